@@ -72,13 +72,19 @@ TEST(StoreCrash, EveryKillLeavesTheLastOrTheOneBeforeLastValue) {
     constexpr int kills = 300;
     TempFolder folder;
     const auto file = folder / "prefs.json";
+    std::chrono::steady_clock::duration writeTime{};
     {
         // Some bulk, so a write takes long enough to be cut in the middle.
         FileStore seed(file);
+        seed.SetInt("counter", 0);
+        auto begin = std::chrono::steady_clock::now();
         for (int i = 0; i < 100; ++i) seed.SetString("filler" + std::to_string(i), std::string(40, 'a' + i % 26));
+        writeTime = (std::chrono::steady_clock::now() - begin) / 100;
     }
+    // Kills spread over about three writes after the writer's first report.
     std::mt19937 random(20261222);
-    std::uniform_int_distribution<int> delayMicros(0, 3000);
+    std::uniform_int_distribution<long long> delayMicros(
+        0, 3 * std::chrono::duration_cast<std::chrono::microseconds>(writeTime).count() + 100);
     int expectedStart = 0, atLast = 0, atOneBefore = 0, recovered = 0;
     for (int kill = 0; kill < kills; ++kill) {
         Writer writer = StartWriter(file.string());
@@ -110,5 +116,6 @@ TEST(StoreCrash, EveryKillLeavesTheLastOrTheOneBeforeLastValue) {
     }
     std::cout << kills << " kills: " << atLast << " after the last write, " << atOneBefore
               << " during it, " << recovered << " between the two renames; " << expectedStart
-              << " writes in all\n";
+              << " writes in all; one write takes "
+              << std::chrono::duration_cast<std::chrono::microseconds>(writeTime).count() << " us\n";
 }
