@@ -24,6 +24,22 @@ std::string Percent(double chance) {
     return text;
 }
 
+// Every level file, Level_1 up to the first gap; the exit status on failure, else 0.
+int LoadLevelFiles(const std::string& resourcesDir, std::ostream& out, DataScriptTable& table) {
+    const int count = LevelList::CountLevelFiles(resourcesDir);
+    if (count == 0) {
+        out << NoLevels(resourcesDir);
+        return 1;
+    }
+    auto files = LevelList::LoadFiles(resourcesDir, count);
+    if (!files) {
+        out << files.Error() << "\n";
+        return 2;
+    }
+    table = std::move(files).Value();
+    return 0;
+}
+
 }  // namespace
 
 int LevelTool::Check(const std::string& resourcesDir, std::ostream& out) {
@@ -70,40 +86,24 @@ int LevelTool::Solve(const std::string& file, std::ostream& out) {
 }
 
 int LevelTool::Stats(const std::string& resourcesDir, int playouts, std::ostream& out) {
-    const int count = LevelList::CountLevelFiles(resourcesDir);
-    if (count == 0) {
-        out << NoLevels(resourcesDir);
-        return 1;
-    }
-    auto table = LevelList::LoadFiles(resourcesDir, count);
-    if (!table) {
-        out << table.Error() << "\n";
-        return 2;
-    }
+    DataScriptTable table;
+    if (const int status = LoadLevelFiles(resourcesDir, out, table)) return status;
     std::vector<LevelStats::Row> rows;
     GradeOptions options;
     options.playouts = playouts;
-    for (const Level& level : table.Value().levels) rows.push_back(LevelStats::Measure(level, options));
+    for (const Level& level : table.levels) rows.push_back(LevelStats::Measure(level, options));
     out << LevelStats::Table(rows, kLevelsPerPack);
     return 0;
 }
 
 int LevelTool::Pack(const std::string& resourcesDir, std::ostream& out) {
-    const int count = LevelList::CountLevelFiles(resourcesDir);
-    if (count == 0) {
-        out << NoLevels(resourcesDir);
-        return 1;
-    }
-    auto table = LevelList::LoadFiles(resourcesDir, count);
-    if (!table) {
-        out << table.Error() << "\n";
-        return 2;
-    }
-    const Status saved = LevelList::SavePacked(table.Value(), resourcesDir);
+    DataScriptTable table;
+    if (const int status = LoadLevelFiles(resourcesDir, out, table)) return status;
+    const Status saved = LevelList::SavePacked(table, resourcesDir);
     if (!saved) {
         out << saved.Error() << "\n";
         return 2;
     }
-    out << "wrote " << count << " levels to " << resourcesDir << "/" << LevelList::kPackedPath << "\n";
+    out << "wrote " << table.levels.size() << " levels to " << resourcesDir << "/" << LevelList::kPackedPath << "\n";
     return 0;
 }
