@@ -161,6 +161,8 @@ private:
     void StartNodes();
     void UpdateNodes(float dt);
     void DispatchWidgetInput();
+    void BuildDrawList();
+    void CollectCanvases(std::vector<class Canvas*>& out) const;
     void DestroyPending();
     void Snapshot();
 };

@@ -126,10 +126,12 @@ public:
     void StopSubtree(const Node* root);
     void Clear();
     size_t RunningCount() const;
+    int64_t CurrentFrame() const { return currentFrame; }
 
 private:
     std::vector<std::shared_ptr<RoutineTask>> tasks;
     bool resuming = false;
+    int64_t currentFrame = 0;
     void Compact();
 };
 

@@ -30,7 +30,7 @@ public:
 
 protected:
     void OnClick() override { Focus(); }
-    void Update(float) override;
+    void OnEnable() override { Refresh(); }
 
 private:
     std::string text;
