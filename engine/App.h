@@ -32,6 +32,7 @@
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/SceneRegistry.h"
+#include "engine/ScriptHooks.h"
 #include "engine/TweenRunner.h"
 
 namespace engine {
@@ -106,6 +107,9 @@ public:
     // The draw list of the last frame.
     const DrawList& LastDrawList() const { return drawList; }
 
+    // What open screens lend to scripts and dumps.
+    ScriptHooks& Hooks() { return hooks; }
+
     RoutineScheduler& Routines() { return routines; }
     TweenRunner& Tweens() { return tweens; }
 
@@ -143,6 +147,7 @@ private:
     std::weak_ptr<void> pressedLife;
     class Selectable* pressed = nullptr;
 
+    ScriptHooks hooks;
     RoutineScheduler routines;
     TweenRunner tweens;
     std::unique_ptr<Clock> clock;

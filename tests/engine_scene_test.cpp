@@ -142,3 +142,26 @@ TEST(EngineScene, RoutinesAndTweensOfTheOldSceneEnd) {
     EXPECT_EQ(resumed, 0);
     EXPECT_EQ(app.Routines().RunningCount(), 0u);
 }
+
+TEST(EngineScene, ScriptHooksLapseWithTheirScreen) {
+    App app;
+    app.RegisterScene("Board", [](App& a, Node& root) {
+        auto* controller = root.CreateChild<Node>("Controller");
+        a.Hooks().SetCellLocator(*controller, [](int r, int c) -> std::optional<CellPoint> {
+            if (r < 0 || c < 0) return std::nullopt;
+            return CellPoint{{float(c * 10), float(r * 10)}, 10};
+        });
+        a.Hooks().SetDumpSection(*controller, "gameplay", [] { return nlohmann::ordered_json{{"step", 3}}; });
+    });
+    app.RegisterScene("Home", [](App&, Node&) {});
+    app.LoadSceneAsync("Board");
+    app.Frame(kFrame);
+    ASSERT_TRUE(app.Hooks().LocateCell(2, 1));
+    EXPECT_EQ(app.Hooks().LocateCell(2, 1)->screen, (Vec2{10, 20}));
+    EXPECT_FALSE(app.Hooks().LocateCell(-1, 0));
+    EXPECT_EQ(app.Hooks().DumpSections().at("gameplay")["step"], 3);
+    app.LoadSceneAsync("Home");
+    app.Frame(kFrame);
+    EXPECT_FALSE(app.Hooks().LocateCell(2, 1));
+    EXPECT_TRUE(app.Hooks().DumpSections().empty());
+}
