@@ -27,6 +27,7 @@
 #include "engine/Canvas.h"
 #include "engine/Clock.h"
 #include "engine/DrawList.h"
+#include "engine/DrawListBuilder.h"
 #include "engine/Input.h"
 #include "engine/NullBackend.h"
 #include "engine/Random.h"
@@ -74,6 +75,9 @@ public:
     }
     // Visits every node in tree order (roots excluded) until fn returns false.
     void ForEachNode(const std::function<bool(Node&)>& fn) const;
+    // Visits the nodes shown in the hierarchy in tree order (roots excluded), without allocating.
+    template <class Fn>
+    void ForEachShown(Fn&& fn) const;
 
     // --- input, camera, hit tests
     Input& GetInput() { return input; }
@@ -160,6 +164,7 @@ private:
     std::vector<Node*> destroyQueue;
     std::vector<Node*> walk;  // reused snapshot
     DrawList drawList;
+    DrawListBuilder drawBuilder;
     std::map<std::string, std::optional<PictureSize>> pictureSizes;
 
     void SwitchScene();
@@ -167,10 +172,26 @@ private:
     void UpdateNodes(float dt);
     void DispatchWidgetInput();
     void BuildDrawList();
-    void CollectCanvases(std::vector<class Canvas*>& out) const;
     void DestroyPending();
     void Snapshot();
 };
+
+namespace detail {
+template <class Fn>
+void VisitShown(const Node& n, Fn& fn) {
+    for (auto& c : n.Children()) {
+        if (!c->ActiveInHierarchy()) continue;
+        fn(*c);
+        VisitShown(*c, fn);
+    }
+}
+}  // namespace detail
+
+template <class Fn>
+void App::ForEachShown(Fn&& fn) const {
+    detail::VisitShown(*sceneRoot, fn);
+    detail::VisitShown(*keptRoot, fn);
+}
 
 template <class T, class... Args>
 T* App::Spawn(std::string name, Args&&... args) {
