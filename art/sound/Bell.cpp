@@ -1,0 +1,31 @@
+#include "art/sound/Envelope.h"
+#include "art/sound/Oscillator.h"
+#include "art/sound/Shape.h"
+#include "art/sound/Voices.h"
+
+#include <cmath>
+
+namespace synth {
+
+std::vector<float> FmTone(const NoteOn& n, const FmShape& f) {
+    const double length = f.t60;  // struck: it rings out whatever the hold
+    std::vector<float> out(FramesOf(length));
+    Oscillator carrier(Wave::sine), modulator(Wave::sine), shimmer(Wave::sine, 0.25);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = double(i) / kSampleRate;
+        const double index = f.index * std::exp(-t / f.indexT);
+        const double mod = index * modulator.Next(n.freq * f.ratio);
+        const double body = carrier.Next(n.freq, mod);
+        // A slightly sharp upper partial beats slowly against the body: the bell's shimmer.
+        const double upper = 0.18 * shimmer.Next(n.freq * 2.0 * 1.0015) * std::exp(-t / (0.4 * f.t60));
+        out[i] = float((body + upper) * Strike(t, 0.002, f.t60) * n.velocity);
+    }
+    FadeEnds(out, 0.0, 0.01);
+    return out;
+}
+
+std::vector<float> Bell(const NoteOn& n) { return FmTone(n, {1.4, 0.55, 0.35, 2.6}); }
+
+std::vector<float> Chime(const NoteOn& n) { return FmTone(n, {3.5, 0.3, 0.12, 1.1}); }
+
+}  // namespace synth
