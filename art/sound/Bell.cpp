@@ -3,6 +3,7 @@
 #include "art/sound/Shape.h"
 #include "art/sound/Voices.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace synth {
@@ -11,9 +12,11 @@ std::vector<float> FmTone(const NoteOn& n, const FmShape& f) {
     const double length = f.t60;  // struck: it rings out whatever the hold
     std::vector<float> out(FramesOf(length));
     Oscillator carrier(Wave::sine), modulator(Wave::sine), shimmer(Wave::sine, 0.25);
+    // High notes get a gentler modulation so their sidebands stay well below the Nyquist limit.
+    const double depth = f.index * std::clamp(1500.0 / n.freq, 0.25, 1.0);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = double(i) / kSampleRate;
-        const double index = f.index * std::exp(-t / f.indexT);
+        const double index = depth * std::exp(-t / f.indexT);
         const double mod = index * modulator.Next(n.freq * f.ratio);
         const double body = carrier.Next(n.freq, mod);
         // A slightly sharp upper partial beats slowly against the body: the bell's shimmer.

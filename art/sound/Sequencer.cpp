@@ -30,7 +30,9 @@ bool ParsePitches(std::string_view text, std::vector<int>& out) {
         const auto midi = NoteToMidi(text.substr(0, plus));
         if (!midi) return false;
         out.push_back(*midi);
-        text = plus == std::string_view::npos ? std::string_view() : text.substr(plus + 1);
+        if (plus == std::string_view::npos) break;
+        text = text.substr(plus + 1);
+        if (text.empty()) return false;
     }
     return !out.empty();
 }
