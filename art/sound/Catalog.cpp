@@ -36,7 +36,7 @@ const std::vector<ClipSpec>& Catalog() {
         {"stopblockdrop", "Sounds", Plain<StopBlockDrop>, -15, "deep round thud with a dull knock"},
         {"fireblockdrop", "Sounds", Plain<FireBlockDrop>, -15, "thump, then sizzle and crackle dying away"},
         {"tree", "Sounds", Plain<Tree>, -16, "leafy rustle and two wooden notes a fifth apart"},
-        {"icesmoke", "Sounds", Plain<IceSmoke>, -18, "steam hiss fading upward over a low puff"},
+        {"icesmoke", "Sounds", Plain<IceSmoke>, -20, "steam hiss fading upward over a low puff"},
         {"coin", "Sounds", Plain<Coin>, -16, "two-step bright ping, a fourth up"},
         {"hint", "Sounds", Hint, -16, "quick upward sparkle on glassy chimes"},
         {"complete", "Sounds", Complete, -14, "rising C major bell arpeggio blooming into a chord"},

@@ -47,7 +47,7 @@ AudioBuffer Tree() {
 
 AudioBuffer IceSmoke() {
     // Fire meeting ice: a steam hiss that fades upward, over a soft low puff.
-    return Finish(Layers({{Hiss(0.75, Pass::band, 5000, 2400, 0.6, 121, SwellEnv(0.04, 0.18, 0.5))},
+    return Finish(Layers({{Hiss(0.75, Pass::band, 4200, 2000, 0.8, 121, SwellEnv(0.04, 0.18, 0.5))},
                           {Hiss(0.3, Pass::low, 700, 300, 0.7, 122, StrikeEnv(0.01, 0.2)), 0.0, 0.6f},
                           {Shaped(Crackle(0.4, 60, 1800, 123), StrikeEnv(0.001, 0.3)), 0.02, 0.4f}}),
                   &kRoom, 0.5);

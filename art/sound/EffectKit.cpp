@@ -8,13 +8,14 @@ std::vector<float> Crackle(double seconds, double rate, double center, std::uint
     std::vector<float> out(FramesOf(seconds));
     Noise noise(seed);
     Filter body(Pass::band, center, 2.0);
+    Filter soften(Pass::low, center * 2.5, 0.7);
     const double chance = rate / kSampleRate;
     double pop = 0.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (noise.Uniform() < chance) pop = 0.3 + 0.7 * noise.Uniform();
         const double v = pop * noise.White();
         pop *= 0.985;  // each pop dies within a few milliseconds
-        out[i] = body.Process(float(v));
+        out[i] = soften.Process(body.Process(float(v)));
     }
     FadeEnds(out, 0.0, 0.005);
     return out;

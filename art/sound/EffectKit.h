@@ -38,11 +38,15 @@ std::vector<float> Hiss(double seconds, Pass pass, double from, double to, doubl
                         Env env) {
     std::vector<float> out(FramesOf(seconds));
     Noise noise(seed);
-    Filter filter(pass, from, q);
+    // Two filters in series: steep sides keep the hiss soft rather than fizzy.
+    Filter first(pass, from, q), second(pass, from, q);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = double(i) / kSampleRate;
-        if (i % 16 == 0) filter.SetCutoff(Glide(from, to, t, seconds));
-        out[i] = float(filter.Process(noise.White()) * env(t));
+        if (i % 16 == 0) {
+            first.SetCutoff(Glide(from, to, t, seconds));
+            second.SetCutoff(Glide(from, to, t, seconds));
+        }
+        out[i] = float(second.Process(first.Process(noise.White())) * env(t));
     }
     FadeEnds(out, 0.002, 0.005);
     return out;

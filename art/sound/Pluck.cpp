@@ -4,6 +4,7 @@
 #include "art/sound/Shape.h"
 #include "art/sound/Voices.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace synth {
@@ -13,7 +14,8 @@ std::vector<float> Pluck(const NoteOn& n) {
     const std::size_t size = std::size_t(period) + 4;
     std::vector<float> line(size, 0.0f);
     Noise noise(n.seed);
-    OnePole soften(2500.0 + 2500.0 * n.velocity);
+    // A dark excitation: a soft pick, not a scratch.
+    Filter soften(Pass::low, std::min(1200.0 + 2400.0 * n.velocity, n.freq * 6.0), 0.6);
     const std::size_t burst = std::size_t(period);
     const double t60 = 1.6;
     const auto loss = float(std::pow(10.0, -3.0 / (n.freq * t60)));
