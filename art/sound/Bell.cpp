@@ -27,7 +27,8 @@ std::vector<float> FmTone(const NoteOn& n, const FmShape& f) {
     return out;
 }
 
-std::vector<float> Bell(const NoteOn& n) { return FmTone(n, {1.4, 0.55, 0.35, 2.6}); }
+// A harmonic ratio keeps the melody bell in tune with the pads; the shimmer partial adds the glass.
+std::vector<float> Bell(const NoteOn& n) { return FmTone(n, {2.0, 0.45, 0.35, 2.6}); }
 
 std::vector<float> Chime(const NoteOn& n) { return FmTone(n, {3.5, 0.3, 0.12, 1.1}); }
 

@@ -54,7 +54,7 @@ Rendered GamePlay1() {
     // Bells double the tune an octave down in the second half.
     band.Echoed().Play({Bell, 0.12f, 0.35f, 0.9, -12, 0.2f}, band.Bar(16),
                        std::string(kMelodyA2) + kMelodyB2);
-    return band.Mixdown({{0.75, 0.45, 0.28, 0.9, 1.0, 0.015}, 1.5, 0.3, 0.28});
+    return band.Mixdown({{0.75, 0.45, 0.36, 0.9, 1.0, 0.015}, 1.5, 0.3, 0.28});
 }
 
 }  // namespace synth::music

@@ -46,7 +46,7 @@ Rendered GamePlay2() {
     band.Echoed().Play({Chime, 0.26f, 0.2f, 0.9, 0, 0.15f}, 0, kTune);
     band.Echoed().Play({Mallet, 0.16f, -0.2f, 0.9, -12, 0.2f}, band.Bar(16),
                        std::string(kTune).substr(std::string(kTune).find("A5/1 G5/1 C6/1")));
-    return band.Mixdown({{0.85, 0.35, 0.34, 0.9, 1.0, 0.03}, 1.0, 0.4, 0.3});
+    return band.Mixdown({{0.85, 0.35, 0.42, 0.9, 1.0, 0.03}, 1.0, 0.4, 0.3});
 }
 
 }  // namespace synth::music

@@ -43,7 +43,7 @@ Rendered Home() {
     const std::vector<std::string> lateChords(kChords.begin() + 8, kChords.end());
     band.Echoed().Play({Pluck, 0.22f, -0.35f, 0.8, 12, 0.3f}, band.Bar(8),
                        Arpeggio(lateChords, {0, 2, 1, 3, 2, 1, 3, 2}, 0.5, 4));
-    return band.Mixdown({{0.82, 0.4, 0.32, 0.9, 1.0, 0.02}, 0.75, 0.35, 0.32});
+    return band.Mixdown({{0.82, 0.4, 0.42, 0.9, 1.0, 0.02}, 0.75, 0.35, 0.32});
 }
 
 }  // namespace synth::music

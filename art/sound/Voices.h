@@ -23,7 +23,7 @@ struct FmShape {
 std::vector<float> FmTone(const NoteOn& n, const FmShape& f);
 
 // Each voice renders one note, mono, including its release tail.
-std::vector<float> Bell(const NoteOn& n);     // FM bell: bright strike, long inharmonic shimmer
+std::vector<float> Bell(const NoteOn& n);     // FM bell: bright strike, long ring with a slow shimmer
 std::vector<float> Chime(const NoteOn& n);    // glassy, higher ratio, shorter than the bell
 std::vector<float> Pluck(const NoteOn& n);    // plucked string (delay line with a damped loop)
 std::vector<float> Mallet(const NoteOn& n);   // wooden bar: fundamental plus fast-dying fourth partial
