@@ -100,7 +100,8 @@ TEST_P(Rerender, MatchesTheShippedFile) {
         if (spec.name != GetParam()) continue;
         const synth::Rendered r = synth::RenderClip(spec);
         ASSERT_EQ(r.error, "");
-        const auto path = std::filesystem::temp_directory_path() / ("fl_rerender_" + std::to_string(::getpid()) + "_" + spec.name + ".wav");
+        const std::string file = "fl_rerender_" + std::to_string(::getpid()) + "_" + spec.name + ".wav";
+        const auto path = std::filesystem::temp_directory_path() / file;
         ASSERT_EQ(synth::WriteWav(path.string(), r.audio), "");
         EXPECT_EQ(Bytes(path.string()), Bytes("Resources/" + spec.RelativePath())) << spec.name;
         std::filesystem::remove(path);
