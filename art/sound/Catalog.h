@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "art/sound/Rendered.h"
+
+namespace synth {
+
+// One file the game plays: Resources/<folder>/<name>.wav.
+struct ClipSpec {
+    std::string name;
+    std::string folder;        // "Sounds" or "Music"
+    Rendered (*render)();
+    double loudnessDb;         // loudest 100 ms of an effect, whole RMS of a track
+    std::string description;
+
+    bool IsMusic() const { return folder == "Music"; }
+    std::string RelativePath() const { return folder + "/" + name + ".wav"; }
+};
+
+inline constexpr double kPeakCeilingDb = -1.0;
+
+// Every clip, effects in the sound controller's field order, then the tracks.
+const std::vector<ClipSpec>& Catalog();
+
+// Renders and levels one clip; an error names the clip and the fault.
+Rendered RenderClip(const ClipSpec& spec);
+
+}  // namespace synth
