@@ -114,6 +114,10 @@ TEST(EngineCanvasFit, AnchoredRectanglesFollowEdgesAndCentre) {
     popup->SetLocalScale(0.5f);
     EXPECT_EQ(popup->ScreenRect(), (Rect{210, 700, 300, 200}));
     EXPECT_EQ(child->ScreenRect(), (Rect{485, 700, 25, 25}));
+    auto local = popup->ScreenToLocal({510, 700});  // the popup's top-right corner
+    ASSERT_TRUE(local);
+    EXPECT_NEAR(local->x, 300, 1e-3);
+    EXPECT_NEAR(local->y, 200, 1e-3);
 }
 
 TEST(EngineDrawList, CanvasItemsImageFillTextRunsAndClip) {
