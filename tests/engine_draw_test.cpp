@@ -187,6 +187,12 @@ TEST(EngineMarkup, TextWidgetFollowsChangesAndPlainMode) {
     EXPECT_EQ(t.Runs().at(0).text, "<b>raw</b>");
     t.fontSize = 12;
     EXPECT_EQ(t.Runs().at(0).size, 12);
+    t.richText = true;
+    t.SetText("a<color=#ff0000>b</color>");
+    t.color = {0, 0, 0, 0.5f};  // half faded
+    ASSERT_EQ(t.Runs().size(), 2u);
+    EXPECT_EQ(t.Runs()[0].color, (Color{0, 0, 0, 0.5f}));
+    EXPECT_EQ(t.Runs()[1].color, (Color{1, 0, 0, 0.5f}));
 }
 
 TEST(EngineDrawList, NestedCanvasDrawsItsOwnOnce) {
