@@ -79,17 +79,19 @@ void DirectionTile(cairo_t* cr, double turn)
 void Claim(cairo_t* cr)
 {
     const Shape box = RoundRect(-0.43, -0.43, 0.86, 0.86, 0.13);
-    Glow(cr, box, 0.05, p::ice.WithAlpha(0.7));
-    Fill(cr, box, p::ice.WithAlpha(0.28));
+    Glow(cr, EvenOdd({RoundRect(-0.45, -0.45, 0.9, 0.9, 0.15), RoundRect(-0.39, -0.39, 0.78, 0.78, 0.1)}), 0.04,
+         p::ice.WithAlpha(0.9));
+    Fill(cr, box, p::ice.WithAlpha(0.16));
     Stroke(cr, box, 0.035, p::iceWhite.WithAlpha(0.85));
-    Snowflake(cr, 0, 0, 0.2, 0.035, p::iceWhite.WithAlpha(0.55));
+    Snowflake(cr, 0, 0, 0.2, 0.03, p::iceWhite.WithAlpha(0.4));
 }
 
 void Miss(cairo_t* cr)
 {
     const Shape box = RoundRect(-0.44, -0.44, 0.88, 0.88, 0.14);
-    Glow(cr, box, 0.06, p::danger.WithAlpha(0.9));
-    Fill(cr, box, p::danger.WithAlpha(0.3));
+    Glow(cr, EvenOdd({RoundRect(-0.46, -0.46, 0.92, 0.92, 0.16), RoundRect(-0.38, -0.38, 0.76, 0.76, 0.1)}), 0.05,
+         p::danger);
+    Fill(cr, box, p::danger.WithAlpha(0.22));
     Stroke(cr, box, 0.05, p::danger.Lighter(0.25));
     for (double turn : {45.0, -45.0})
         Fill(cr, [turn](cairo_t* c) {

@@ -23,6 +23,7 @@ void FillWithPattern(cairo_t* cr, const Shape& shape, cairo_pattern_t* p)
     shape(cr);
     cairo_set_source(cr, p);
     cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_pattern_destroy(p);
 }
 
@@ -143,6 +144,15 @@ Shape Union(std::vector<Shape> shapes)
     };
 }
 
+Shape EvenOdd(std::vector<Shape> shapes)
+{
+    return [shapes = std::move(shapes)](cairo_t* cr) {
+        for (const Shape& s : shapes)
+            s(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    };
+}
+
 Shape TextShape(const std::string& text, double cx, double cy, double size, bool bold)
 {
     return [=](cairo_t* cr) {
@@ -164,6 +174,7 @@ void Fill(cairo_t* cr, const Shape& shape, Rgba c)
     shape(cr);
     SetColour(cr, c);
     cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
 void FillLinear(cairo_t* cr, const Shape& shape, Point from, Point to, std::initializer_list<Stop> stops)

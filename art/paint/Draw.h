@@ -33,6 +33,8 @@ Shape Star(double cx, double cy, double outer, double inner, int points, double 
 Shape Arrow(double cx, double cy, double length, double shaftWidth, double headWidth, double headLength,
             double turnDegrees = 0);
 Shape Union(std::vector<Shape> shapes);
+// Filled where an odd number of the shapes overlap: rings, holes, cut-outs.
+Shape EvenOdd(std::vector<Shape> shapes);
 Shape TextShape(const std::string& text, double cx, double cy, double size, bool bold = true);
 
 void SetColour(cairo_t* cr, Rgba c);

@@ -49,20 +49,15 @@ void Smoke(cairo_t* cr, int frame)
 void HintMarker(cairo_t* cr)
 {
     const Shape frame = RoundRect(-0.5, -0.5, 1.0, 1.0, 0.16);
-    Glow(cr, [&](cairo_t* c) {
-        frame(c);
-        cairo_set_line_width(c, 0.1);
-        cairo_stroke_preserve(c);
-        cairo_new_path(c);
-    }, 0.06, p::gold);
+    Glow(cr, EvenOdd({RoundRect(-0.55, -0.55, 1.1, 1.1, 0.2), RoundRect(-0.45, -0.45, 0.9, 0.9, 0.12)}), 0.06, p::gold);
     Stroke(cr, frame, 0.07, p::gold);
     Stroke(cr, frame, 0.025, p::goldLight);
     // Points the way to swipe; with no turn, to the right.
-    const Shape tip = Polygon({{0.5, -0.16}, {0.74, 0}, {0.5, 0.16}});
-    Shadow(cr, tip, 0.02, 0, 0.02, Rgba{0, 0, 0, 0.4});
-    FillLinear(cr, tip, {0.5, -0.16}, {0.5, 0.16}, {{0, p::goldLight}, {1, p::gold}});
-    const Shape tail = Polygon({{-0.5, -0.1}, {-0.62, -0.1}, {-0.7, 0}, {-0.62, 0.1}, {-0.5, 0.1}});
-    Fill(cr, tail, p::gold);
+    for (double x : {0.56, 0.7}) {
+        const Shape chevron = Polygon({{x, -0.18}, {x + 0.12, 0}, {x, 0.18}, {x - 0.08, 0.18}, {x + 0.04, 0}, {x - 0.08, -0.18}});
+        Shadow(cr, chevron, 0.02, 0, 0.02, Rgba{0, 0, 0, 0.5});
+        FillLinear(cr, chevron, {x, -0.18}, {x, 0.18}, {{0, p::goldLight}, {1, p::gold}});
+    }
 }
 
 void DirArrow(cairo_t* cr)

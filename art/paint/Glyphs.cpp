@@ -104,13 +104,7 @@ void Gear(cairo_t* cr, double cx, double cy, double s, Rgba ink)
         const double a = i * kPi / 16, r = (i % 4 < 2) ? s * 0.36 : s * 0.27;
         teeth.push_back({cx + r * std::cos(a + kPi / 32), cy + r * std::sin(a + kPi / 32)});
     }
-    const Shape gear = [g = Polygon(std::move(teeth)), cx, cy, s](cairo_t* c) {
-        g(c);
-        Circle(cx, cy, s * 0.12)(c);
-        cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
-    };
-    Fill(cr, gear, ink);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    Fill(cr, EvenOdd({Polygon(std::move(teeth)), Circle(cx, cy, s * 0.12)}), ink);
 }
 
 void Question(cairo_t* cr, double cx, double cy, double s, Rgba ink) { Fill(cr, TextShape("?", cx, cy, s * 0.72), ink); }
@@ -139,12 +133,8 @@ void Packs(cairo_t* cr, double cx, double cy, double s, Rgba ink)
 void House(cairo_t* cr, double cx, double cy, double s, Rgba ink)
 {
     Fill(cr, Polygon({{cx, cy - s * 0.36}, {cx + s * 0.38, cy - s * 0.02}, {cx - s * 0.38, cy - s * 0.02}}), ink);
-    Fill(cr, [=](cairo_t* c) {
-        RoundRect(cx - s * 0.26, cy - s * 0.06, s * 0.52, s * 0.38, s * 0.04)(c);
-        RoundRect(cx - s * 0.07, cy + s * 0.1, s * 0.14, s * 0.22, s * 0.03)(c);
-        cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
-    }, ink);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    Fill(cr, EvenOdd({RoundRect(cx - s * 0.26, cy - s * 0.06, s * 0.52, s * 0.38, s * 0.04),
+                      RoundRect(cx - s * 0.07, cy + s * 0.1, s * 0.14, s * 0.22, s * 0.03)}), ink);
 }
 
 void Scroll(cairo_t* cr, double cx, double cy, double s, Rgba ink)
@@ -170,9 +160,7 @@ void Check(cairo_t* cr, double cx, double cy, double s, Rgba ink)
 
 void Film(cairo_t* cr, double cx, double cy, double s, Rgba ink)
 {
-    Fill(cr, [=](cairo_t* c) {
-        RoundRect(cx - s * 0.36, cy - s * 0.24, s * 0.5, s * 0.48, s * 0.08)(c);
-    }, ink);
+    Fill(cr, RoundRect(cx - s * 0.36, cy - s * 0.24, s * 0.5, s * 0.48, s * 0.08), ink);
     Fill(cr, Polygon({{cx + s * 0.16, cy - s * 0.06}, {cx + s * 0.38, cy - s * 0.2}, {cx + s * 0.38, cy + s * 0.2},
                       {cx + s * 0.16, cy + s * 0.06}}), ink);
 }

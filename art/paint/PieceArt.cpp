@@ -32,14 +32,9 @@ void IceTop(cairo_t* cr)
 void IceBottom(cairo_t* cr)
 {
     // The body less the face, so the two parts never overlap whichever is drawn first.
-    const Shape side = [](cairo_t* c) {
-        kBody(c);
-        kFaceShape(c);
-        cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
-    };
+    const Shape side = EvenOdd({kBody, kFaceShape});
     Shadow(cr, RoundRect(-kPieceW / 2, kFaceBottom, kPieceW, kSide, kRadius), 0.03, 0, 0.03, Rgba{0, 0, 0.1, 0.35});
     FillLinear(cr, side, {0, kFaceBottom}, {0, kFaceBottom + kSide}, {{0, p::iceMid}, {1, p::iceShadow}});
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     Fill(cr, RoundRect(-kPieceW / 2 + 0.05, kFaceBottom + 0.025, kPieceW - 0.1, 0.025, 0.012), p::iceLight.WithAlpha(0.5));
 }
 
