@@ -220,27 +220,45 @@ void StrokeLinear(cairo_t* cr, const Shape& shape, double width, Point from, Poi
 
 void Shadow(cairo_t* cr, const Shape& shape, double blur, double dx, double dy, Rgba c)
 {
+    double bx = blur, by = 0;
+    cairo_user_to_device_distance(cr, &bx, &by);
+    const double radius = std::hypot(bx, by);
+
+    // Only the shape's own box (plus the blur's reach) is blurred, not the whole picture.
+    cairo_save(cr);
+    cairo_translate(cr, dx, dy);
+    cairo_new_path(cr);
+    shape(cr);
+    cairo_identity_matrix(cr);
+    double x0, y0, x1, y1;
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_new_path(cr);
+    cairo_restore(cr);
     cairo_surface_t* target = cairo_get_target(cr);
-    const int w = cairo_image_surface_get_width(target);
-    const int h = cairo_image_surface_get_height(target);
-    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    const double margin = 3 * radius + 2;
+    const int left = std::max(0, static_cast<int>(std::floor(x0 - margin)));
+    const int top = std::max(0, static_cast<int>(std::floor(y0 - margin)));
+    const int right = std::min(cairo_image_surface_get_width(target), static_cast<int>(std::ceil(x1 + margin)));
+    const int bottom = std::min(cairo_image_surface_get_height(target), static_cast<int>(std::ceil(y1 + margin)));
+    if (right <= left || bottom <= top)
+        return;
+
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, right - left, bottom - top);
     cairo_t* m = cairo_create(mask);
     cairo_matrix_t matrix;
     cairo_get_matrix(cr, &matrix);
-    cairo_set_matrix(m, &matrix);
+    cairo_translate(m, -left, -top);
+    cairo_transform(m, &matrix);
     cairo_translate(m, dx, dy);
     shape(m);
     cairo_fill(m);
     cairo_destroy(m);
-
-    double bx = blur, by = 0;
-    cairo_user_to_device_distance(cr, &bx, &by);
-    BlurA8(mask, std::hypot(bx, by));
+    BlurA8(mask, radius);
 
     cairo_save(cr);
     cairo_identity_matrix(cr);
     SetColour(cr, c);
-    cairo_mask_surface(cr, mask, 0, 0);
+    cairo_mask_surface(cr, mask, left, top);
     cairo_restore(cr);
     cairo_surface_destroy(mask);
 }

@@ -1,6 +1,7 @@
 // Short-lived board effects and markers: undo flash, smoke, hint marker, direction arrow, the hand.
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <string>
 
 #include "art/paint/Catalog.h"
@@ -19,11 +20,7 @@ void UndoFlash(cairo_t* cr)
                {{0, p::iceWhite.WithAlpha(0.75)}, {0.55, p::ice.WithAlpha(0.35)}, {1, p::ice.WithAlpha(0)}});
     // A turning-back arrow round the cell.
     const Shape arc = [](cairo_t* c) { cairo_arc_negative(c, 0, 0, 0.42, -0.25 * kPi, -1.85 * kPi); };
-    Glow(cr, [](cairo_t* c) {
-        cairo_arc_negative(c, 0, 0, 0.42, -0.25 * kPi, -1.85 * kPi);
-        cairo_set_line_width(c, 0.1);
-        cairo_stroke_preserve(c);
-    }, 0.05, p::ice);
+    Glow(cr, EvenOdd({Circle(0, 0, 0.48), Circle(0, 0, 0.36)}), 0.05, p::ice);
     Stroke(cr, arc, 0.08, p::iceWhite);
     const double a = -0.25 * kPi, tx = 0.42 * std::cos(a), ty = 0.42 * std::sin(a);
     Fill(cr, Polygon({{tx - 0.13, ty - 0.02}, {tx + 0.1, ty - 0.12}, {tx + 0.05, ty + 0.15}}), p::iceWhite);
@@ -31,16 +28,19 @@ void UndoFlash(cairo_t* cr)
         Sparkle(cr, x, y, r, p::white);
 }
 
+// Steam where fire meets ice: soft puffs that swell and thin out frame by frame.
 void Smoke(cairo_t* cr, int frame)
 {
-    const double grow = 0.75 + 0.17 * frame, fade = 1.0 - 0.22 * frame;
-    struct Puff { double x, y, r; };
-    for (const Puff& f : {Puff{-0.2, 0.1, 0.22}, Puff{0.2, 0.08, 0.2}, Puff{0, -0.12, 0.26}, Puff{-0.05, 0.22, 0.18},
-                          Puff{0.26, -0.18, 0.14}, Puff{-0.28, -0.16, 0.13}}) {
-        const double x = f.x * grow, y = (f.y + 0.04) * grow - 0.01 * frame, r = f.r * grow;
-        FillRadial(cr, Circle(x, y, r), {x - r * 0.3, y - r * 0.35}, 0, r * 1.3,
-                   {{0, p::white.WithAlpha(0.92 * fade)}, {0.6, p::iceLight.Mix(p::grey, 0.4).WithAlpha(0.75 * fade)},
-                    {1, p::grey.WithAlpha(0.0)}});
+    const double grow = 0.8 + 0.16 * frame, fade = 1.0 - 0.2 * frame;
+    std::mt19937 rng(17);
+    std::uniform_real_distribution<double> u(-1, 1);
+    for (int i = 0; i < 14; ++i) {
+        const double a = i * 2.4, d = 0.1 + 0.24 * (i % 4) / 3.0;
+        const double x = (std::cos(a) * d + u(rng) * 0.04) * grow, y = (std::sin(a) * d * 0.8 + 0.03) * grow;
+        const double r = (0.24 + 0.06 * u(rng)) * grow;
+        FillRadial(cr, Circle(x, y, r), {x, y}, 0, r,
+                   {{0, p::white.WithAlpha(0.7 * fade)}, {0.55, p::iceLight.Mix(p::grey, 0.3).WithAlpha(0.45 * fade)},
+                    {1, p::grey.WithAlpha(0)}});
     }
     for (auto [x, y] : {std::pair{-0.42, 0.3}, {0.4, 0.34}, {0.05, 0.45}})
         Fill(cr, Ellipse(x * grow, y * grow + 0.04 * frame, 0.03, 0.045), p::ice.WithAlpha(0.8 * fade));
@@ -111,7 +111,7 @@ void AddEffectArt(Catalog& c)
                            [f](cairo_t* cr, double, double) { Smoke(cr, f); }));
     c.Add(BoardPicture("hint_marker", "effects", 1.5, 1.5, Backdrop::Cell, [](cairo_t* cr, double, double) { HintMarker(cr); }));
     c.Add(BoardPicture("dir_arrow", "effects", 1, 1, Backdrop::Cell, [](cairo_t* cr, double, double) { DirArrow(cr); }));
-    c.Add(BoardPicture("tutorial_hand", "effects", 1.6, 1.6, Backdrop::Cell, [](cairo_t* cr, double, double) { Hand(cr); }));
+    c.Add(BoardPicture("tutorial_hand", "effects", 1.5, 1.5, Backdrop::Cell, [](cairo_t* cr, double, double) { Hand(cr); }));
 }
 
 } // namespace art
