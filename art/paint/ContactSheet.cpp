@@ -1,13 +1,13 @@
 #include "art/paint/ContactSheet.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "art/paint/Draw.h"
 #include "art/paint/Painter.h"
 #include "art/paint/Palette.h"
+#include "art/paint/SampleScenes.h"
 
 namespace art {
 
@@ -91,87 +91,6 @@ private:
     std::vector<Surface> cellLayers;
 };
 
-// A small board put together from the pictures as the game stacks them, to judge them side by side.
-class SampleBoard {
-public:
-    static constexpr int kRows = 4, kColumns = 5;
-    static constexpr double kWidth = kColumns * kBoardPixelsPerUnit + 2 * kGap;
-    static constexpr double kHeight = (kRows + 0.6) * kBoardPixelsPerUnit + 2 * kGap;
-
-    SampleBoard(const Catalog& catalog, cairo_t* cr) : catalog(catalog), cr(cr) {}
-
-    void Paint(double x, double y)
-    {
-        static const char* rows[kRows] = {"3.i>.", "f.iT ", "S.B.F", " 1a.2"};
-        Fill(cr, RoundRect(x, y, kWidth, kHeight, 12), palette::screen);
-        ox = x + kGap;
-        oy = y + kGap;
-        for (int r = 0; r < kRows; ++r)
-            for (int c = 0; c < kColumns; ++c) {
-                if (rows[r][c] == ' ')
-                    continue;
-                At(r, c, "cell_bg");
-                At(r, c, "grid_floor");
-                const bool lowerEdge = r + 1 == kRows || rows[r + 1][c] == ' ';
-                if (lowerEdge)
-                    At(r + 0.5 + 0.375 / 2, c, "obj_wall");
-            }
-        for (int r = 0; r < kRows; ++r)
-            for (int c = 0; c < kColumns; ++c)
-                if (const char* name = TileName(rows[r][c]))
-                    At(r, c, name);
-        At(0, 4, "tile_fill");
-        At(2, 0, "hint_marker");
-        // A pressed two-block with its two pieces popped up, 0.17 apart.
-        for (int k = 0; k < 2; ++k) {
-            At(3 - 0.3 - k * 0.17, 4, "ice_piece_bottom");
-            At(3 - 0.3 - k * 0.17, 4, "ice_piece_top");
-        }
-        At(1, 1, "fire_piece");
-        At(0, 1, "dir_arrow");
-        At(3, 1, "tutorial_hand");
-    }
-
-private:
-    static const char* TileName(char code)
-    {
-        switch (code) {
-        case '1': return "tile_block_one";
-        case '2': return "tile_block_two";
-        case '3': return "tile_block_three";
-        case 'a': return "tile_actived_block_three";
-        case 'S': return "tile_block_stop";
-        case 'F': return "tile_block_fire";
-        case 'B': return "tile_block_bonsai";
-        case '>': return "tile_block_direction_right";
-        case 'i': return "obj_ice";
-        case 'T': return "obj_tree";
-        case 'f': return "obj_fire_block";
-        default: return nullptr;
-        }
-    }
-
-    // Draws a board picture centred on (row, column), which may be fractional.
-    void At(double row, double column, const std::string& name)
-    {
-        auto it = cache.find(name);
-        if (it == cache.end()) {
-            const art::Picture* p = catalog.Find(name);
-            if (!p)
-                return;
-            it = cache.emplace(name, Painter::Render(*p)).first;
-        }
-        cairo_surface_t* s = it->second.get();
-        const double w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-        DrawSurface(cr, s, ox + (column + 0.5) * kBoardPixelsPerUnit - w / 2, oy + (row + 0.5) * kBoardPixelsPerUnit - h / 2, 1);
-    }
-
-    const Catalog& catalog;
-    cairo_t* cr;
-    std::map<std::string, Surface> cache;
-    double ox = 0, oy = 0;
-};
-
 // Flows the pictures into rows, a heading before each group; returns the sheet height.
 double Layout(std::vector<Item>& items, std::vector<std::pair<std::string, double>>& headings, double top)
 {
@@ -219,8 +138,10 @@ std::string ContactSheet::Write(const Catalog& catalog, const std::filesystem::p
     for (const art::Picture& p : catalog.All())
         items.push_back({&p});
     std::vector<std::pair<std::string, double>> headings;
-    const double boardTop = kGap + kHeading;
-    const double height = Layout(items, headings, boardTop + SampleBoard::kHeight + kGap);
+    // Samples first: a board at full size, then the play screen and a popup at half layout size.
+    const double sampleTop = kGap + kHeading, screenScale = 0.5;
+    const double boardCell = kBoardPixelsPerUnit, screenW = 720 * screenScale, screenH = 1280 * screenScale;
+    const double height = Layout(items, headings, sampleTop + screenH + 2 * kGap);
 
     Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(kSheetWidth),
                                              static_cast<int>(height)));
@@ -233,8 +154,13 @@ std::string ContactSheet::Write(const Catalog& catalog, const std::filesystem::p
         SetColour(cr.get(), palette::gold);
         cairo_show_text(cr.get(), group.c_str());
     }
-    Text(cr.get(), "sample board", kGap + 110, kGap + 24, 30, {palette::gold});
-    SampleBoard(catalog, cr.get()).Paint(kGap, boardTop);
+    Text(cr.get(), "samples", kGap + 62, kGap + 24, 30, {palette::gold});
+    SampleScenes samples(catalog, cr.get());
+    Fill(cr.get(), RoundRect(kGap, sampleTop, SampleScenes::kColumns * boardCell + 2 * kGap, screenH, 12), palette::screen);
+    samples.Board(2 * kGap, sampleTop + kGap, boardCell);
+    const double screensX = SampleScenes::kColumns * boardCell + 4 * kGap;
+    samples.PlayScreen(screensX, sampleTop, screenScale);
+    samples.PopupScreen(screensX + screenW + 2 * kGap, sampleTop, screenScale);
     SheetPainter painter(catalog, cr.get());
     for (const Item& it : items)
         painter.PaintItem(it);

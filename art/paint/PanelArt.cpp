@@ -1,5 +1,6 @@
 // Panels and bars of the screens: popups, dimming, bars, counters, level thumbnails, packs, quests,
 // the menu bar and the loading spinner; sizes are layout units.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -20,8 +21,10 @@ void SnowCap(cairo_t* cr, double x, double y, double w, unsigned seed)
     std::mt19937 rng(seed);
     std::uniform_real_distribution<double> u(0, 1);
     std::vector<Shape> drifts;
-    for (double at = x + 20; at < x + w - 20; at += 26 + u(rng) * 30)
-        drifts.push_back(Ellipse(at, y + 4, 24 + u(rng) * 26, 10 + u(rng) * 8));
+    for (double at = x + 20; at < x + w - 20; at += 26 + u(rng) * 30) {
+        const double room = std::min(at - x, x + w - at); // drifts stay on the panel
+        drifts.push_back(Ellipse(at, y + 4, std::min(24 + u(rng) * 26, room), 10 + u(rng) * 8));
+    }
     const Shape snow = Union(drifts);
     Shadow(cr, snow, 4, 0, 4, Rgba{0, 0.05, 0.2, 0.35});
     FillLinear(cr, snow, {0, y - 18}, {0, y + 18}, {{0, p::white}, {1, p::iceLight}});
