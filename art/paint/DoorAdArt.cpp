@@ -91,13 +91,19 @@ struct HouseGame {
 
 void CometArt(cairo_t* cr, double cx, double cy, double s)
 {
-    FillRadial(cr, Circle(cx + s * 0.22, cy + s * 0.12, s * 0.3), {cx + s * 0.12, cy}, 0, s * 0.4,
-               {{0, Hex(0xffb36b)}, {1, Hex(0xb8406a)}});
-    Stroke(cr, Ellipse(cx + s * 0.22, cy + s * 0.12, s * 0.46, s * 0.1), s * 0.035, Hex(0xffe2a8).WithAlpha(0.85));
+    const double px = cx + s * 0.12, py = cy + s * 0.12, pr = s * 0.3;
+    const Shape ring = Ellipse(px, py, s * 0.46, s * 0.1);
+    const Shape upper = RoundRect(px - s, py - s, 2 * s, s, 0);
+    const Shape lower = RoundRect(px - s, py, 2 * s, s, 0);
+    const Rgba ringInk = Hex(0xffe2a8).WithAlpha(0.85);
+    // The ring passes behind the planet above its middle and in front below it.
+    Clipped(cr, upper, [&] { Stroke(cr, ring, s * 0.035, ringInk); });
+    FillRadial(cr, Circle(px, py, pr), {px - s * 0.1, py - s * 0.12}, 0, s * 0.4, {{0, Hex(0xffb36b)}, {1, Hex(0xb8406a)}});
+    Clipped(cr, lower, [&] { Stroke(cr, ring, s * 0.035, ringInk); });
     FillLinear(cr, Polygon({{cx - s * 0.5, cy - s * 0.42}, {cx - s * 0.12, cy - s * 0.2}, {cx - s * 0.2, cy - s * 0.08}}),
                {cx - s * 0.5, cy - s * 0.42}, {cx - s * 0.15, cy - s * 0.15}, {{0, p::white.WithAlpha(0)}, {1, Hex(0x9ff3ff)}});
-    Fill(cr, Circle(cx - s * 0.15, cy - s * 0.15, s * 0.08), p::white);
     Glow(cr, Circle(cx - s * 0.15, cy - s * 0.15, s * 0.08), s * 0.05, Hex(0x9ff3ff));
+    Fill(cr, Circle(cx - s * 0.15, cy - s * 0.15, s * 0.08), p::white);
 }
 
 void OrchardArt(cairo_t* cr, double cx, double cy, double s)
@@ -139,9 +145,10 @@ void Banner(cairo_t* cr, double w, double h, const HouseGame& g)
     Clipped(cr, icon, [&] { g.art(cr, h / 2, h / 2, h * 0.8); });
     const bool lightSky = g.sky.r + g.sky.g + g.sky.b > 1.5;
     const Rgba titleInk = lightSky ? p::ink : p::white;
-    Text(cr, g.title, h + 150, h * 0.36, 34, {titleInk});
-    Text(cr, g.tagline, h + 150, h * 0.7, 20, {titleInk.WithAlpha(0.8), {}, 0, {}, 0, false});
-    PlayPill(cr, w - 180, 24, 160, h - 48, g.accent, "PLAY");
+    const double textCx = h + (w - 200 - h) / 2, textW = w - 220 - h;
+    Text(cr, g.title, textCx, h * 0.36, 34, {titleInk, {}, 0, {}, 0, true, textW});
+    Text(cr, g.tagline, textCx, h * 0.7, 20, {titleInk.WithAlpha(0.8), {}, 0, {}, 0, false, textW});
+    PlayPill(cr, w - 196, 32, 160, h - 54, g.accent, "PLAY");
     AdTag(cr, w - 50, 4);
 }
 
@@ -154,7 +161,7 @@ void FullAd(cairo_t* cr, double w, double h, const HouseGame& g)
         Sparkle(cr, u(rng) * w, u(rng) * h * 0.6, 3 + u(rng) * 8, p::white.WithAlpha(0.5));
     g.art(cr, w / 2, h * 0.42, w * 0.85);
     const bool lightSky = g.sky.r + g.sky.g + g.sky.b > 1.5;
-    Text(cr, g.title, w / 2, h * 0.14, 78, {p::white, g.accent.Darker(0.5), 8, Rgba{0, 0, 0, 0.45}, 6});
+    Text(cr, g.title, w / 2, h * 0.14, 78, {p::white, g.accent.Darker(0.5), 8, Rgba{0, 0, 0, 0.45}, 6, true, w * 0.86});
     Text(cr, g.tagline, w / 2, h * 0.75, 34, {lightSky ? p::ink : p::white});
     PlayPill(cr, w / 2 - 190, h * 0.8, 380, 120, g.accent, "PLAY FREE");
     AdTag(cr, 20, 20);

@@ -307,6 +307,16 @@ void Slab(cairo_t* cr, double x, double y, double w, double h, const SlabStyle& 
 
 void Text(cairo_t* cr, const std::string& text, double cx, double cy, double size, const TextStyle& style)
 {
+    if (style.maxWidth > 0) {
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                               style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, size);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, text.c_str(), &e);
+        const double inked = e.width + style.outlineWidth;
+        if (inked > style.maxWidth)
+            size *= style.maxWidth / inked;
+    }
     const Shape glyphs = TextShape(text, cx, cy, size, style.bold);
     if (style.shadow.a > 0)
         Shadow(cr, glyphs, size * 0.06, 0, style.shadowDy, style.shadow);

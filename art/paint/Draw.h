@@ -72,6 +72,7 @@ struct TextStyle {
     Rgba shadow{0, 0, 0, 0};
     double shadowDy = 0;
     bool bold = true;
+    double maxWidth = 0; // when set, the size shrinks until the text fits this width
 };
 // Text centred on its ink box at (cx, cy).
 void Text(cairo_t* cr, const std::string& text, double cx, double cy, double size, const TextStyle& style);

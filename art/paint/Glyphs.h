@@ -28,6 +28,7 @@ void House(cairo_t* cr, double cx, double cy, double s, Rgba ink);
 void Scroll(cairo_t* cr, double cx, double cy, double s, Rgba ink);
 void Cross(cairo_t* cr, double cx, double cy, double s, Rgba ink);
 void Check(cairo_t* cr, double cx, double cy, double s, Rgba ink);
+void Share(cairo_t* cr, double cx, double cy, double s, Rgba ink);
 void Film(cairo_t* cr, double cx, double cy, double s, Rgba ink);
 
 void Inked(cairo_t* cr, const Glyph& g, double cx, double cy, double s, Rgba ink);

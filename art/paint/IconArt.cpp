@@ -43,7 +43,7 @@ std::vector<RoundButton> RoundButtons()
             {"btn_previous", blue, chevron(false)}, {"btn_next", blue, chevron(true)}, {"btn_settings", blue, Gear},
             {"btn_tutorial", blue, Question},  {"btn_rate", gold, StarGlyph},    {"btn_exit", red, Power},
             {"btn_home", blue, House},          {"btn_pack", blue, Packs},        {"btn_quest", blue, Scroll},
-            {"btn_close", red, Cross},          {"btn_play_round", green, Play}};
+            {"btn_close", red, Cross}, {"btn_share", blue, Share},          {"btn_play_round", green, Play}};
 }
 
 void MenuIcon(Catalog& c, const char* name, Glyph g)
@@ -119,6 +119,17 @@ void AddIconArt(Catalog& c)
     c.Add(ScreenPicture("mark_completed", "icons", 64, 64, [](cairo_t* cr, double w, double h) { Seal(cr, w, h, p::success, false); }));
     c.Add(ScreenPicture("mark_claimed", "icons", 110, 110, [](cairo_t* cr, double w, double h) { Seal(cr, w, h, p::successDeep, true); }));
     c.Add(ScreenPicture("hint_badge", "icons", 44, 44, Badge));
+    c.Add(ScreenPicture("badge_warning", "icons", 44, 44, [](cairo_t* cr, double w, double h) {
+        Badge(cr, w, h);
+        Text(cr, "!", w / 2, h / 2, h * 0.6, {p::white});
+    }));
+    c.Add(ScreenPicture("icon_star", "icons", 80, 80, [](cairo_t* cr, double w, double h) {
+        const Shape star = Star(w / 2, h * 0.53, w * 0.46, w * 0.21, 5);
+        Shadow(cr, star, w * 0.04, 0, w * 0.04, Rgba{0, 0, 0, 0.45});
+        FillLinear(cr, star, {0, 0}, {0, h}, {{0, p::goldLight}, {0.5, p::gold}, {1, p::goldDeep}});
+        Stroke(cr, star, w * 0.03, p::goldDeep);
+        Gloss(cr, star, 0.5, 0.5);
+    }));
     c.Add(ScreenPicture("reward_coin", "icons", 120, 120, [](cairo_t* cr, double w, double h) {
         RewardRays(cr, w, h, p::gold);
         motif::Coin(cr, w * 0.36, h * 0.58, w * 0.22);
