@@ -38,17 +38,6 @@ double DisplayScale(const Picture& p)
     return s;
 }
 
-void DrawSurface(cairo_t* cr, cairo_surface_t* s, double x, double y, double scale)
-{
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, scale, scale);
-    cairo_set_source_surface(cr, s, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-    cairo_paint(cr);
-    cairo_restore(cr);
-}
-
 class SheetPainter {
 public:
     SheetPainter(const Catalog& catalog, cairo_t* cr) : catalog(catalog), cr(cr)

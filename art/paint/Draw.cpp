@@ -325,6 +325,17 @@ void Text(cairo_t* cr, const std::string& text, double cx, double cy, double siz
     Fill(cr, glyphs, style.fill);
 }
 
+void DrawSurface(cairo_t* cr, cairo_surface_t* s, double x, double y, double scale)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 void Snowflake(cairo_t* cr, double cx, double cy, double radius, double lineWidth, Rgba c)
 {
     cairo_new_path(cr);

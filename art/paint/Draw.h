@@ -77,6 +77,9 @@ struct TextStyle {
 // Text centred on its ink box at (cx, cy).
 void Text(cairo_t* cr, const std::string& text, double cx, double cy, double size, const TextStyle& style);
 
+// A painted picture laid down with its top left at (x, y), `scale` user units per picture pixel.
+void DrawSurface(cairo_t* cr, cairo_surface_t* s, double x, double y, double scale);
+
 void Snowflake(cairo_t* cr, double cx, double cy, double radius, double lineWidth, Rgba c);
 void Sparkle(cairo_t* cr, double cx, double cy, double radius, Rgba c);
 

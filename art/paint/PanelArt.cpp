@@ -6,6 +6,7 @@
 #include <random>
 
 #include "art/paint/Catalog.h"
+#include "art/paint/Glyphs.h"
 #include "art/paint/Motifs.h"
 #include "art/paint/Palette.h"
 
@@ -268,7 +269,12 @@ void AddPanelArt(Catalog& c)
     c.Add(ScreenPicture("loading_spinner", "panels", 120, 120, Spinner));
     c.Add(ScreenPicture("level_thumb_bg", "level select", 150, 170, ThumbBackground));
     c.Add(ScreenPicture("level_thumb_square", "level select", 14, 14, ThumbSquare));
-    c.Add(ScreenPicture("pack_button", "level select", 640, 150, [](cairo_t* cr, double w, double h) { Card(cr, w, h, p::buttonBlueDeep); }));
+    c.Add(ScreenPicture("pack_button", "level select", 640, 150, [](cairo_t* cr, double w, double h) {
+        Card(cr, w, h, p::buttonBlueDeep);
+        Clipped(cr, RoundRect(8, 8, w - 16, h - 18, 30), [&] { Snowflake(cr, 70, h / 2, 70, 10, p::white.WithAlpha(0.12)); });
+        glyph::Inked(cr, [](cairo_t* g, double x, double y, double s, Rgba i) { glyph::Chevron(g, x, y, s, i, true); },
+                     w - 60, h / 2 - 4, 70, p::white.WithAlpha(0.9));
+    }));
     c.Add(ScreenPicture("quest_row", "quests and menu", 660, 150, QuestRow));
     c.Add(ScreenPicture("menu_bar_bg", "quests and menu", 720, 130, MenuBar));
     c.Add(ScreenPicture("menu_btn_bg", "quests and menu", 198, 110, MenuButton));

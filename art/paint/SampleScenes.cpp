@@ -39,13 +39,7 @@ void SampleScenes::Centred(const std::string& name, double cx, double cy, double
     }
     cairo_surface_t* s = it->second.get();
     const double w = cairo_image_surface_get_width(s) * scale, h = cairo_image_surface_get_height(s) * scale;
-    cairo_save(cr);
-    cairo_translate(cr, cx - w / 2, cy - h / 2);
-    cairo_scale(cr, scale, scale);
-    cairo_set_source_surface(cr, s, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    DrawSurface(cr, s, cx - w / 2, cy - h / 2, scale);
 }
 
 void SampleScenes::Layout(const std::string& name, double lx, double ly)
