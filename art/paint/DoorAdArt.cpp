@@ -172,7 +172,8 @@ void AppIcon(cairo_t* cr, double w, double h)
     const Shape tile = RoundRect(0, 0, w, h, w * 0.22);
     FillLinear(cr, tile, {0, 0}, {0, h}, {{0, p::nightHigh}, {1, p::nightDeep}});
     Clipped(cr, tile, [&] {
-        Glow(cr, Ellipse(w / 2, h * 0.3, w * 0.6, h * 0.12), w * 0.08, p::success.WithAlpha(0.35));
+        for (auto [x, y] : {std::pair{0.12, 0.12}, {0.85, 0.2}, {0.1, 0.7}, {0.62, 0.08}})
+            Fill(cr, Circle(w * x, h * y, w * 0.008), p::white.WithAlpha(0.7));
         Glow(cr, Ellipse(w / 2, h * 0.9, w * 0.6, h * 0.14), w * 0.06, p::ice.WithAlpha(0.4));
     });
     motif::IceCube(cr, w / 2, h * 0.5, w * 0.62);

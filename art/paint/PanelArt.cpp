@@ -205,20 +205,25 @@ void HelpPanel(cairo_t* cr, double w, double h)
     motif::Bulb(cr, 50, h / 2, h * 0.62, true);
 }
 
+// A curtain of northern light: thin rays rising from a wavy base line, fading upwards.
+void Aurora(cairo_t* cr, double w, double baseY, Rgba colour, double phase)
+{
+    for (double x = -10; x < w + 10; x += 4) {
+        const double base = baseY + 50 * std::sin(x / 110 + phase) + 22 * std::sin(x / 41 + phase * 2);
+        const double height = 150 + 70 * std::sin(x / 73 + phase * 3);
+        const double glow = 0.11 + 0.06 * std::sin(x / 29 + phase);
+        FillLinear(cr, RoundRect(x, base - height, 9, height + 14, 0), {0, base - height}, {0, base + 14},
+                   {{0, colour.WithAlpha(0)}, {0.8, colour.WithAlpha(glow)}, {0.92, colour.Lighter(0.4).WithAlpha(glow * 1.3)},
+                    {1, colour.WithAlpha(0)}});
+    }
+}
+
 // Snowy hills under an aurora and stars: behind every screen.
 void ScreenBackground(cairo_t* cr, double w, double h)
 {
     FillLinear(cr, RoundRect(0, 0, w, h, 0), {0, 0}, {0, h}, {{0, p::nightDeep}, {0.55, p::night}, {1, p::nightHigh}});
-    for (int band = 0; band < 3; ++band) {
-        const double y = 220 + band * 70;
-        Glow(cr, [=](cairo_t* c) {
-            cairo_move_to(c, -50, y + 60);
-            cairo_curve_to(c, w * 0.3, y - 80, w * 0.6, y + 120, w + 50, y - 20);
-            cairo_line_to(c, w + 50, y + 10);
-            cairo_curve_to(c, w * 0.6, y + 150, w * 0.3, y - 50, -50, y + 90);
-            cairo_close_path(c);
-        }, 30, (band == 1 ? p::success : p::ice).WithAlpha(0.3));
-    }
+    Aurora(cr, w, 330, p::success, 0);
+    Aurora(cr, w, 420, p::ice, 2.1);
     std::mt19937 rng(21);
     std::uniform_real_distribution<double> u(0, 1);
     for (int i = 0; i < 90; ++i) {
