@@ -135,13 +135,14 @@ void Counter(cairo_t* cr, double w, double h)
          p::white);
 }
 
-// Light and nearly neutral so the game can tint it (locked levels take their own colour).
+// Light and nearly neutral so the game can tint it (locked levels take their own colour). The well
+// holds the largest miniature, 8 x 8 squares of 15 units; the number sits above it.
 void ThumbBackground(cairo_t* cr, double w, double h)
 {
     const Shape card = RoundRect(4, 4, w - 8, h - 10, 22);
     Shadow(cr, card, 5, 0, 4, Rgba{0, 0, 0, 0.45});
     FillLinear(cr, card, {0, 4}, {0, h}, {{0, p::white}, {1, Hex(0xc9dcee)}});
-    Fill(cr, RoundRect(14, 40, w - 28, h - 62, 14), Hex(0x9db4cf).WithAlpha(0.5));
+    Fill(cr, RoundRect(w / 2 - 68, h - 148, 136, 136, 14), Hex(0x9db4cf).WithAlpha(0.5));
     Gloss(cr, card, 0.3, 0.5);
 }
 
@@ -272,7 +273,7 @@ void AddPanelArt(Catalog& c)
     c.Add(ScreenPicture("bottom_bar", "panels", 720, 180, [](cairo_t* cr, double w, double h) { Bar(cr, w, h, false); }));
     c.Add(ScreenPicture("counter_bg", "panels", 220, 72, Counter));
     c.Add(ScreenPicture("loading_spinner", "panels", 120, 120, Spinner));
-    c.Add(ScreenPicture("level_thumb_bg", "level select", 150, 170, ThumbBackground));
+    c.Add(ScreenPicture("level_thumb_bg", "level select", 160, 200, ThumbBackground));
     c.Add(ScreenPicture("level_thumb_square", "level select", 14, 14, ThumbSquare));
     c.Add(ScreenPicture("pack_button", "level select", 640, 150, [](cairo_t* cr, double w, double h) {
         Card(cr, w, h, p::buttonBlueDeep);
