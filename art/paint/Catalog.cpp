@@ -1,0 +1,29 @@
+#include "art/paint/Catalog.h"
+
+#include <utility>
+
+namespace art {
+
+Catalog Catalog::Full()
+{
+    Catalog c;
+    AddBoardArt(c);
+    AddPieceArt(c);
+    AddEffectArt(c);
+    AddIconArt(c);
+    AddPanelArt(c);
+    AddDoorAdArt(c);
+    return c;
+}
+
+void Catalog::Add(Picture picture) { pictures.push_back(std::move(picture)); }
+
+const Picture* Catalog::Find(const std::string& name) const
+{
+    for (const Picture& p : pictures)
+        if (p.name == name)
+            return &p;
+    return nullptr;
+}
+
+} // namespace art
