@@ -1,0 +1,10 @@
+#pragma once
+#include <vector>
+
+#include "board/InfoHelp.h"
+
+struct DataHelpGame {
+    std::vector<InfoHelp> levelHelp;  // each level index at most once
+
+    void saveData() {}
+};

@@ -1,0 +1,4 @@
+# The pure rules core: level record, level list, help texts, path tracing.
+fl_add_test(rules_tests
+  SOURCES rules_level_test.cpp rules_trace_test.cpp
+  LIBS fl_rules)

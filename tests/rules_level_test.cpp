@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "board/HelpJson.h"
+#include "board/LevelFastReader.h"
+#include "board/LevelJson.h"
+#include "board/LevelList.h"
+#include "board/TextFile.h"
+
+namespace {
+
+const char* kExample =
+    R"({"level":1,"row":1,"column":3,"listItem":[{"id":2,"index":{"row":0,"column":0}},)"
+    R"({"id":13,"index":{"row":0,"column":1}},{"id":13,"index":{"row":0,"column":2}}],)"
+    R"("listHelp":[{"index":{"row":0,"column":0},"dir":2}]})";
+
+TEST(LevelJson, ReadsTheRecordAndWritesItBackKeyForKey) {
+    auto level = LevelJson::Read(kExample, "example");
+    ASSERT_TRUE(level) << level.Error();
+    EXPECT_EQ(level.Value().row, 1);
+    EXPECT_EQ(level.Value().column, 3);
+    ASSERT_EQ(level.Value().listItem.size(), 3u);
+    EXPECT_EQ(level.Value().listItem[1].id, 13);
+    EXPECT_EQ(level.Value().listItem[2].index, Index(0, 2));
+    ASSERT_EQ(level.Value().listHelp.size(), 1u);
+    EXPECT_EQ(level.Value().listHelp[0].dir, Direction::right);
+    EXPECT_EQ(LevelJson::Write(level.Value()), kExample);
+}
+
+TEST(LevelJson, LoadsWhatTheBoardSkipsAndReadsNoSolutionAsEmpty) {
+    const char* text =
+        R"({"level":0,"row":2,"column":2,"listItem":[{"id":0,"index":{"row":9,"column":-4}},)"
+        R"({"id":14,"index":{"row":1,"column":1}}]})";
+    auto level = LevelJson::Read(text, "t");
+    ASSERT_TRUE(level) << level.Error();
+    EXPECT_EQ(level.Value().listItem[0], (ItemIfo{0, Index(9, -4)}));
+    EXPECT_FALSE(level.Value().HasSolution());
+    auto empty = LevelJson::Read(R"({"level":0,"row":1,"column":1,"listItem":[],"listHelp":[]})", "t");
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty.Value().HasSolution());
+}
+
+TEST(LevelJson, BlankStepIsRecognised) {
+    EXPECT_TRUE(IndexHelp(Index(0, 0), Direction::left).IsBlank());
+    EXPECT_FALSE(IndexHelp(Index(0, 0), Direction::top).IsBlank());
+    EXPECT_FALSE(IndexHelp(Index(0, 1), Direction::left).IsBlank());
+}
+
+struct BadCase {
+    const char* text;
+    const char* fault;
+};
+
+class LevelJsonFaults : public testing::TestWithParam<BadCase> {};
+
+TEST_P(LevelJsonFaults, NameTheFileAndTheFault) {
+    auto level = LevelJson::Read(GetParam().text, "Files/Pack1/Level_7.json");
+    ASSERT_FALSE(level);
+    EXPECT_EQ(level.Error().rfind("Files/Pack1/Level_7.json: ", 0), 0u) << level.Error();
+    EXPECT_NE(level.Error().find(GetParam().fault), std::string::npos) << level.Error();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LevelJsonFaults,
+    testing::Values(
+        BadCase{"", "not JSON"},
+        BadCase{R"({"level":1,"row":1,)", "not JSON"},
+        BadCase{"[]", "document: expected an object"},
+        BadCase{R"({"row":1,"column":1,"listItem":[]})", "level: missing"},
+        BadCase{R"({"level":1,"row":"3","column":1,"listItem":[]})", "row: expected an integer, found string"},
+        BadCase{R"({"level":1,"row":2.5,"column":1,"listItem":[]})", "row: expected an integer, found a fraction"},
+        BadCase{R"({"level":1,"row":0,"column":1,"listItem":[]})", "row: 0 is outside 1..64"},
+        BadCase{R"({"level":1,"row":1,"column":65,"listItem":[]})", "column: 65 is outside 1..64"},
+        BadCase{R"({"level":1,"row":1,"column":1})", "listItem: missing"},
+        BadCase{R"({"level":1,"row":1,"column":1,"listItem":{}})", "listItem: expected an array"},
+        BadCase{R"({"level":1,"row":1,"column":1,"listItem":[{"id":18,"index":{"row":0,"column":0}}]})",
+                "listItem[0].id: 18 is outside 0..17"},
+        BadCase{R"({"level":1,"row":1,"column":1,"listItem":[{"id":-1,"index":{"row":0,"column":0}}]})",
+                "listItem[0].id: -1 is outside 0..17"},
+        BadCase{R"({"level":1,"row":1,"column":1,"listItem":[{"id":1,"index":{"row":0}}]})",
+                "listItem[0].index.column: missing"},
+        BadCase{R"({"level":1,"row":1,"column":1,"listItem":[{"id":1,"index":{"row":0,"column":4294967296}}]})",
+                "does not fit in 32 bits"},
+        BadCase{R"({"level":1,"row":1,"column":1,"listItem":[],"listHelp":[{"index":{"row":0,"column":0},"dir":4}]})",
+                "listHelp[0].dir: 4 is outside 0..3"},
+        BadCase{R"({"level":1,"row":1,"column":1,"listItem":[],"listHelp":null})",
+                "listHelp: expected an array, found null"}));
+
+// The streaming reader carries the load; whatever it accepts must read exactly as the tree reader
+// reads it, and it must accept what the tools write.
+TEST(LevelFastReader, AgreesWithTheTreeReader) {
+    const char* texts[] = {
+        kExample,
+        R"({"level":-3,"row":64,"column":1,"listItem":[],"listHelp":[]})",
+        R"({"listHelp":[{"dir":3,"index":{"column":-2,"row":7}}],"column":2,"row":2,"level":0,)"
+        R"("listItem":[{"index":{"column":1,"row":1},"id":17}]})",
+        R"({"level":1,"row":1,"column":1,"listItem":[],"extra":"ignored"})",
+        R"({"level":1,"row":1,"column":1,"listItem":[{"id":1,"index":{"row":0,"column":0}}],)"
+        R"("listItem":[{"id":2,"index":{"row":0,"column":0}}]})",
+        R"({"level":1,"row":1,"row":2,"column":1,"listItem":[]})",
+        R"({"level":1,"row":1,"column":1,"listItem":[{"id":1,"index":{"row":0,"column":0},"index":{"row":5}}]})",
+        R"({"level":1,"row":1,"column":1,"listItem":[]} x)",
+        R"({"level":1,"row":1,"column":1,"listItem":[[]]})",
+    };
+    for (const char* text : texts) {
+        Level fast;
+        const bool fastOk = LevelFastReader::ReadLevel(text, fast);
+        nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+        auto tree = doc.is_discarded() ? Result<Level>::Fail("not JSON") : LevelJson::FromJson(doc, "t", "");
+        if (fastOk) {
+            ASSERT_TRUE(tree) << text;
+            EXPECT_EQ(fast, tree.Value()) << text;
+        }
+    }
+    Level level = LevelJson::Read(kExample, "t").Value();
+    Level back;
+    EXPECT_TRUE(LevelFastReader::ReadLevel(LevelJson::Write(level, 2), back));
+    EXPECT_EQ(back, level);
+    DataScriptTable table{{level, level}};
+    std::vector<Level> packed;
+    EXPECT_TRUE(LevelFastReader::ReadPacked(LevelList::WritePacked(table), packed));
+    EXPECT_EQ(packed, table.levels);
+}
+
+TEST(LevelJson, MissingFileIsAnErrorNamingIt) {
+    auto level = LevelJson::ReadFile("no/such/Level_1.json");
+    ASSERT_FALSE(level);
+    EXPECT_EQ(level.Error().rfind("no/such/Level_1.json: cannot open", 0), 0u) << level.Error();
+}
+
+class LevelListTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("fl_levels_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "Files/Pack1");
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    Level Numbered(int n) {
+        Level level = LevelJson::Read(kExample, "example").Value();
+        level.level = n;
+        return level;
+    }
+    void WriteFiles(int count) {
+        for (int n = 1; n <= count; ++n) {
+            ASSERT_TRUE(LevelJson::WriteFile(Numbered(n), LevelList::LevelFilePath(dir.string(), n)));
+        }
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(LevelListTest, FilesLoadInOrderAndPackRoundTrips) {
+    WriteFiles(3);
+    EXPECT_EQ(LevelList::CountLevelFiles(dir.string()), 3);
+    auto files = LevelList::LoadFiles(dir.string(), 3);
+    ASSERT_TRUE(files) << files.Error();
+    ASSERT_EQ(files.Value().levels.size(), 3u);
+    EXPECT_EQ(files.Value().levels[2].level, 3);
+
+    ASSERT_TRUE(LevelList::SavePacked(files.Value(), dir.string()));
+    auto loaded = LevelList::Load(dir.string(), 3);
+    ASSERT_TRUE(loaded) << loaded.Error();
+    EXPECT_TRUE(loaded.Value().fallbackReason.empty());
+    EXPECT_EQ(loaded.Value().table.levels, files.Value().levels);
+}
+
+TEST_F(LevelListTest, DamagedPackedListFallsBackToTheFiles) {
+    WriteFiles(2);
+    ASSERT_TRUE(TextFile::Write((dir / LevelList::kPackedPath).string(), R"({"levels":[{"level":1}]})"));
+    auto loaded = LevelList::Load(dir.string(), 2);
+    ASSERT_TRUE(loaded) << loaded.Error();
+    EXPECT_EQ(loaded.Value().table.levels.size(), 2u);
+    EXPECT_NE(loaded.Value().fallbackReason.find("levels.json: levels[0].row: missing"), std::string::npos)
+        << loaded.Value().fallbackReason;
+}
+
+TEST_F(LevelListTest, MissingFileNamesIt) {
+    WriteFiles(2);
+    auto loaded = LevelList::Load(dir.string(), 3);
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.Error().find("Level_3.json: cannot open"), std::string::npos) << loaded.Error();
+}
+
+TEST(HelpJson, RoundTripsAndRejectsFaults) {
+    DataHelpGame help;
+    help.levelHelp = {{0, "Swipe a block"}, {48, "Ice \"does not\" count"}};
+    auto back = HelpJson::Read(HelpJson::Write(help), "help.json");
+    ASSERT_TRUE(back) << back.Error();
+    EXPECT_EQ(back.Value().levelHelp, help.levelHelp);
+
+    const std::pair<const char*, const char*> faults[] = {
+        {"{}", "levelHelp: missing"},
+        {R"({"levelHelp":[{"level":1}]})", "levelHelp[0].textHelp: missing"},
+        {R"({"levelHelp":[{"level":1,"textHelp":3}]})", "textHelp: expected a string"},
+        {R"({"levelHelp":[{"level":1,"textHelp":"a"},{"level":1,"textHelp":"b"}]})", "level 1 already has"},
+    };
+    for (const auto& [text, fault] : faults) {
+        auto bad = HelpJson::Read(text, "help.json");
+        ASSERT_FALSE(bad) << text;
+        EXPECT_NE(bad.Error().find(fault), std::string::npos) << bad.Error();
+    }
+}
+
+}  // namespace
