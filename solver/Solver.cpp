@@ -30,17 +30,16 @@ bool Solver::CanPlay(int block) const {
     return !board_.IsPlayed(block) && IsBlock(board_.TypeTile(board_.BlockCell(block)));
 }
 
-int Solver::LegalMoves(std::uint8_t* blocks, Direction* dirs) {
-    int n = 0;
+void Solver::LegalMoves(MoveList& moves) {
+    moves.size = 0;
     for (int b = 0; b < board_.BlockCount(); ++b) {
         if (!CanPlay(b)) continue;
         for (Direction d : kDirections) {
             if (!board_.Trace(b, d)) continue;
-            blocks[n] = static_cast<std::uint8_t>(b);
-            dirs[n++] = d;
+            moves.block[moves.size] = static_cast<std::uint8_t>(b);
+            moves.dir[moves.size++] = d;
         }
     }
-    return n;
 }
 
 SolveResult Solver::Solve(const SolveOptions& options) {
@@ -93,12 +92,12 @@ Solver::Memo Solver::Explore(Exploration& ex) {
         return {};
     }
     const CompactBoard::State saved = board_.GetState();
-    std::array<std::uint8_t, CompactBoard::kMaxBlocks * 4> blocks;
-    std::array<Direction, CompactBoard::kMaxBlocks * 4> dirs;
-    const int n = LegalMoves(blocks.data(), dirs.data());
+    MoveList moves;
+    LegalMoves(moves);
+    const int n = moves.size;
     Memo memo;
     for (int i = 0; i < n && !ex.gaveUp && memo.count < ex.cap; ++i) {
-        board_.Play(blocks[i], dirs[i]);
+        board_.Play(moves.block[i], moves.dir[i]);
         const Memo child = Explore(ex);
         board_.SetState(saved);
         memo.count = SaturatingAdd(memo.count, child.count);
@@ -140,11 +139,11 @@ Grade Solver::GradeLevel(const GradeOptions& options) {
     grade.randomSuccessExact = grade.complete ? memo.chance : -1;
 
     board_.SetState(start_);
-    std::array<std::uint8_t, CompactBoard::kMaxBlocks * 4> blocks;
-    std::array<Direction, CompactBoard::kMaxBlocks * 4> dirs;
-    grade.movesAtStart = LegalMoves(blocks.data(), dirs.data());
-    for (int i = 0; i < grade.movesAtStart && grade.complete; ++i) {
-        board_.Play(blocks[i], dirs[i]);
+    MoveList moves;
+    LegalMoves(moves);
+    grade.movesAtStart = moves.size;
+    for (int i = 0; i < moves.size && grade.complete; ++i) {
+        board_.Play(moves.block[i], moves.dir[i]);
         const Memo* after = board_.IsComplete() ? &memo : memo_.Find(board_.GetKey());
         grade.winningMovesAtStart += after && after->count > 0;
         board_.SetState(start_);
@@ -157,14 +156,15 @@ Grade Solver::GradeLevel(const GradeOptions& options) {
 double Solver::RandomPlayouts(int count, std::uint64_t seed) {
     if (count <= 0) return 0;
     Random random(seed);
-    std::array<std::uint8_t, CompactBoard::kMaxBlocks * 4> blocks;
-    std::array<Direction, CompactBoard::kMaxBlocks * 4> dirs;
+    MoveList moves;
     int wins = 0;
     for (int k = 0; k < count; ++k) {
         board_.SetState(start_);
-        for (int n; !board_.IsComplete() && (n = LegalMoves(blocks.data(), dirs.data())) > 0;) {
-            const std::uint32_t pick = random.Below(static_cast<std::uint32_t>(n));
-            board_.Play(blocks[pick], dirs[pick]);
+        while (!board_.IsComplete()) {
+            LegalMoves(moves);
+            if (moves.size == 0) break;
+            const std::uint32_t pick = random.Below(static_cast<std::uint32_t>(moves.size));
+            board_.Play(moves.block[pick], moves.dir[pick]);
         }
         wins += board_.IsComplete();
     }

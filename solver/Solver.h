@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -81,8 +82,15 @@ private:
 
     bool Search(const SolveOptions& options, std::uint64_t& explored, bool& gaveUp);
     Memo Explore(Exploration& ex);
+    // The legal moves of a position, in the search's order.
+    struct MoveList {
+        int size = 0;
+        std::array<std::uint8_t, CompactBoard::kMaxBlocks * 4> block;
+        std::array<Direction, CompactBoard::kMaxBlocks * 4> dir;
+    };
+
     bool CanPlay(int block) const;
-    int LegalMoves(std::uint8_t* blocks, Direction* dirs);
+    void LegalMoves(MoveList& moves);
 
     CompactBoard board_;
     CompactBoard::State start_;

@@ -1,0 +1,47 @@
+// frostline-levels: checks, solves, measures and packs the game's level files.
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+
+#include "app/levels/LevelTool.h"
+
+namespace {
+
+std::string DefaultDataDir() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ((ec ? std::filesystem::current_path(ec) : exe.parent_path()) / "Resources").string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Checks, solves, measures and packs Frostline's levels."};
+    app.require_subcommand(1);
+    std::string dataDir = DefaultDataDir();
+    app.add_option("--data-dir", dataDir, "the Resources folder holding Files/Pack1/Level_N.json")
+        ->capture_default_str();
+    int playouts = 2000;
+
+    auto* check = app.add_subcommand("check", "every level file parses, is solvable, and its stored solution wins");
+    std::string file;
+    auto* solve = app.add_subcommand("solve", "solve one level file and grade it");
+    solve->add_option("FILE", file, "a level file")->required();
+    auto* stats = app.add_subcommand("stats", "per-pack table of sizes, blocks, mechanics and difficulty");
+    stats->add_option("--playouts", playouts, "random playouts per level")->check(CLI::Range(1, 1000000));
+    auto* pack = app.add_subcommand("pack", "rebuild Files/levels.json from the level files");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "frostline-levels: " << e.what() << " (see --help)\n";
+        return 2;
+    }
+    if (check->parsed()) return LevelTool::Check(dataDir, std::cout);
+    if (solve->parsed()) return LevelTool::Solve(file, std::cout);
+    if (stats->parsed()) return LevelTool::Stats(dataDir, playouts, std::cout);
+    if (pack->parsed()) return LevelTool::Pack(dataDir, std::cout);
+    return 2;
+}
