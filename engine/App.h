@@ -27,11 +27,13 @@
 #include "engine/Canvas.h"
 #include "engine/Clock.h"
 #include "engine/DrawList.h"
+#include "engine/DrawListBuilder.h"
 #include "engine/Input.h"
 #include "engine/NullBackend.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/SceneRegistry.h"
+#include "engine/ScriptHooks.h"
 #include "engine/TweenRunner.h"
 
 namespace engine {
@@ -73,6 +75,9 @@ public:
     }
     // Visits every node in tree order (roots excluded) until fn returns false.
     void ForEachNode(const std::function<bool(Node&)>& fn) const;
+    // Visits the nodes shown in the hierarchy in tree order (roots excluded), without allocating.
+    template <class Fn>
+    void ForEachShown(Fn&& fn) const;
 
     // --- input, camera, hit tests
     Input& GetInput() { return input; }
@@ -105,6 +110,9 @@ public:
     std::optional<PictureSize> MeasurePicture(const std::string& name);
     // The draw list of the last frame.
     const DrawList& LastDrawList() const { return drawList; }
+
+    // What open screens lend to scripts and dumps.
+    ScriptHooks& Hooks() { return hooks; }
 
     RoutineScheduler& Routines() { return routines; }
     TweenRunner& Tweens() { return tweens; }
@@ -143,6 +151,7 @@ private:
     std::weak_ptr<void> pressedLife;
     class Selectable* pressed = nullptr;
 
+    ScriptHooks hooks;
     RoutineScheduler routines;
     TweenRunner tweens;
     std::unique_ptr<Clock> clock;
@@ -155,6 +164,7 @@ private:
     std::vector<Node*> destroyQueue;
     std::vector<Node*> walk;  // reused snapshot
     DrawList drawList;
+    DrawListBuilder drawBuilder;
     std::map<std::string, std::optional<PictureSize>> pictureSizes;
 
     void SwitchScene();
@@ -162,10 +172,26 @@ private:
     void UpdateNodes(float dt);
     void DispatchWidgetInput();
     void BuildDrawList();
-    void CollectCanvases(std::vector<class Canvas*>& out) const;
     void DestroyPending();
     void Snapshot();
 };
+
+namespace detail {
+template <class Fn>
+void VisitShown(const Node& n, Fn& fn) {
+    for (auto& c : n.Children()) {
+        if (!c->ActiveInHierarchy()) continue;
+        fn(*c);
+        VisitShown(*c, fn);
+    }
+}
+}  // namespace detail
+
+template <class Fn>
+void App::ForEachShown(Fn&& fn) const {
+    detail::VisitShown(*sceneRoot, fn);
+    detail::VisitShown(*keptRoot, fn);
+}
 
 template <class T, class... Args>
 T* App::Spawn(std::string name, Args&&... args) {

@@ -28,24 +28,15 @@ Selectable* SelectableFor(Node* hit) {
 
 }  // namespace
 
-void App::CollectCanvases(std::vector<Canvas*>& out) const {
-    std::vector<Node*> nodes;
-    NodeTree::Collect(*sceneRoot, nodes, false);
-    NodeTree::Collect(*keptRoot, nodes, false);
-    for (Node* n : nodes)
-        if (auto* c = dynamic_cast<Canvas*>(n); c && !c->IsDestroying()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-}
-
 RectNode* App::CanvasHitTest(Vec2 screen) const {
     std::vector<Canvas*> canvases;
-    CollectCanvases(canvases);
+    DrawListBuilder::CollectCanvases(*this, canvases);
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
         std::vector<Node*> nodes;
         NodeTree::Collect(**c, nodes, false);
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
             auto* r = dynamic_cast<RectNode*>(*it);
-            if (!r || r == *c || !r->raycastTarget || r->IsDestroying()) continue;
+            if (!r || r == *c || !r->raycastTarget || r->IsDestroying() || r->GetCanvas() != *c) continue;
             if (r->ContainsScreenPoint(screen) && ClipAllows(*r, screen)) return r;
         }
     }

@@ -110,9 +110,13 @@ bool TweenState::Step(float dt) {
     }
     double cycles = std::max(0.0, t) / duration;
     double index = std::floor(cycles);
-    float local = float(cycles - index);
+    double local = cycles - index;
+    if (index > 0 && local * duration < kTimeTolerance) {  // a loop that just ended shows its end
+        index -= 1;
+        local = 1;
+    }
     bool backwards = loopType == LoopType::Yoyo && (long long)index % 2 == 1;
-    WriteProgress(Evaluate(ease, backwards ? 1 - local : local));
+    WriteProgress(Evaluate(ease, float(backwards ? 1 - local : local)));
     return false;
 }
 
