@@ -3,35 +3,7 @@
 
 #include "app/Program.h"
 #include "app/TitleScene.h"
-#include "engine/App.h"
 #include "play/GamePlayScene.h"
-
-namespace {
-
-// The screens lend their hooks to the App; scripts and dumps see them from here, as long as the
-// screen that lent them is open.
-void BridgeHooks(engine::App& a, app::ScriptHooks& hooks) {
-    a.onSceneLoaded = [&a, &hooks](const std::string& scene) {
-        hooks.cellLocator = nullptr;
-        if (scene == GamePlayScene::kSceneName) {
-            hooks.cellLocator = [&a](int row, int column) -> std::optional<app::CellPoint> {
-                auto at = a.Hooks().LocateCell(row, column);
-                if (!at) return std::nullopt;
-                return app::CellPoint{at->screen, at->cellPixels};
-            };
-        }
-        hooks.dumpSections.clear();
-        for (auto& [key, section] : a.Hooks().DumpSections()) {
-            hooks.dumpSections[key] = [&a, key = key] {
-                auto sections = a.Hooks().DumpSections();
-                auto it = sections.find(key);
-                return it == sections.end() ? nlohmann::ordered_json() : it->second;
-            };
-        }
-    };
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -52,10 +24,9 @@ int main(int argc, char** argv) {
         if (launch.OpensGamePlay()) program.firstScene = GamePlayScene::kSceneName;
     }
     const std::string resourcesDir = parsed.options.dataDir + "/Resources";
-    program.registerScenes = [&](engine::App& a, engine::KeyValueStore& store, app::ScriptHooks& hooks) {
+    program.registerScenes = [&](engine::App& a, engine::KeyValueStore& store) {
         app::TitleScreen::Register(a);
         GamePlayScene::Launch(a, store, resourcesDir, launch);
-        BridgeHooks(a, hooks);
     };
     return app::RunProgram(program, args, programDir);
 }
