@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "board/LevelJson.h"
+#include "board/LevelList.h"
 #include "solver/Solver.h"
 
 namespace {
@@ -54,5 +55,29 @@ void BM_Grade6x6(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(solver.GradeLevel({.playouts = 2000}));
 }
 BENCHMARK(BM_Grade6x6)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The budget for the whole list: solving every level of the build's Resources/ under 1 s.
+void BM_SolveAllLevels(benchmark::State& state) {
+    auto list = LevelList::Load(FL_RESOURCES_DIR, LevelList::CountLevelFiles(FL_RESOURCES_DIR));
+    if (!list || list.Value().table.levels.empty()) {
+        state.SkipWithError("no levels in the build's Resources/");
+        return;
+    }
+    std::vector<CompactBoard> boards;
+    for (const Level& level : list.Value().table.levels) {
+        if (auto board = CompactBoard::FromLevel(level)) boards.push_back(board.Value());
+    }
+    for (auto _ : state) {
+        int solved = 0;
+        for (const CompactBoard& board : boards) solved += Solver(board).Solve().verdict == SolveResult::Verdict::solved;
+        benchmark::DoNotOptimize(solved);
+    }
+    state.counters["levels"] = static_cast<double>(boards.size());
+}
+BENCHMARK(BM_SolveAllLevels)->Unit(benchmark::kMillisecond);
 
 }  // namespace

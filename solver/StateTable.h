@@ -9,7 +9,7 @@
 template <class V>
 class StateTable {
 public:
-    explicit StateTable(std::size_t capacity = 1u << 14) { entries_.resize(RoundUp(capacity)); }
+    explicit StateTable(std::size_t capacity = 1u << 10) { entries_.resize(RoundUp(capacity)); }
 
     // The value stored for key, or nullptr.
     const V* Find(const CompactBoard::Key& key) const {

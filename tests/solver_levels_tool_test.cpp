@@ -74,6 +74,7 @@ TEST_F(LevelToolTest, CheckNamesEveryFaultyFile) {
     Put(5, noSteps);
     Put(6, noBlocks);
     Put(8, Fixture("two_solutions.json"));
+    ASSERT_TRUE(TextFile::Write(dir + "/Files/help.json", R"({"levelHelp":[{"level":5,"textHelp":"a"},{"level":6,"textHelp":"b"}]})"));
     EXPECT_EQ(Run(LevelTool::Check), 1);
     const char* expected[] = {
         "Level_2.json: not JSON",
@@ -82,6 +83,7 @@ TEST_F(LevelToolTest, CheckNamesEveryFaultyFile) {
         "Level_5.json: stored solution: no stored solution",
         "Level_6.json: has no block to play",
         "Level_8.json: follows a gap, Level_7.json is missing",
+        "help.json: a help text for level index 6, beyond the 6 levels",
         "1/6 levels pass",
     };
     for (const char* line : expected) EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;

@@ -123,6 +123,19 @@ TEST(Solver, AgreesWithPlainEnumerationOnRandomBoards) {
     EXPECT_GT(solvable, 40);  // the sample must exercise the solved path
 }
 
+// Big enough for the tables to grow several times.
+TEST(Solver, AgreesWithPlainEnumerationOnATypicalLevel) {
+    CompactBoard board = BoardOf(Fixture("typical_6x6.json"));
+    const std::uint64_t all = Brute(board);
+    Solver solver(board);
+    const Grade grade = solver.GradeLevel({.playouts = 10});
+    EXPECT_TRUE(grade.complete);
+    EXPECT_EQ(grade.solutions, all);
+    EXPECT_GT(grade.statesExplored, 1000u);
+    EXPECT_EQ(solver.CountSolutions(all - 1), all - 1);
+    EXPECT_TRUE(Solver::Replay(board, solver.Solve().solution).won);
+}
+
 TEST(Solver, FixtureWithTwoSolutions) {
     const Level level = Fixture("two_solutions.json");
     Solver solver(BoardOf(level));

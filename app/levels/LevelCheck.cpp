@@ -1,22 +1,31 @@
 #include "app/levels/LevelCheck.h"
 
 #include <filesystem>
-#include <regex>
 
+#include "board/HelpJson.h"
 #include "board/LevelJson.h"
 #include "board/LevelList.h"
 #include "solver/Solver.h"
 
 namespace {
 
+// N of a file named Level_N.json (N in plain decimal), else 0.
+int FileNumber(const std::string& name) {
+    const std::string head = "Level_", tail = ".json";
+    if (name.size() <= head.size() + tail.size() || name.rfind(head, 0) != 0 ||
+        name.compare(name.size() - tail.size(), tail.size(), tail) != 0) {
+        return 0;
+    }
+    const std::string digits = name.substr(head.size(), name.size() - head.size() - tail.size());
+    if (digits.size() > 9 || digits[0] == '0' || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoi(digits);
+}
+
 // Level files past a gap would never be loaded: name them.
 void FindStrays(const std::string& resourcesDir, int count, LevelCheck::Report& report) {
     std::error_code ec;
-    const std::regex name("Level_([1-9][0-9]{0,8})\\.json");
     for (const auto& entry : std::filesystem::directory_iterator(resourcesDir + "/" + LevelList::kPackFolder, ec)) {
-        std::smatch m;
-        const std::string file = entry.path().filename().string();
-        if (std::regex_match(file, m, name) && std::stoi(m[1]) > count + 1) {
+        if (FileNumber(entry.path().filename().string()) > count + 1) {
             report.faults.push_back(entry.path().string() + ": follows a gap, Level_" + std::to_string(count + 1) +
                                     ".json is missing; it is never loaded");
         }
@@ -41,6 +50,22 @@ void CheckPacked(const std::string& resourcesDir, const std::vector<Level>& leve
         }
     }
     if (!fault.empty()) report.faults.push_back(fault + "; run `frostline-levels pack`");
+}
+
+void CheckHelp(const std::string& resourcesDir, int levelCount, LevelCheck::Report& report) {
+    const std::string path = resourcesDir + "/" + HelpJson::kPath;
+    if (!std::filesystem::exists(path)) return;
+    auto help = HelpJson::ReadFile(path);
+    if (!help) {
+        report.faults.push_back(help.Error());
+        return;
+    }
+    for (const InfoHelp& info : help.Value().levelHelp) {
+        if (info.level >= levelCount) {
+            report.faults.push_back(path + ": a help text for level index " + std::to_string(info.level) +
+                                    ", beyond the " + std::to_string(levelCount) + " levels");
+        }
+    }
 }
 
 }  // namespace
@@ -75,5 +100,6 @@ LevelCheck::Report LevelCheck::Run(const std::string& resourcesDir) {
     }
     FindStrays(resourcesDir, report.total, report);
     if (static_cast<int>(levels.size()) == report.total) CheckPacked(resourcesDir, levels, report);
+    CheckHelp(resourcesDir, report.total, report);
     return report;
 }

@@ -6,7 +6,8 @@
 
 // What `frostline-levels check` verifies: every level file under a data folder parses, is
 // solvable, and its stored solution plays from the start to a win; and the packed list, if there
-// is one, holds exactly the files' levels.
+// is one, holds exactly the files' levels; the help texts, if there are any, read and name only
+// levels that exist.
 class LevelCheck {
 public:
     struct Report {
