@@ -49,11 +49,15 @@ const std::string& SoundController::ClipOf(TypeSound typeSound) const {
     return noClip;
 }
 
-std::vector<std::string> SoundController::Clips() const {
-    return {bgHome,       bgGamePlay_1, bgGamePlay_2,  button,    tapBlockNormal, tapBlockFire,
-            tapBlockStop, tapUp,        icedrop,       stopblockdrop, fireblockdrop, tree,
-            icesmoke,     coin,         hint,          complete,  showpopup,      hidepopup,
-            reward,       iceJump,      swap,          noMove,    undo,           moveFireBlock};
+std::vector<std::string> SoundController::Files() const {
+    std::vector<std::string> files;
+    for (const std::string* track : {&bgHome, &bgGamePlay_1, &bgGamePlay_2}) files.push_back("Music/" + *track + ".wav");
+    for (const std::string* clip :
+         {&button, &tapBlockNormal, &tapBlockFire, &tapBlockStop, &tapUp, &icedrop, &stopblockdrop,
+          &fireblockdrop, &tree, &icesmoke, &coin, &hint, &complete, &showpopup, &hidepopup, &reward,
+          &iceJump, &swap, &noMove, &undo, &moveFireBlock})
+        files.push_back("Sounds/" + *clip + ".wav");
+    return files;
 }
 
 void SoundController::PlaySound(TypeSound typeSound) {

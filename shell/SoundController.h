@@ -56,32 +56,33 @@ public:
     engine::MusicChannel* music = nullptr;
     engine::EffectsChannel* sound = nullptr;
 
-    // Clips by name under Resources/; an empty name plays nothing.
-    std::string bgHome = "Music/bgHome.wav";
-    std::string bgGamePlay_1 = "Music/bgGamePlay_1.wav";
-    std::string bgGamePlay_2 = "Music/bgGamePlay_2.wav";
+    // Clips by name: the output plays Resources/Music/<name>.wav on the music channel and
+    // Resources/Sounds/<name>.wav on the effects channel. An empty name plays nothing.
+    std::string bgHome = "bgHome";
+    std::string bgGamePlay_1 = "bgGamePlay_1";
+    std::string bgGamePlay_2 = "bgGamePlay_2";
 
-    std::string button = "Sounds/button.wav";
-    std::string tapBlockNormal = "Sounds/tapBlockNormal.wav";
-    std::string tapBlockFire = "Sounds/tapBlockFire.wav";
-    std::string tapBlockStop = "Sounds/tapBlockStop.wav";
-    std::string tapUp = "Sounds/tapUp.wav";
-    std::string icedrop = "Sounds/icedrop.wav";
-    std::string stopblockdrop = "Sounds/stopblockdrop.wav";
-    std::string fireblockdrop = "Sounds/fireblockdrop.wav";
-    std::string tree = "Sounds/tree.wav";
-    std::string icesmoke = "Sounds/icesmoke.wav";
-    std::string coin = "Sounds/coin.wav";
-    std::string hint = "Sounds/hint.wav";
-    std::string complete = "Sounds/complete.wav";
-    std::string showpopup = "Sounds/showpopup.wav";
-    std::string hidepopup = "Sounds/hidepopup.wav";
-    std::string reward = "Sounds/reward.wav";
-    std::string iceJump = "Sounds/iceJump.wav";
-    std::string swap = "Sounds/swap.wav";
-    std::string noMove = "Sounds/noMove.wav";
-    std::string undo = "Sounds/undo.wav";
-    std::string moveFireBlock = "Sounds/moveFireBlock.wav";
+    std::string button = "button";
+    std::string tapBlockNormal = "tapBlockNormal";
+    std::string tapBlockFire = "tapBlockFire";
+    std::string tapBlockStop = "tapBlockStop";
+    std::string tapUp = "tapUp";
+    std::string icedrop = "icedrop";
+    std::string stopblockdrop = "stopblockdrop";
+    std::string fireblockdrop = "fireblockdrop";
+    std::string tree = "tree";
+    std::string icesmoke = "icesmoke";
+    std::string coin = "coin";
+    std::string hint = "hint";
+    std::string complete = "complete";
+    std::string showpopup = "showpopup";
+    std::string hidepopup = "hidepopup";
+    std::string reward = "reward";
+    std::string iceJump = "iceJump";
+    std::string swap = "swap";
+    std::string noMove = "noMove";
+    std::string undo = "undo";
+    std::string moveFireBlock = "moveFireBlock";
 
     // Any value outside the table plays nothing (and still resets the effects volume).
     void PlaySound(TypeSound typeSound);
@@ -99,8 +100,8 @@ public:
 
     // The clip an effect plays; empty for none, 15 and unknown values.
     const std::string& ClipOf(TypeSound typeSound) const;
-    // Every clip and track this controller can play, tracks first.
-    std::vector<std::string> Clips() const;
+    // Every file under Resources/ this controller can play: Music/<track>.wav, then Sounds/<clip>.wav.
+    std::vector<std::string> Files() const;
 
 protected:
     void Awake() override;

@@ -102,13 +102,13 @@ TEST(AssetChecks, NameTheFaultOfABadFile) {
 TEST(Assets, EveryClipTheSoundControllerNamesIsAWavWithSamples) {
     if (!fs::is_directory(kResources / "Sounds"))
         GTEST_SKIP() << fs::absolute(kResources / "Sounds") << " is absent: this tree does not synthesize the sounds";
-    const std::vector<std::string> clips = SoundController().Clips();
+    const std::vector<std::string> files = SoundController().Files();
     std::vector<std::string> faults;
-    for (const std::string& clip : clips) {
-        const fs::path file = kResources / clip;
+    for (const std::string& name : files) {
+        const fs::path file = kResources / name;
         if (std::string fault = WavFault(file); !fault.empty()) faults.push_back(file.string() + ": " + fault);
     }
-    EXPECT_TRUE(faults.empty()) << Report(faults, clips.size());
+    EXPECT_TRUE(faults.empty()) << Report(faults, files.size());
 }
 
 TEST(Assets, EveryPictureOfTheManifestIsAPng) {

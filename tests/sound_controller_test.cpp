@@ -108,27 +108,27 @@ TEST_F(SoundControllerTest, EveryValuePlaysItsClipAtVolumeOne) {
     const std::vector<EffectCase> cases = {
         {-1, nullptr},
         {0, nullptr},
-        {1, "Sounds/button.wav"},
-        {2, "Sounds/tapBlockNormal.wav"},
-        {3, "Sounds/tapUp.wav"},
-        {4, "Sounds/icedrop.wav"},
-        {5, "Sounds/stopblockdrop.wav"},
-        {6, "Sounds/fireblockdrop.wav"},
-        {7, "Sounds/tree.wav"},
-        {8, "Sounds/icesmoke.wav"},
-        {9, "Sounds/coin.wav"},
-        {10, "Sounds/hint.wav"},
-        {11, "Sounds/complete.wav"},
-        {12, "Sounds/showpopup.wav"},
-        {13, "Sounds/hidepopup.wav"},
-        {14, "Sounds/reward.wav"},
+        {1, "button"},
+        {2, "tapBlockNormal"},
+        {3, "tapUp"},
+        {4, "icedrop"},
+        {5, "stopblockdrop"},
+        {6, "fireblockdrop"},
+        {7, "tree"},
+        {8, "icesmoke"},
+        {9, "coin"},
+        {10, "hint"},
+        {11, "complete"},
+        {12, "showpopup"},
+        {13, "hidepopup"},
+        {14, "reward"},
         {15, nullptr},
-        {16, "Sounds/iceJump.wav"},
-        {18, "Sounds/noMove.wav"},
-        {19, "Sounds/tapBlockFire.wav"},
-        {20, "Sounds/tapBlockStop.wav"},
-        {21, "Sounds/undo.wav"},
-        {22, "Sounds/moveFireBlock.wav"},
+        {16, "iceJump"},
+        {18, "noMove"},
+        {19, "tapBlockFire"},
+        {20, "tapBlockStop"},
+        {21, "undo"},
+        {22, "moveFireBlock"},
         {23, nullptr},
         {100, nullptr},
     };
@@ -153,7 +153,7 @@ TEST_F(SoundControllerTest, EffectsOverlapAndTheChannelVolumeFollowsTheLatestReq
     controller->PlaySound(TypeSound::icedrop);
     controller->PlaySound(TypeSound::icedrop);
     controller->PlaySound(TypeSound::swap);
-    EXPECT_EQ(audio.Effects("Sounds/icedrop.wav"), 2);
+    EXPECT_EQ(audio.Effects("icedrop"), 2);
     EXPECT_FLOAT_EQ(app.Effects().Volume(), 0.5f);
     EXPECT_FLOAT_EQ(audio.effectsVolume, 0.5f);  // also the clips still sounding
     Frames(3);
@@ -191,7 +191,7 @@ TEST_F(SoundControllerTest, SwapGateLetsOneSoundThroughPerEighthOfASecond) {
             controller->PlaySound(TypeSound::swap);
             EXPECT_FLOAT_EQ(app.Effects().Volume(), 0.5f);
         }
-        EXPECT_EQ(audio.Effects("Sounds/swap.wav"), c.sounds);
+        EXPECT_EQ(audio.Effects("swap"), c.sounds);
         EXPECT_EQ(audio.AllEffects(), c.sounds);
     }
 }
@@ -210,7 +210,7 @@ TEST_F(SoundControllerTest, SwapFromUpdateGetsThroughTheFrameAfterTheGateOpens) 
     auto* stepper = app.Spawn<Stepper>("Stepper");
     stepper->onFrames = {0, 8, 9};
     Frames(10);
-    EXPECT_EQ(audio.Effects("Sounds/swap.wav"), 2);
+    EXPECT_EQ(audio.Effects("swap"), 2);
 }
 
 TEST_F(SoundControllerTest, SwapGateReopensWhenTheControllerWasHiddenDuringItsWait) {
@@ -219,13 +219,13 @@ TEST_F(SoundControllerTest, SwapGateReopensWhenTheControllerWasHiddenDuringItsWa
     Frames(20);
     controller->SetActive(true);
     controller->PlaySound(TypeSound::swap);
-    EXPECT_EQ(audio.Effects("Sounds/swap.wav"), 2);
+    EXPECT_EQ(audio.Effects("swap"), 2);
 }
 
 // --- music
 
 TEST_F(SoundControllerTest, FirstGamePlayRequestPicksATrackByTheRandomSource) {
-    const std::vector<std::string> tracks = {"Music/bgGamePlay_1.wav", "Music/bgGamePlay_2.wav"};
+    const std::vector<std::string> tracks = {"bgGamePlay_1", "bgGamePlay_2"};
     for (int track : {0, 1}) {
         SCOPED_TRACE(tracks[track]);
         app.Music().clip.clear();
@@ -243,7 +243,7 @@ TEST_F(SoundControllerTest, FirstGamePlayRequestPicksATrackByTheRandomSource) {
 TEST_F(SoundControllerTest, GamePlayRequestLeavesAPlayingTrackAtItsPositionAndVolume) {
     SeedFor(1);
     controller->PlayMusic(TypeMusic::gameplay);
-    ASSERT_EQ(app.Music().clip, "Music/bgGamePlay_2.wav");
+    ASSERT_EQ(app.Music().clip, "bgGamePlay_2");
     Frames(90);
     app.Music().SetVolume(0.7f);  // a volume the controller did not set must survive too
     for (uint64_t seed : {1, 2, 3, 4}) {
@@ -251,7 +251,7 @@ TEST_F(SoundControllerTest, GamePlayRequestLeavesAPlayingTrackAtItsPositionAndVo
         controller->PlayMusic(TypeMusic::gameplay);
     }
     EXPECT_EQ(audio.musicStarts, 1);
-    EXPECT_EQ(app.Music().clip, "Music/bgGamePlay_2.wav");
+    EXPECT_EQ(app.Music().clip, "bgGamePlay_2");
     EXPECT_FLOAT_EQ(app.Music().Volume(), 0.7f);
     EXPECT_NEAR(audio.Position(), 1.5, 1e-6);
 }
@@ -273,7 +273,7 @@ TEST_F(SoundControllerTest, GamePlayRequestRestartsAStoppedTrack) {
         app.GetRandom().Seed(12345);  // no new draw may happen
         controller->PlayMusic(TypeMusic::gameplay);
         EXPECT_EQ(audio.musicStarts, starts + 1);
-        EXPECT_EQ(audio.calls.back(), "music Music/bgGamePlay_1.wav loop 0.25");
+        EXPECT_EQ(audio.calls.back(), "music bgGamePlay_1 loop 0.25");
         EXPECT_NEAR(audio.Position(), 0.0, 1e-9);
     }
 }
@@ -281,15 +281,15 @@ TEST_F(SoundControllerTest, GamePlayRequestRestartsAStoppedTrack) {
 TEST_F(SoundControllerTest, HomeAndGamePlayMusicSwitchWithTheirVolumes) {
     SeedFor(0);
     controller->PlayMusic(TypeMusic::home);
-    EXPECT_EQ(audio.calls.back(), "music Music/bgHome.wav loop 1");
+    EXPECT_EQ(audio.calls.back(), "music bgHome loop 1");
     Frames(10);
     controller->PlayMusic(TypeMusic::home);
     EXPECT_EQ(audio.musicStarts, 1);
 
     controller->PlayMusic(TypeMusic::gameplay);
-    EXPECT_EQ(audio.calls.back(), "music Music/bgGamePlay_1.wav loop 0.25");
+    EXPECT_EQ(audio.calls.back(), "music bgGamePlay_1 loop 0.25");
     controller->PlayMusic(TypeMusic::home);
-    EXPECT_EQ(audio.calls.back(), "music Music/bgHome.wav loop 1");
+    EXPECT_EQ(audio.calls.back(), "music bgHome loop 1");
     EXPECT_EQ(audio.musicStarts, 3);
 }
 
@@ -300,7 +300,7 @@ TEST_F(SoundControllerTest, TrackKeepsPlayingAcrossScreens) {
         Frames(60);
     }
     EXPECT_EQ(audio.musicStarts, 1);
-    EXPECT_EQ(app.Music().clip, "Music/bgGamePlay_2.wav");
+    EXPECT_EQ(app.Music().clip, "bgGamePlay_2");
     EXPECT_TRUE(app.Music().IsPlaying());
     EXPECT_NEAR(audio.Position(), 299 * kFrame, 1e-4);  // started in the first screen's first frame
 }
