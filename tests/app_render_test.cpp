@@ -5,21 +5,14 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 
+#include "app_pixels.h"
 #include "backends/sdl/SoftwareCanvas.h"
 
 namespace {
 
 using engine::DrawItem;
-
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& o, const Rgb& c) { return o << c.r << "," << c.g << "," << c.b; }
 
 // Renders one item on a black 200 × 100 screen and reads pixels back.
 class Shot {
@@ -37,14 +30,7 @@ public:
         std::filesystem::remove(path);
     }
     ~Shot() { SDL_FreeSurface(surface); }
-    Rgb At(int x, int y) const {
-        Uint32 v = 0;
-        std::memcpy(&v, static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel,
-                    surface->format->BytesPerPixel);
-        Uint8 r, g, b;
-        SDL_GetRGB(v, surface->format, &r, &g, &b);
-        return {r, g, b};
-    }
+    Rgb At(int x, int y) const { return PixelAt(surface, x, y); }
     bool ok = false;
     SDL_Surface* surface = nullptr;
 };
@@ -85,8 +71,7 @@ TEST(AppRender, PicturesFollowFlipTintAlphaRotationAndClip) {
         Shot shot(item);
         ASSERT_TRUE(shot.surface) << c.name;
         Rgb got = shot.At(c.x, c.y);
-        EXPECT_LE(std::abs(got.r - c.want.r) + std::abs(got.g - c.want.g) + std::abs(got.b - c.want.b), 6)
-            << c.name << ": " << got;
+        EXPECT_TRUE(Near(got, c.want, 3)) << c.name << ": " << got;
     }
 }
 
