@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/InMemoryStore.h"
+#include "engine/MemoryStore.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/TitleScene.h"
@@ -59,7 +59,7 @@ RunResult RunScript(const std::string& text) {
     backend.Attach(app);
     app.RegisterScene("Screen", [&run](engine::App&, engine::Node& root) { BuildScreen(root, run); });
     app.LoadSceneAsync("Screen");
-    app::InMemoryStore store;
+    engine::MemoryStore store;
     app::ScriptRunner runner(app, backend, store, nullptr);
     auto script = app::ParseScript(text, "t.txt");
     run.ok = script.script && runner.Run(*script.script, "t.txt", run.error);
@@ -96,7 +96,7 @@ TEST(AppScriptRunner, TitleButtonPlaysItsSoundWhenClickedByName) {
     backend.Attach(app);
     app::TitleScreen::Register(app);
     app.LoadSceneAsync(app::TitleScreen::kSceneName);
-    app::InMemoryStore store;
+    engine::MemoryStore store;
     app::ScriptRunner runner(app, backend, store, nullptr);
     std::string error;
     ASSERT_TRUE(runner.Run(*app::ParseScript("click BtnPlay\n", "t.txt").script, "t.txt", error)) << error;
