@@ -1,0 +1,52 @@
+#pragma once
+// The game's command line. Parsing never throws: it yields either options to run with, or an exit
+// status and the text to print (help, version, or a one-line error).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+};
+
+struct Options {
+    std::string dataDir;  // folder holding Resources/
+    std::string saveDir;  // player data: prefs.json, events.jsonl, frostline.log
+    std::optional<WindowSize> window;
+    bool fullscreen = false;
+    bool mute = false;
+    bool headless = false;
+    std::optional<int> frames;
+    std::string scriptFile;
+    std::string screenshotFile;
+    std::string dumpStateFile;
+    std::optional<std::string> clock;  // YYYY-MM-DDTHH:MM:SS, already validated
+    std::optional<std::uint64_t> seed;
+    std::optional<int> level;          // read by the game-play screen once it exists
+    std::string levelFile;
+};
+
+struct ParsedOptions {
+    Options options;
+    // Set when the program should stop at once: 0 after --help/--version, 2 on a usage error.
+    std::optional<int> exitCode;
+    std::string message;  // what to print (stdout for 0, stderr otherwise)
+};
+
+// args exclude the program's own path; `defaultDataDir` is the program's own folder; the save folder
+// defaults to the XDG data folder. programName appears in messages, help and version.
+ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::string& defaultDataDir,
+                           const std::string& programName = "frostline");
+
+// Both helpers accept text of exactly their form only ("450x800"; "2026-01-31T08:00:00").
+std::optional<WindowSize> ParseWindowSize(const std::string& text);
+bool IsValidDateTime(const std::string& text);
+
+// $XDG_DATA_HOME/frostline, else ~/.local/share/frostline; empty when neither can be found.
+std::string DefaultSaveDir();
+
+}  // namespace app

@@ -1,0 +1,153 @@
+#include "app/Program.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "app/InMemoryStore.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "app/StateDump.h"
+#include "backends/headless/HeadlessBackend.h"
+#include "backends/sdl/SdlBackend.h"
+#include "engine/App.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+
+namespace app {
+
+namespace {
+
+const WindowSize kWindowDefault{450, 800};
+const WindowSize kHeadlessDefault{720, 1280};
+
+// The backend of this run, whichever it is.
+struct Backends {
+    std::unique_ptr<backends::HeadlessBackend> headless;
+    std::unique_ptr<backends::SdlBackend> sdl;
+    backends::FrameDriver* driver = nullptr;
+    engine::Backend parts;
+
+    void Attach(engine::App& app) {
+        if (headless) headless->Attach(app);
+        if (sdl) sdl->Attach(app);
+    }
+};
+
+bool OpenBackends(const Options& o, Backends& b, std::string& error) {
+    std::string resources = o.dataDir + "/Resources";
+    if (o.headless) {
+        WindowSize size = o.window.value_or(kHeadlessDefault);
+        b.headless = std::make_unique<backends::HeadlessBackend>(resources, size.width, size.height);
+        b.driver = b.headless.get();
+        b.parts = b.headless->Parts();
+        return true;
+    }
+    backends::SdlConfig config;
+    config.resourcesDir = resources;
+    WindowSize size = o.window.value_or(kWindowDefault);
+    config.width = size.width;
+    config.height = size.height;
+    config.fullscreen = o.fullscreen;
+    config.mute = o.mute;
+    config.fixedStep = !o.scriptFile.empty();
+    b.sdl = backends::SdlBackend::Open(config, error);
+    if (!b.sdl) return false;
+    b.driver = b.sdl.get();
+    b.parts = b.sdl->Parts();
+    return true;
+}
+
+// Headless runs, scripts and --clock follow a simulated clock that starts at --clock or now.
+std::unique_ptr<engine::Clock> MakeClock(const Options& o, engine::SimClock*& sim) {
+    sim = nullptr;
+    if (!o.headless && o.scriptFile.empty() && !o.clock) return std::make_unique<engine::SystemClock>();
+    engine::DateTime start = o.clock ? *engine::DateTime::Parse(*o.clock) : engine::SystemClock().Now();
+    auto clock = std::make_unique<engine::SimClock>(start);
+    sim = clock.get();
+    return clock;
+}
+
+int Fail(const std::string& programName, const std::string& message, int status) {
+    engine::Log::Error(message);
+    std::fprintf(stderr, "%s: %s\n", programName.c_str(), message.c_str());
+    return status;
+}
+
+bool PrepareSaveDir(const Options& o, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(o.saveDir, ec);
+    if (ec || !std::filesystem::is_directory(o.saveDir)) {
+        error = o.saveDir + ": cannot create the save folder (" + ec.message() + ")";
+        return false;
+    }
+    return engine::Log::OpenFile(o.saveDir + "/frostline.log");
+}
+
+// What runs after the set-up: the script, then --frames, or the window until it is closed.
+int RunFrames(const Program& program, const Options& o, engine::App& app, Backends& b,
+              engine::KeyValueStore& store, const ScriptHooks& hooks, engine::SimClock* sim,
+              const std::optional<Script>& script) {
+    ScriptRunner runner(app, *b.driver, store, hooks, sim);
+    std::string error;
+    if (script && !runner.Run(*script, o.scriptFile, error)) return Fail(program.name, error, 1);
+    if (o.frames) runner.Frames(*o.frames);
+    if (!script && !o.frames) {
+        while (runner.Frames(1)) {
+        }
+    }
+    if (!o.screenshotFile.empty() && !b.driver->Screenshot(app, o.screenshotFile, error))
+        return Fail(program.name, error, 1);
+    if (!o.dumpStateFile.empty() && !WriteStateDump(o.dumpStateFile, app, store, hooks, error))
+        return Fail(program.name, error, 1);
+    return 0;
+}
+
+int Run(const Program& program, const Options& o) {
+    std::string error;
+    if (!PrepareSaveDir(o, error) && !error.empty()) return Fail(program.name, error, 1);
+    std::optional<Script> script;
+    if (!o.scriptFile.empty()) {
+        ScriptParse parsed = LoadScript(o.scriptFile);
+        if (!parsed.script) return Fail(program.name, parsed.error, 2);
+        script = std::move(parsed.script);
+    }
+    // Until the file-backed store lands: engine::FileStore over o.saveDir + "/prefs.json".
+    InMemoryStore store;
+    Backends b;
+    if (!OpenBackends(o, b, error)) return Fail(program.name, error, 1);
+    ScriptHooks hooks;  // outlives the App: closing screens clear their hooks
+    engine::App app(b.parts);
+    b.Attach(app);
+    engine::SimClock* sim = nullptr;
+    app.SetClock(MakeClock(o, sim));
+    if (o.seed) app.GetRandom().Seed(*o.seed);
+    program.registerScenes(app, store, hooks);
+    app.LoadSceneAsync(program.firstScene);
+    int status = RunFrames(program, o, app, b, store, hooks, sim, script);
+    store.Flush();
+    return status;
+}
+
+}  // namespace
+
+int RunProgram(const Program& program, const std::vector<std::string>& args, const std::string& programDir) {
+    ParsedOptions parsed = ParseOptions(args, programDir, program.name);
+    if (parsed.exitCode) {
+        std::fputs(parsed.message.c_str(), *parsed.exitCode == 0 ? stdout : stderr);
+        return *parsed.exitCode;
+    }
+    int status = Run(program, parsed.options);
+    engine::Log::CloseFile();
+    return status;
+}
+
+std::string ProgramDir(const char* argv0) {
+    std::error_code ec;
+    auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+    if (ec && argv0) exe = std::filesystem::absolute(argv0, ec);
+    return exe.parent_path().string();
+}
+
+}  // namespace app

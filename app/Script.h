@@ -1,0 +1,36 @@
+#pragma once
+// Script files: one command a line, '#' comments and blank lines ignored. A script is parsed and
+// checked whole before anything runs, so a bad line never leaves a half-run session behind.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class ScriptOp { Frames, Wait, Tap, Swipe, Drag, Click, Back, Type, SetInt, SetStr, Clock, Screenshot, Dump };
+
+struct ScriptCommand {
+    ScriptOp op = ScriptOp::Frames;
+    int line = 0;
+    int count = 0;           // frames N; setint's N
+    double seconds = 0;      // wait SECONDS; clock ±SECONDS
+    int row = 0, column = 0; // tap, swipe
+    int direction = 0;       // swipe: left 0, top 1, right 2, bottom 3
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // drag, layout units
+    std::string key;         // setint, setstr
+    std::string text;        // click's node name, type's text, setstr's value, a file
+};
+
+struct Script {
+    std::vector<ScriptCommand> commands;
+};
+
+struct ScriptParse {
+    std::optional<Script> script;
+    std::string error;  // "FILE:LINE: problem" when script is empty
+};
+
+ScriptParse ParseScript(const std::string& source, const std::string& fileName);
+ScriptParse LoadScript(const std::string& path);
+
+}  // namespace app

@@ -1,0 +1,139 @@
+#include "backends/sdl/MixerAudio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/Log.h"
+
+namespace backends {
+
+namespace {
+const int kChannels = 16;
+
+int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+
+// The sound libraries below SDL print their own complaints on a machine without sound; the game says
+// so in one line of its own instead.
+bool OpenDevice() {
+    std::fflush(stderr);
+    int saved = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY);
+    if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    std::fflush(stderr);
+    if (saved >= 0) dup2(saved, STDERR_FILENO);
+    if (saved >= 0) close(saved);
+    if (null >= 0) close(null);
+    return ok;
+}
+
+}  // namespace
+
+MixerAudio::MixerAudio(std::string dir) : resourcesDir(std::move(dir)) {
+    if (!OpenDevice()) {
+        engine::Log::Warning(std::string("audio: no audio device (") + SDL_GetError() + "); the game runs silent");
+        return;
+    }
+    open = true;
+    Mix_AllocateChannels(kChannels);
+    channelScale.assign(kChannels, 1.0f);
+}
+
+MixerAudio::~MixerAudio() {
+    if (!open) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [name, chunk] : chunks) {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    for (auto& [name, music] : musics) {
+        if (music) Mix_FreeMusic(music);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerAudio::ValidName(const std::string& name, const char* kind) {
+    if (!name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos) return true;
+    engine::Log::Warning(std::string("audio: '") + name + "' is not a " + kind + " name");
+    return false;
+}
+
+Mix_Chunk* MixerAudio::Chunk(const std::string& name) {
+    auto it = chunks.find(name);
+    if (it != chunks.end()) return it->second;
+    Mix_Chunk* chunk = nullptr;
+    if (ValidName(name, "sound")) {
+        std::string path = resourcesDir + "/Sounds/" + name + ".wav";
+        chunk = Mix_LoadWAV(path.c_str());
+        if (!chunk) engine::Log::Warning("audio: sound '" + name + "' missing (" + path + ": " + Mix_GetError() + ")");
+    }
+    chunks.emplace(name, chunk);
+    return chunk;
+}
+
+Mix_Music* MixerAudio::Music(const std::string& name) {
+    auto it = musics.find(name);
+    if (it != musics.end()) return it->second;
+    Mix_Music* music = nullptr;
+    if (ValidName(name, "music")) {
+        std::string path = resourcesDir + "/Music/" + name + ".wav";
+        music = Mix_LoadMUS(path.c_str());
+        if (!music) engine::Log::Warning("audio: music '" + name + "' missing (" + path + ": " + Mix_GetError() + ")");
+    }
+    musics.emplace(name, music);
+    return music;
+}
+
+void MixerAudio::PlayMusic(const std::string& clip, bool loop, float volume) {
+    silent.PlayMusic(clip, loop, volume);
+    if (!open) return;
+    Mix_HaltMusic();
+    if (Mix_Music* music = Music(clip)) {
+        Mix_VolumeMusic(MixVolume(volume));
+        Mix_PlayMusic(music, loop ? -1 : 1);
+    }
+}
+
+void MixerAudio::StopMusic() {
+    silent.StopMusic();
+    if (open) Mix_HaltMusic();
+}
+
+void MixerAudio::SetMusicVolume(float volume) {
+    silent.SetMusicVolume(volume);
+    if (open) Mix_VolumeMusic(MixVolume(volume));
+}
+
+bool MixerAudio::IsMusicPlaying() const {
+    if (!open) return silent.IsMusicPlaying();
+    // A clip that failed to load still counts as playing, as on a silent machine.
+    auto it = musics.find(silent.musicClip);
+    if (silent.musicPlaying && it != musics.end() && !it->second) return true;
+    return Mix_PlayingMusic() != 0;
+}
+
+void MixerAudio::PlayEffect(const std::string& clip, float volumeScale) {
+    silent.PlayEffect(clip, volumeScale);
+    if (!open) return;
+    Mix_Chunk* chunk = Chunk(clip);
+    if (!chunk) return;
+    int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel < 0 || channel >= kChannels) return;  // every channel busy: this one-shot is dropped
+    channelScale[channel] = volumeScale;
+    Mix_Volume(channel, MixVolume(effectsVolume * volumeScale));
+}
+
+void MixerAudio::SetEffectsVolume(float volume) {
+    silent.SetEffectsVolume(volume);
+    effectsVolume = volume;
+    if (!open) return;
+    for (int ch = 0; ch < kChannels; ++ch) Mix_Volume(ch, MixVolume(effectsVolume * channelScale[ch]));
+}
+
+}  // namespace backends

@@ -1,0 +1,151 @@
+#include "backends/sdl/SdlBackend.h"
+
+#include <algorithm>
+
+#include "backends/sdl/SdlInput.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+
+namespace backends {
+
+namespace {
+
+const double kFrameSeconds = 1.0 / 60.0;
+const float kLongestFrame = 0.1f;  // a stall (window dragged, machine asleep) is not one giant step
+
+bool SameItem(const engine::DrawItem& a, const engine::DrawItem& b) {
+    return a.kind == b.kind && a.picture == b.picture && a.center == b.center && a.size == b.size &&
+           a.angle == b.angle && a.flipX == b.flipX && a.flipY == b.flipY && a.tint == b.tint &&
+           a.source == b.source && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip) &&
+           a.runs == b.runs && a.hAlign == b.hAlign && a.vAlign == b.vAlign && a.wrap == b.wrap;
+}
+
+bool SameFrame(const engine::DrawList& a, const engine::DrawList& b) {
+    if (a.screenWidth != b.screenWidth || a.screenHeight != b.screenHeight || !(a.clearColor == b.clearColor) ||
+        a.items.size() != b.items.size())
+        return false;
+    for (std::size_t i = 0; i < a.items.size(); ++i) {
+        if (!SameItem(a.items[i], b.items[i])) return false;
+    }
+    return true;
+}
+
+// Copies the frame's items into reused storage (no allocation once the screen has settled).
+void Keep(const engine::DrawList& from, engine::DrawList& to) {
+    to.screenWidth = from.screenWidth;
+    to.screenHeight = from.screenHeight;
+    to.clearColor = from.clearColor;
+    to.items = from.items;  // element-wise: strings and runs keep their storage
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlConfig& config, std::string& error) {
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    if (!backend->Create(config, error)) return nullptr;
+    return backend;
+}
+
+bool SdlBackend::Create(const SdlConfig& c, std::string& error) {
+    config = c;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot open a window (") + SDL_GetError() + "); without a display, run with --headless";
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (c.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow("Frostline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, c.width, c.height, flags);
+    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        error = std::string("cannot open a window (") + SDL_GetError() + ")";
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    engine::Log::Info(std::string("window: renderer ") + info.name + (vsync ? ", vsync" : ", paced by timer"));
+    drawer = std::make_unique<DrawListRenderer>(renderer, c.resourcesDir);
+    if (!c.mute) mixer = std::make_unique<MixerAudio>(c.resourcesDir);
+    platform = std::make_unique<SdlPlatform>(window);
+    return true;
+}
+
+SdlBackend::~SdlBackend() {
+    shots.reset();
+    drawer.reset();
+    mixer.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+engine::Backend SdlBackend::Parts() {
+    engine::AudioOutput* audio = mixer ? static_cast<engine::AudioOutput*>(mixer.get()) : &silent;
+    return {this, audio, platform.get()};
+}
+
+void SdlBackend::Attach(engine::App& app) {
+    UpdateScreenSize(app);
+    frameStart = SDL_GetPerformanceCounter();
+}
+
+void SdlBackend::UpdateScreenSize(engine::App& app) {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    SDL_GetWindowSize(window, &ww, &wh);
+    pixelScale = ww > 0 ? static_cast<float>(pw) / ww : 1.0f;
+    app.SetScreenSize(std::max(pw, 1), std::max(ph, 1));
+    dirty = true;
+}
+
+void SdlBackend::PollEvents(engine::App& app) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) closed = true;
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize(app);
+            else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) dirty = true;
+        }
+        FeedInput(e, app.GetInput(), pixelScale);
+    }
+}
+
+bool SdlBackend::Step(engine::App& app) {
+    PollEvents(app);
+    Uint64 now = SDL_GetPerformanceCounter();
+    float elapsed = static_cast<float>(static_cast<double>(now - frameStart) / SDL_GetPerformanceFrequency());
+    frameStart = now;
+    app.Frame(config.fixedStep ? static_cast<float>(kFrameSeconds) : std::clamp(elapsed, 0.0f, kLongestFrame));
+    Pace();
+    return !closed && !platform->QuitRequested();
+}
+
+// Waits out the rest of this frame's 1/60 s, waking early for input. After a vsync'd present there
+// is usually nothing left to wait.
+void SdlBackend::Pace() {
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
+    int ms = static_cast<int>((kFrameSeconds - spent) * 1000);
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
+void SdlBackend::Draw(const engine::DrawList& list) {
+    if (!dirty && SameFrame(list, shown)) return;
+    drawer->Draw(list);
+    SDL_RenderPresent(renderer);
+    drawer->EndFrame();
+    Keep(list, shown);
+    dirty = false;
+    ++framesDrawn;
+}
+
+bool SdlBackend::Screenshot(engine::App& app, const std::string& path, std::string& error) {
+    if (!shots) shots = std::make_unique<SoftwareCanvas>(config.resourcesDir);
+    return shots->SavePng(app.LastDrawList(), path, error);
+}
+
+std::optional<engine::PictureSize> SdlBackend::MeasurePicture(const std::string& name) {
+    return drawer->MeasurePicture(name);
+}
+
+}  // namespace backends

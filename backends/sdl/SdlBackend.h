@@ -1,0 +1,75 @@
+#pragma once
+// The desktop backend: a resizable window (portrait by default) drawn by SDL's renderer, SDL_mixer
+// audio, SDL input and platform services. Each Step paces itself to 60 frames a second (vsync where
+// the display has it, else a wait on events); a frame whose draw list equals the one on screen is not
+// drawn again, so a game with nothing moving costs almost no CPU.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "backends/sdl/DrawListRenderer.h"
+#include "backends/sdl/FrameDriver.h"
+#include "backends/sdl/MixerAudio.h"
+#include "backends/sdl/SdlPlatform.h"
+#include "backends/sdl/SoftwareCanvas.h"
+#include "engine/Backend.h"
+#include "engine/NullBackend.h"
+
+namespace backends {
+
+struct SdlConfig {
+    std::string resourcesDir;
+    int width = 450, height = 800;
+    bool fullscreen = false;
+    bool mute = false;       // no audio device is opened at all
+    bool fixedStep = false;  // frames of exactly 1/60 s (scripts), still paced to real time
+};
+
+class SdlBackend : public FrameDriver, public engine::Renderer {
+public:
+    // nullptr and a message when no window can be opened (no display).
+    static std::unique_ptr<SdlBackend> Open(const SdlConfig& config, std::string& error);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // The parts to construct the App with; then call Attach(app).
+    engine::Backend Parts();
+    void Attach(engine::App& app);
+
+    bool Step(engine::App& app) override;
+    bool Screenshot(engine::App& app, const std::string& path, std::string& error) override;
+
+    void Draw(const engine::DrawList& list) override;
+    std::optional<engine::PictureSize> MeasurePicture(const std::string& name) override;
+
+    bool HasVsync() const { return vsync; }
+    int FramesDrawn() const { return framesDrawn; }
+
+private:
+    SdlBackend() = default;
+    bool Create(const SdlConfig& config, std::string& error);
+    void PollEvents(engine::App& app);
+    void UpdateScreenSize(engine::App& app);
+    void Pace();
+
+    SdlConfig config;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<DrawListRenderer> drawer;
+    std::unique_ptr<MixerAudio> mixer;
+    engine::NullAudio silent;
+    std::unique_ptr<SdlPlatform> platform;
+    std::unique_ptr<SoftwareCanvas> shots;  // made on the first screenshot
+
+    engine::DrawList shown;  // what is on screen now
+    bool dirty = true;       // the window needs drawing whatever the list says
+    bool closed = false;
+    bool vsync = false;
+    float pixelScale = 1;
+    Uint64 frameStart = 0;
+    int framesDrawn = 0;
+};
+
+}  // namespace backends

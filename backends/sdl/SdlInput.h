@@ -1,0 +1,13 @@
+#pragma once
+// SDL events → the engine's input: the left mouse button (or a touch, which SDL reports as the
+// mouse) is the primary pointer; Escape and the Android back key are the back key.
+#include <SDL.h>
+
+#include "engine/Input.h"
+
+namespace backends {
+
+// pixelScale turns window coordinates into drawable pixels (high-density displays).
+void FeedInput(const SDL_Event& event, engine::Input& input, float pixelScale);
+
+}  // namespace backends

@@ -1,0 +1,157 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/App.h"
+#include "engine/DrawListBuilder.h"
+#include "engine/Image.h"
+#include "engine/NodeTree.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+
+namespace engine {
+
+namespace {
+
+Rect Intersect(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+template <class Entry>
+void CollectWorld(const Node& n, std::vector<Entry>& out, size_t& tree) {
+    if (!n.ActiveInHierarchy() || n.IsDestroying() || dynamic_cast<const Canvas*>(&n)) return;
+    if (auto* s = dynamic_cast<const Sprite*>(&n); s && !s->picture.empty()) out.push_back({s->sortingOrder, tree, s});
+    ++tree;
+    for (auto& c : n.Children()) CollectWorld(*c, out, tree);
+}
+
+}  // namespace
+
+void App::BuildDrawList() { drawBuilder.Build(*this, drawList); }
+
+void DrawListBuilder::CollectCanvases(const App& app, std::vector<Canvas*>& out) {
+    out.clear();
+    app.ForEachShown([&](Node& n) {
+        if (auto* c = dynamic_cast<Canvas*>(&n); c && !c->IsDestroying()) out.push_back(c);
+    });
+    // Insertion sort: stable, and no buffer to allocate for the few canvases there are.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j - 1]->sortingOrder > out[j]->sortingOrder; --j) std::swap(out[j - 1], out[j]);
+}
+
+DrawItem& DrawListBuilder::Next(DrawList& list) {
+    if (used == list.items.size()) list.items.emplace_back();
+    DrawItem& item = list.items[used++];
+    // Reset every field but keep the strings' and runs' storage.
+    item.kind = DrawItem::Kind::Picture;
+    item.picture.clear();
+    item.center = item.size = {};
+    item.angle = 0;
+    item.flipX = item.flipY = false;
+    item.tint = Color::White();
+    item.source = {0, 0, 1, 1};
+    item.clipped = false;
+    item.clip = {};
+    item.hAlign = HAlign::Center;
+    item.vAlign = VAlign::Middle;
+    item.wrap = true;
+    item.world = false;
+    item.node = nullptr;
+    return item;
+}
+
+void DrawListBuilder::Build(App& app, DrawList& list) {
+    Camera& camera = app.MainCamera();
+    list.screenWidth = camera.ScreenWidth();
+    list.screenHeight = camera.ScreenHeight();
+    list.clearColor = camera.backgroundColor;
+    used = 0;
+    AddWorld(app, list);
+    CollectCanvases(app, canvases);
+    for (Canvas* canvas : canvases) AddCanvas(app, list, *canvas);
+    list.items.resize(used);
+}
+
+void DrawListBuilder::AddWorld(App& app, DrawList& list) {
+    world.clear();
+    size_t tree = 0;
+    CollectWorld(app.SceneRoot(), world, tree);
+    CollectWorld(app.KeptRoot(), world, tree);
+    std::sort(world.begin(), world.end(),
+              [](const WorldEntry& a, const WorldEntry& b) { return a.order != b.order ? a.order < b.order : a.tree < b.tree; });
+    const Camera& camera = app.MainCamera();
+    float ppu = camera.PixelsPerUnit();
+    for (const WorldEntry& e : world) {
+        const Sprite& s = *e.sprite;
+        Vec2 size = s.size;
+        if (size.x == 0 && size.y == 0) {
+            auto native = app.MeasurePicture(s.picture);
+            size = native ? Vec2{native->width / s.pixelsPerUnit, native->height / s.pixelsPerUnit} : Vec2{1, 1};
+        }
+        Vec3 scale = s.LossyScale();
+        DrawItem& item = Next(list);
+        item.runs.clear();
+        item.picture = s.picture;
+        item.center = camera.WorldToScreen(s.Position());
+        item.size = {std::fabs(size.x * scale.x) * ppu, std::fabs(size.y * scale.y) * ppu};
+        item.angle = -s.Rotation();
+        item.flipX = s.flipX != (scale.x < 0);
+        item.flipY = s.flipY != (scale.y < 0);
+        item.tint = s.color;
+        item.world = true;
+        item.node = &s;
+    }
+}
+
+void DrawListBuilder::AddCanvas(App& app, DrawList& list, Canvas& canvas) {
+    const CanvasFit fit = app.Fit();
+    const float px = fit.Scale();
+    nodes.clear();
+    NodeTree::Collect(canvas, nodes, false);
+    for (Node* n : nodes) {
+        auto* image = dynamic_cast<Image*>(n);
+        auto* text = dynamic_cast<Text*>(n);
+        if (n->IsDestroying() || (!image && !text)) continue;
+        auto* rect = static_cast<RectNode*>(n);
+        Affine2 m = rect->CanvasMatrix();
+        Rect r = rect->LocalRect();
+        Vec2 scale = m.Scale();
+        DrawItem& item = Next(list);
+        item.node = n;
+        item.angle = -m.RotationDegrees();
+        if (image) {
+            item.kind = image->picture.empty() ? DrawItem::Kind::Solid : DrawItem::Kind::Picture;
+            item.picture = image->picture;
+            item.tint = image->color;
+            item.runs.clear();
+            float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
+            if (image->fillMethod == FillMethod::Horizontal) {
+                r.w *= fill;
+                item.source = {0, 0, fill, 1};
+            } else {
+                r.h *= fill;
+                item.source = {0, 1 - fill, 1, fill};
+            }
+        } else {
+            item.kind = DrawItem::Kind::Text;
+            item.runs = text->Runs();
+            for (TextRun& run : item.runs) run.size *= px * std::fabs(scale.y);
+            item.hAlign = text->hAlign;
+            item.vAlign = text->vAlign;
+            item.wrap = text->wrap;
+            item.tint = text->color;
+        }
+        item.center = fit.CanvasToScreen(m.Apply(r.Center()));
+        item.size = {std::fabs(r.w * scale.x) * px, std::fabs(r.h * scale.y) * px};
+        item.flipY = scale.y < 0;
+        for (Node* p = n->Parent(); p && p != canvas.Parent(); p = p->Parent()) {
+            auto* clip = dynamic_cast<RectNode*>(p);
+            if (!clip || !clip->clipChildren) continue;
+            item.clip = item.clipped ? Intersect(item.clip, clip->ScreenRect()) : clip->ScreenRect();
+            item.clipped = true;
+        }
+    }
+}
+
+}  // namespace engine

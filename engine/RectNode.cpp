@@ -1,0 +1,88 @@
+#include "engine/RectNode.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Canvas.h"
+
+namespace engine {
+
+namespace {
+
+// The nearest screen rectangle above n (plain nodes in between are see-through).
+const RectNode* RectParent(const Node& n) {
+    for (Node* p = n.Parent(); p; p = p->Parent())
+        if (auto* r = dynamic_cast<const RectNode*>(p)) return r;
+    return nullptr;
+}
+
+}  // namespace
+
+void RectNode::Stretch() {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    sizeDelta = {0, 0};
+    anchoredPosition = {0, 0};
+}
+
+Rect RectNode::ParentRect() const {
+    const RectNode* p = RectParent(*this);
+    return p ? p->LocalRect() : Rect{};
+}
+
+Rect RectNode::LocalRect() const {
+    if (auto* c = dynamic_cast<const Canvas*>(this)) {
+        Vec2 s = c->Fit().CanvasSize();
+        return {-s.x / 2, -s.y / 2, s.x, s.y};
+    }
+    Rect pr = ParentRect();
+    float w = (anchorMax.x - anchorMin.x) * pr.w + sizeDelta.x;
+    float h = (anchorMax.y - anchorMin.y) * pr.h + sizeDelta.y;
+    return {-w * pivot.x, -h * pivot.y, w, h};
+}
+
+Vec2 RectNode::Size() const {
+    Rect r = LocalRect();
+    return {r.w, r.h};
+}
+
+Affine2 RectNode::CanvasMatrix() const {
+    if (dynamic_cast<const Canvas*>(this)) return {};
+    const RectNode* p = RectParent(*this);
+    if (!p) return {};
+    Rect pr = p->LocalRect();
+    float ax0 = pr.x + anchorMin.x * pr.w, ax1 = pr.x + anchorMax.x * pr.w;
+    float ay0 = pr.y + anchorMin.y * pr.h, ay1 = pr.y + anchorMax.y * pr.h;
+    Vec2 pivotPoint{ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x, ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y};
+    Affine2 local = Affine2::Trs(pivotPoint, LocalRotation(), {LocalScale().x, LocalScale().y});
+    return p->CanvasMatrix() * local;
+}
+
+Vec2 RectNode::CanvasPosition() const { return CanvasMatrix().Apply({0, 0}); }
+
+Canvas* RectNode::GetCanvas() const {
+    for (const Node* n = this; n; n = n->Parent())
+        if (auto* c = dynamic_cast<const Canvas*>(n)) return const_cast<Canvas*>(c);
+    return nullptr;
+}
+
+Rect RectNode::ScreenRect() const {
+    Canvas* canvas = GetCanvas();
+    CanvasFit fit = canvas ? canvas->Fit() : CanvasFit{};
+    Affine2 m = CanvasMatrix();
+    Rect r = LocalRect();
+    Vec2 corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vec2 c : corners) {
+        Vec2 s = fit.CanvasToScreen(m.Apply(c));
+        x0 = std::min(x0, s.x);
+        y0 = std::min(y0, s.y);
+        x1 = std::max(x1, s.x);
+        y1 = std::max(y1, s.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool RectNode::ContainsScreenPoint(Vec2 screen) const { return GetCanvas() && ScreenRect().Contains(screen); }
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// A screen rectangle on the layout canvas (y up, layout units). Within its parent's rectangle:
+//   anchor box  = parent rect spanned by anchorMin..anchorMax (fractions of the parent)
+//   size        = anchor box size + sizeDelta
+//   pivot point = anchor box min + anchor box size * pivot + anchoredPosition
+// and the rectangle extends from the pivot point by -size*pivot .. size*(1-pivot). Local scale and
+// rotation apply about the pivot; the node's local position is not used (z aside).
+// Only rectangles under a Canvas are drawn and hit.
+#include "engine/Node.h"
+
+namespace engine {
+
+class RectNode : public Node {
+public:
+    Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition;
+    Vec2 sizeDelta{100, 100};
+    bool raycastTarget = false;  // takes pointer hits (Image and the selectables say yes)
+    bool clipChildren = false;   // descendants are drawn clipped to this rectangle
+
+    void SetAnchors(Vec2 min, Vec2 max) { anchorMin = min; anchorMax = max; }
+    // Stretches over the whole parent.
+    void Stretch();
+    // The rectangle in its own local units (pivot at 0, 0).
+    Rect LocalRect() const;
+    Vec2 Size() const;
+    // Own local units → canvas units (the canvas root's local space), through parent rectangles.
+    Affine2 CanvasMatrix() const;
+    // Pivot point in canvas units.
+    Vec2 CanvasPosition() const;
+    // Own rectangle on screen, axis-aligned bounds, pixels (needs to be under a live Canvas).
+    Rect ScreenRect() const;
+    bool ContainsScreenPoint(Vec2 screen) const;
+    class Canvas* GetCanvas() const;
+
+protected:
+    // The parent's rectangle in the parent's local units (the canvas rect at the top).
+    Rect ParentRect() const;
+};
+
+}  // namespace engine

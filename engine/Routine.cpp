@@ -1,0 +1,184 @@
+#include "engine/Routine.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/Log.h"
+#include "engine/Node.h"
+
+namespace engine {
+
+namespace {
+constexpr double kTimeTolerance = 1e-5;
+}
+
+struct RoutineTask {
+    enum class Waiting { None, Seconds, Frame };
+    RoutineScheduler* owner = nullptr;
+    Routine::Handle root;
+    std::coroutine_handle<> leaf;
+    const Node* host = nullptr;
+    std::weak_ptr<void> hostLife;
+    Waiting waiting = Waiting::None;
+    double need = 0, accumulated = 0;
+    int64_t began = 0;
+    float lastDt = 0;
+    bool finished = false, stopped = false, executing = false;
+
+    bool Alive() const { return !finished && !stopped; }
+
+    void Run() {
+        executing = true;
+        leaf.resume();
+        executing = false;
+        if (root.done()) finished = true;
+        if (finished || stopped) FreeFrame();
+    }
+    void Stop() {
+        if (!Alive()) return;
+        stopped = true;
+        if (!executing) FreeFrame();
+    }
+    void FreeFrame() {
+        if (root) root.destroy();
+        root = {};
+        leaf = {};
+    }
+};
+
+// --- Routine
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+    if (this != &o) {
+        if (handle) handle.destroy();
+        handle = o.handle;
+        o.handle = {};
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle) handle.destroy();
+}
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
+    auto& p = h.promise();
+    if (p.continuation) {
+        p.task->leaf = p.continuation;
+        return p.continuation;
+    }
+    return std::noop_coroutine();
+}
+
+void Routine::promise_type::unhandled_exception() {
+    Log::Error("a routine threw an exception");
+    std::terminate();
+}
+
+Routine::promise_type::TimeAwaiter Routine::promise_type::await_transform(WaitSeconds w) {
+    task->waiting = RoutineTask::Waiting::Seconds;
+    task->need = w.seconds;
+    task->accumulated = 0;
+    task->began = task->owner->CurrentFrame();
+    return TimeAwaiter{task};
+}
+
+Routine::promise_type::TimeAwaiter Routine::promise_type::await_transform(WaitNextFrame) {
+    task->waiting = RoutineTask::Waiting::Frame;
+    task->began = task->owner->CurrentFrame();
+    return TimeAwaiter{task};
+}
+
+float Routine::promise_type::TimeAwaiter::await_resume() const noexcept { return task->lastDt; }
+
+std::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(Handle outer) noexcept {
+    auto& p = inner.handle.promise();
+    p.task = outer.promise().task;
+    p.continuation = outer;
+    p.task->leaf = inner.handle;
+    return inner.handle;
+}
+
+// --- RoutineHandle
+
+bool RoutineHandle::IsRunning() const {
+    auto t = task.lock();
+    return t && t->Alive();
+}
+
+void RoutineHandle::Stop() {
+    if (auto t = task.lock()) t->Stop();
+}
+
+// --- RoutineScheduler
+
+RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+RoutineHandle RoutineScheduler::Start(Node* host, Routine routine, int64_t frame) {
+    if (!routine.handle) return {};
+    currentFrame = std::max(currentFrame, frame);
+    auto task = std::make_shared<RoutineTask>();
+    task->owner = this;
+    task->root = routine.handle;
+    routine.handle = {};
+    task->leaf = task->root;
+    task->host = host;
+    if (host) task->hostLife = host->LifeToken();
+    task->root.promise().task = task.get();
+    tasks.push_back(task);
+    task->Run();
+    return RoutineHandle(task);
+}
+
+void RoutineScheduler::Resume(float dt, int64_t frame) {
+    currentFrame = frame;
+    resuming = true;
+    size_t n = tasks.size();
+    for (size_t i = 0; i < n; ++i) {
+        std::shared_ptr<RoutineTask> t = tasks[i];
+        if (!t->Alive() || t->began >= frame) continue;
+        if (t->waiting == RoutineTask::Waiting::Seconds) {
+            t->accumulated += dt;
+            if (t->accumulated + kTimeTolerance < t->need) continue;
+        } else if (t->waiting != RoutineTask::Waiting::Frame) {
+            continue;
+        }
+        t->waiting = RoutineTask::Waiting::None;
+        t->lastDt = dt;
+        t->Run();
+    }
+    resuming = false;
+    Compact();
+}
+
+void RoutineScheduler::StopAll(const Node* host) {
+    for (size_t i = 0; i < tasks.size(); ++i)
+        if (tasks[i]->host == host && !tasks[i]->hostLife.expired()) tasks[i]->Stop();
+}
+
+void RoutineScheduler::StopSubtree(const Node* root) {
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        auto& t = tasks[i];
+        if (!t->Alive() || t->hostLife.expired()) continue;
+        for (const Node* p = t->host; p; p = p->Parent())
+            if (p == root) {
+                t->Stop();
+                break;
+            }
+    }
+}
+
+void RoutineScheduler::Clear() {
+    for (size_t i = 0; i < tasks.size(); ++i) tasks[i]->Stop();
+    if (!resuming) tasks.clear();
+}
+
+size_t RoutineScheduler::RunningCount() const {
+    return static_cast<size_t>(std::count_if(tasks.begin(), tasks.end(), [](auto& t) { return t->Alive(); }));
+}
+
+void RoutineScheduler::Compact() {
+    std::erase_if(tasks, [](auto& t) { return !t->Alive(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+// The real program, run as a subprocess: flags, scripts, dumps and the headless screenshot.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status = -1;
+    std::string output;  // stdout and stderr
+};
+
+class AppProgram : public ::testing::Test {
+protected:
+    fs::path dir;
+
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / ("fl-app-" + std::to_string(getpid()) + "-" + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs frostline with args (already quoted where needed) and a save folder of its own.
+    Result Run(const std::string& args) const {
+        std::string command = std::string(FL_BIN_DIR) + "/frostline --save-dir '" + (dir / "save").string() + "' " +
+                              args + " 2>&1";
+        Result r;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return r;
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.output.append(buffer, n);
+        int raw = pclose(pipe);
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        return r;
+    }
+
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::ofstream(dir / name) << text;
+        return (dir / name).string();
+    }
+
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    static std::string TestData() { return std::string(FL_TEST_DATA_DIR) + "/app"; }
+};
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb Pixel(SDL_Surface* s, int x, int y) {
+    Uint32 value = 0;
+    std::memcpy(&value, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
+                s->format->BytesPerPixel);
+    Uint8 r, g, b;
+    SDL_GetRGB(value, s->format, &r, &g, &b);
+    return {r, g, b};
+}
+
+bool Near(Rgb p, Rgb want, int tolerance = 40) {
+    return std::abs(p.r - want.r) <= tolerance && std::abs(p.g - want.g) <= tolerance &&
+           std::abs(p.b - want.b) <= tolerance;
+}
+
+// How many pixels of the box (x0, y0)-(x1, y1) are near the colour.
+int Count(SDL_Surface* s, int x0, int y0, int x1, int y1, Rgb want, int tolerance = 40) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += Near(Pixel(s, x, y), want, tolerance) ? 1 : 0;
+    return n;
+}
+
+// The title screen's layout at 720 × 1280: 128 px per world unit, the picture (3 units = 384 px,
+// bobbing between 0.6 and 0.9 units above the centre) centred between y 525 and 563; the title at
+// layout y 170; the button at 1040.
+TEST_F(AppProgram, HeadlessScreenshotShowsPictureTextAndButtonWhereTheSceneSaysSo) {
+    fs::path shot = dir / "out.png";
+    Result r = Run("--headless --frames 60 --data-dir '" + TestData() + "' --screenshot '" + shot.string() + "'");
+    ASSERT_EQ(r.status, 0) << r.output;
+    SDL_Surface* s = IMG_Load(shot.string().c_str());
+    ASSERT_NE(s, nullptr) << IMG_GetError();
+    EXPECT_EQ(s->w, 720);
+    EXPECT_EQ(s->h, 1280);
+    // Picture: blue inner square (half width 96 px) inside a green border, background outside.
+    EXPECT_TRUE(Near(Pixel(s, 360, 545), {0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(s, 360 + 150, 545), {0, 255, 0}));
+    EXPECT_TRUE(Near(Pixel(s, 360 + 220, 545), {0x0b, 0x1d, 0x33}));
+    // Title: white "Frostline" and light blue "ice" glyphs on one line around y 170, nothing above.
+    EXPECT_GT(Count(s, 100, 130, 620, 210, {255, 255, 255}), 300);
+    EXPECT_GT(Count(s, 100, 130, 620, 210, {0x7f, 0xd4, 0xff}), 50);
+    EXPECT_EQ(Count(s, 0, 0, 720, 100, {255, 255, 255}), 0);
+    // Button: its colour around its centre, with a white label.
+    EXPECT_TRUE(Near(Pixel(s, 360 - 140, 1040), {0x2f, 0x7f, 0xd0}));
+    EXPECT_GT(Count(s, 280, 1010, 440, 1070, {255, 255, 255}), 100);
+    SDL_FreeSurface(s);
+}
+
+TEST_F(AppProgram, MissingPictureIsAMagentaBoxLoggedOnce) {
+    fs::path shot = dir / "out.png";
+    fs::create_directories(dir / "empty" / "Resources");
+    Result r = Run("--headless --frames 3 --data-dir '" + (dir / "empty").string() + "' --screenshot '" +
+                   shot.string() + "'");
+    ASSERT_EQ(r.status, 0) << r.output;
+    SDL_Surface* s = IMG_Load(shot.string().c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_GT(Count(s, 160, 200, 560, 700, {255, 0, 255}, 10), 1000);  // the border of a 384 px box
+    SDL_FreeSurface(s);
+    std::string log = Read(dir / "save" / "frostline.log");
+    size_t first = log.find("picture 'icon' missing");
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find("picture 'icon' missing", first + 1), std::string::npos);
+}
+
+TEST_F(AppProgram, BadFlagsAndScriptsExitTwoWithOneLine) {
+    std::string bad = Write("bad.txt", "frames 2\n# fine so far\nswipe 1 2 sideways\n");
+    std::string shot = (dir / "never.png").string();
+    struct Case {
+        std::string args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"--frobnicate", "--frobnicate"},
+        {"--window 12", "WIDTHxHEIGHT"},
+        {"--headless --frames 0", "--frames"},
+        {"--headless --script '" + bad + "' --screenshot '" + shot + "'", bad + ":3: unknown direction 'sideways'"},
+    };
+    for (const Case& c : cases) {
+        Result r = Run(c.args);
+        EXPECT_EQ(r.status, 2) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+    }
+    EXPECT_FALSE(fs::exists(shot)) << "a bad script must fail before any frame";
+}
+
+TEST_F(AppProgram, ScriptSetsTheStoreClicksAButtonAndDumpsTheState) {
+    fs::path dump = dir / "state.json";
+    std::string script = Write("run.txt",
+                               "setint coin_current 5\n"
+                               "setstr sound ON\n"
+                               "click BtnPlay\n"
+                               "click BtnPlay\n"
+                               "wait 0.5\n"
+                               "dump " + dump.string() + "\n");
+    Result r = Run("--headless --script '" + script + "' --data-dir '" + TestData() + "'");
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto j = nlohmann::json::parse(Read(dump), nullptr, false);
+    ASSERT_FALSE(j.is_discarded()) << Read(dump);
+    EXPECT_EQ(j["scene"], "Title");
+    EXPECT_EQ(j["prefs"], nlohmann::json::parse(R"({"int": {"coin_current": 5}, "string": {"sound": "ON"}})"));
+    EXPECT_EQ(j["texts"]["txtPlays"], "Plays: 2");
+    EXPECT_EQ(j["texts"]["txtTitle"], "<size=60>Frostline</size> <color=#7fd4ff>ice</color>");
+    EXPECT_FALSE(j.contains("gameplay"));
+}
+
+TEST_F(AppProgram, CommandsThatCannotBeDoneNameTheLine) {
+    struct Case {
+        const char* script;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"frames 1\ntap 0 0\n", ":2: no board on this screen"},
+        {"click Nothing\n", ":1: click: no shown node named 'Nothing'"},
+        {"type hello\n", ":1: type: no text input has the focus"},
+    };
+    for (const Case& c : cases) {
+        Result r = Run("--headless --script '" + Write("s.txt", c.script) + "'");
+        EXPECT_EQ(r.status, 1) << c.script << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "app/Script.h"
+
+namespace {
+
+using app::ParseScript;
+using app::ScriptOp;
+
+TEST(AppScript, ParsesEveryCommandSkippingCommentsAndBlanks) {
+    const char* text =
+        "# set-up\n"
+        "setint level_current 3\n"
+        "setstr sound  OFF now\n"
+        "\n"
+        "frames 2\n"
+        "wait 0.5\n"
+        "   tap 1 0\n"
+        "swipe 2 3 bottom\n"
+        "drag 10 20.5 -30 40\n"
+        "click BtnMenu:1\n"
+        "back\n"
+        "type hello world\n"
+        "clock -90\n"
+        "screenshot out dir/a.png\n"
+        "dump state.json\n";
+    auto parsed = ParseScript(text, "s.txt");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    const auto& c = parsed.script->commands;
+    ASSERT_EQ(c.size(), 13u);
+    EXPECT_EQ(c[0].op, ScriptOp::SetInt);
+    EXPECT_EQ(c[0].key, "level_current");
+    EXPECT_EQ(c[0].count, 3);
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_EQ(c[1].text, "OFF now");
+    EXPECT_EQ(c[2].count, 2);
+    EXPECT_DOUBLE_EQ(c[3].seconds, 0.5);
+    EXPECT_EQ(c[4].op, ScriptOp::Tap);
+    EXPECT_EQ(c[4].row, 1);
+    EXPECT_EQ(c[4].line, 7);
+    EXPECT_EQ(c[5].direction, 3);
+    EXPECT_EQ(c[5].column, 3);
+    EXPECT_DOUBLE_EQ(c[6].y1, 20.5);
+    EXPECT_DOUBLE_EQ(c[6].x2, -30);
+    EXPECT_EQ(c[7].text, "BtnMenu:1");
+    EXPECT_EQ(c[8].op, ScriptOp::Back);
+    EXPECT_EQ(c[9].text, "hello world");
+    EXPECT_DOUBLE_EQ(c[10].seconds, -90);
+    EXPECT_EQ(c[11].text, "out dir/a.png");
+    EXPECT_EQ(c[12].op, ScriptOp::Dump);
+}
+
+TEST(AppScript, BadLinesNameTheFileLineAndProblem) {
+    struct Case {
+        const char* line;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"jump 3", "unknown command 'jump'"},
+        {"frames", "expected 'frames N'"},
+        {"frames 0", "at least 1"},
+        {"frames 2.5", "whole number"},
+        {"wait -1", "seconds of 0 or more"},
+        {"wait soon", "seconds of 0 or more"},
+        {"tap 1", "expected 'tap ROW COL'"},
+        {"tap -1 2", "0 or more"},
+        {"swipe 1 2 up", "unknown direction 'up'"},
+        {"drag 1 2 3", "expected 'drag X1 Y1 X2 Y2'"},
+        {"drag 1 2 3 nan", "four numbers"},
+        {"back now", "expected 'back'"},
+        {"click", "expected 'click NODE-NAME'"},
+        {"setint coin x", "whole number, got 'x'"},
+        {"setint coin 99999999999", "whole number"},
+        {"setstr sound", "expected 'setstr KEY TEXT'"},
+        {"clock 60", "signed number"},
+        {"screenshot", "expected 'screenshot FILE'"},
+    };
+    for (const Case& c : cases) {
+        auto parsed = ParseScript(std::string("frames 1\n# note\n") + c.line + "\nframes 1\n", "run.txt");
+        EXPECT_FALSE(parsed.script) << c.line;
+        EXPECT_EQ(parsed.error.rfind("run.txt:3: ", 0), 0u) << parsed.error;
+        EXPECT_NE(parsed.error.find(c.problem), std::string::npos) << c.line << " -> " << parsed.error;
+    }
+}
+
+TEST(AppScript, MissingFileIsNamed) {
+    auto parsed = app::LoadScript("/nonexistent/dir/s.txt");
+    EXPECT_FALSE(parsed.script);
+    EXPECT_NE(parsed.error.find("/nonexistent/dir/s.txt"), std::string::npos);
+}
+
+}  // namespace

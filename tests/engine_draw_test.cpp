@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "engine/App.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/Markup.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "engine_test_util.h"
+
+using namespace engine;
+using enginetest::kFrame;
+
+namespace {
+
+std::vector<std::string> Names(const DrawList& list) {
+    std::vector<std::string> out;
+    for (const DrawItem& i : list.items) out.push_back(i.node->Name());
+    return out;
+}
+
+}  // namespace
+
+TEST(EngineDrawList, WorldByOrderThenTreeThenCanvasesByOrder) {
+    NullRenderer renderer;
+    renderer.pictures["tile"] = {100, 100};
+    App app(Backend{&renderer});
+    auto* board = app.Spawn<Node>("Board");
+    board->CreateChild<Sprite>("B1", "tile")->sortingOrder = 2;
+    board->CreateChild<Sprite>("B2", "tile");
+    app.Spawn<Sprite>("Top", "tile")->sortingOrder = 10;
+    app.Spawn<Sprite>("Zero", "tile");
+    app.Spawn<Sprite>("Hidden", "tile")->SetActive(false);
+    app.Spawn<Sprite>("NoPicture");
+    auto* overlay = app.Spawn<Canvas>("Overlay");
+    overlay->sortingOrder = 5;
+    overlay->CreateChild<Image>("OverlayImg");
+    auto* ui = app.Spawn<Canvas>("Ui");
+    ui->CreateChild<Image>("Panel")->CreateChild<Text>("Label");
+    app.KeptRoot().CreateChild<Sprite>("Kept", "tile");
+    app.Frame(kFrame);
+    EXPECT_EQ(Names(renderer.last),
+              (std::vector<std::string>{"B2", "Zero", "Kept", "B1", "Top", "Panel", "Label", "OverlayImg"}));
+    EXPECT_TRUE(renderer.last.items[0].world);
+    EXPECT_FALSE(renderer.last.items[5].world);
+}
+
+TEST(EngineDrawList, SpriteGeometryInScreenPixels) {
+    NullRenderer renderer;
+    renderer.pictures["tile"] = {256, 128};
+    App app(Backend{&renderer});
+    app.MainCamera().orthographicSize = 6.4f;  // 100 px per world unit on 720 x 1280
+    app.MainCamera().position = {0, 0, -10};
+    auto* parent = app.Spawn<Node>("P");
+    parent->SetLocalScale(Vec3{-1, 1, 1});
+    auto* s = parent->CreateChild<Sprite>("S", "tile");
+    s->pixelsPerUnit = 128;  // 2 x 1 world units
+    s->SetLocalPosition({-1, 1, 0});
+    s->SetLocalRotation(30);
+    s->color = {1, 1, 1, 0.25f};
+    app.Frame(kFrame);
+    const DrawItem& i = app.LastDrawList().items.at(0);
+    EXPECT_NEAR(i.center.x, 360 + 100, 1e-3);  // mirrored parent puts it at x = +1
+    EXPECT_NEAR(i.center.y, 640 - 100, 1e-3);
+    EXPECT_NEAR(i.size.x, 200, 1e-3);
+    EXPECT_NEAR(i.size.y, 100, 1e-3);
+    EXPECT_NEAR(i.angle, -30, 1e-4);
+    EXPECT_TRUE(i.flipX);
+    EXPECT_EQ(i.tint.a, 0.25f);
+}
+
+TEST(EngineCanvasFit, ScaleToFitAndCentreTheLayout) {
+    struct Case {
+        int w, h;
+        float scale;
+        Vec2 canvas;
+        Vec2 layoutOriginOnScreen;
+    };
+    for (Case c : {Case{720, 1280, 1, {720, 1280}, {0, 0}}, Case{360, 640, 0.5f, {720, 1280}, {0, 0}},
+                   Case{1080, 1280, 1, {1080, 1280}, {180, 0}}, Case{720, 1600, 1, {720, 1600}, {0, 160}},
+                   Case{1280, 720, 0.5625f, {2275.5555f, 1280}, {437.5f, 0}}}) {
+        CanvasFit fit{c.w, c.h};
+        EXPECT_NEAR(fit.Scale(), c.scale, 1e-5) << c.w << "x" << c.h;
+        EXPECT_NEAR(fit.CanvasSize().x, c.canvas.x, 1e-2);
+        EXPECT_NEAR(fit.CanvasSize().y, c.canvas.y, 1e-2);
+        Vec2 o = fit.LayoutToScreen({0, 0});
+        EXPECT_NEAR(o.x, c.layoutOriginOnScreen.x, 1e-3);
+        EXPECT_NEAR(o.y, c.layoutOriginOnScreen.y, 1e-3);
+        Vec2 back = fit.ScreenToLayout(fit.LayoutToScreen({123, 456}));
+        EXPECT_NEAR(back.x, 123, 1e-3);
+        EXPECT_NEAR(back.y, 456, 1e-3);
+    }
+}
+
+TEST(EngineCanvasFit, AnchoredRectanglesFollowEdgesAndCentre) {
+    App app;
+    app.SetScreenSize(720, 1600);  // taller than the layout: 160 px more above and below
+    auto* canvas = app.Spawn<Canvas>("C");
+    auto* top = canvas->CreateChild<Image>("TopBar");
+    top->SetAnchors({0, 1}, {1, 1});
+    top->pivot = {0.5f, 1};
+    top->sizeDelta = {0, 120};
+    auto* popup = canvas->CreateChild<Image>("Popup");
+    popup->sizeDelta = {600, 400};
+    popup->anchoredPosition = {0, -1280};
+    auto* child = popup->CreateChild<Image>("Corner");
+    child->SetAnchors({1, 1}, {1, 1});
+    child->sizeDelta = {50, 50};
+    child->pivot = {1, 1};
+
+    EXPECT_EQ(top->ScreenRect(), (Rect{0, 0, 720, 120})) << "stuck to the window's top edge";
+    EXPECT_EQ(popup->ScreenRect(), (Rect{60, 600 + 1280, 600, 400})) << "centred, moved down";
+    popup->anchoredPosition = {0, 0};
+    popup->SetLocalScale(0.5f);
+    EXPECT_EQ(popup->ScreenRect(), (Rect{210, 700, 300, 200}));
+    EXPECT_EQ(child->ScreenRect(), (Rect{485, 700, 25, 25}));
+}
+
+TEST(EngineDrawList, CanvasItemsImageFillTextRunsAndClip) {
+    App app;
+    app.SetScreenSize(360, 640);  // half size: everything at scale 0.5
+    auto* canvas = app.Spawn<Canvas>("C");
+    auto* clip = canvas->CreateChild<Image>("Clip");
+    clip->sizeDelta = {200, 200};
+    clip->clipChildren = true;
+    auto* bar = clip->CreateChild<Image>("Bar", "bar");
+    bar->sizeDelta = {400, 40};
+    bar->fillAmount = 0.25f;
+    auto* text = canvas->CreateChild<Text>("T");
+    text->fontSize = 40;
+    text->color = Color::White();
+    text->SetText("Level <size=60><color=#ff0000>7</color></size>");
+    app.Frame(kFrame);
+    const auto& items = app.LastDrawList().items;
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].kind, DrawItem::Kind::Solid);
+    const DrawItem& b = items[1];
+    EXPECT_EQ(b.picture, "bar");
+    EXPECT_EQ(b.source, (Rect{0, 0, 0.25f, 1}));
+    EXPECT_NEAR(b.size.x, 50, 1e-4);  // a quarter of 400, at scale 0.5
+    EXPECT_NEAR(b.center.x, 180 - 100 + 25, 1e-4);
+    EXPECT_TRUE(b.clipped);
+    EXPECT_EQ(b.clip, (Rect{130, 270, 100, 100}));
+    const DrawItem& t = items[2];
+    ASSERT_EQ(t.runs.size(), 2u);
+    EXPECT_EQ(t.runs[0].text, "Level ");
+    EXPECT_EQ(t.runs[0].size, 20);
+    EXPECT_EQ(t.runs[1].size, 30);
+    EXPECT_EQ(t.runs[1].color, (Color{1, 0, 0, 1}));
+}
+
+TEST(EngineMarkup, RunsFromTags) {
+    const Color base{0.1f, 0.2f, 0.3f, 1};
+    struct Case {
+        const char* text;
+        std::vector<TextRun> runs;
+    };
+    const Color red{1, 0, 0, 1};
+    std::vector<Case> cases = {
+        {"plain", {{"plain", 30, base}}},
+        {"<size=25>Hint</size> x2", {{"Hint", 25, base}, {" x2", 30, base}}},
+        {"<color=red>A</color>B", {{"A", 30, red}, {"B", 30, base}}},
+        {"<color=#00ff0080>g</color>", {{"g", 30, {0, 1, 0, 128 / 255.0f}}}},
+        {"<color=nosuch>keeps</color>", {{"keeps", 30, base}}},
+        {"<color=red><color=nosuch>in</color></color>", {{"in", 30, red}}},
+        {"<b>bold</b>", {{"bold", 30, base, true}}},
+        {"a < b <i>c</i>", {{"a < b <i>c</i>", 30, base}}},
+        {"<size=x>bad</size>", {{"<size=x>bad</size>", 30, base}}},
+        {"<size=20><color=red>x</size>y", {{"x</size>y", 20, red}}},
+        {"two\nlines", {{"two\nlines", 30, base}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseMarkup(c.text, 30, base), c.runs) << c.text;
+}
+
+TEST(EngineMarkup, TextWidgetFollowsChangesAndPlainMode) {
+    Text t;
+    t.SetText("<size=10>a</size>");
+    EXPECT_EQ(t.Runs().at(0).size, 10);
+    t.SetText("b");
+    EXPECT_EQ(t.Runs().at(0).text, "b");
+    t.richText = false;
+    t.SetText("<b>raw</b>");
+    EXPECT_EQ(t.Runs().at(0).text, "<b>raw</b>");
+    t.fontSize = 12;
+    EXPECT_EQ(t.Runs().at(0).size, 12);
+}
