@@ -114,6 +114,7 @@ void DrawListBuilder::AddCanvas(App& app, DrawList& list, Canvas& canvas) {
         auto* text = dynamic_cast<Text*>(n);
         if (n->IsDestroying() || (!image && !text)) continue;
         auto* rect = static_cast<RectNode*>(n);
+        if (rect->GetCanvas() != &canvas) continue;  // a nested canvas draws its own
         Affine2 m = rect->CanvasMatrix();
         Rect r = rect->LocalRect();
         Vec2 scale = m.Scale();

@@ -36,7 +36,7 @@ RectNode* App::CanvasHitTest(Vec2 screen) const {
         NodeTree::Collect(**c, nodes, false);
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
             auto* r = dynamic_cast<RectNode*>(*it);
-            if (!r || r == *c || !r->raycastTarget || r->IsDestroying()) continue;
+            if (!r || r == *c || !r->raycastTarget || r->IsDestroying() || r->GetCanvas() != *c) continue;
             if (r->ContainsScreenPoint(screen) && ClipAllows(*r, screen)) return r;
         }
     }

@@ -11,7 +11,8 @@
 // Hiding a node (or an ancestor) stops the routines it hosts, as destroying it does. Tweens keep
 // running on hidden nodes and die with the node. Node memory is only ever freed by the App, in the
 // destroy step, so a raw pointer stays valid until the end of the frame in which Destroy() was called;
-// keep a Ref<T> to learn whether a node still exists.
+// keep a Ref<T> to learn whether a node still exists. (A detached subtree, built before it is added
+// to a scene, has no frame: Destroy() there frees the node at once.) App::Frame is not re-entrant.
 #include <cstdint>
 #include <memory>
 #include <optional>

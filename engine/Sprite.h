@@ -1,7 +1,7 @@
 #pragma once
 // A picture in the world. Its size is the picture's native size divided by pixelsPerUnit unless size
 // is set; it is centred on the node, scaled and rotated with it. Higher sortingOrder draws on top;
-// equal orders draw in tree order.
+// equal orders draw in tree order. A Sprite under a Canvas is not drawn (use Image there).
 #include <string>
 
 #include "engine/Node.h"

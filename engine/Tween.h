@@ -17,6 +17,8 @@
 //   dies without completing. KillTweens(node) kills the node's tweens and delayed calls; their
 //   completions never run (unless complete = true, which sets the end values and runs them).
 // - Tweens and delayed calls on a node that is not live log and return an empty handle.
+// - A screen rectangle is placed by its anchored position: move it with the TweenAnchorPos family
+//   (the local/world moves change a node's local position, which rectangles do not use).
 #include <functional>
 #include <memory>
 

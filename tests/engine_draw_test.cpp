@@ -184,3 +184,14 @@ TEST(EngineMarkup, TextWidgetFollowsChangesAndPlainMode) {
     t.fontSize = 12;
     EXPECT_EQ(t.Runs().at(0).size, 12);
 }
+
+TEST(EngineDrawList, NestedCanvasDrawsItsOwnOnce) {
+    App app;
+    auto* outer = app.Spawn<Canvas>("Outer");
+    outer->CreateChild<Image>("A");
+    auto* inner = outer->CreateChild<Canvas>("Inner");
+    inner->sortingOrder = 3;
+    inner->CreateChild<Image>("B");
+    app.Frame(kFrame);
+    EXPECT_EQ(Names(app.LastDrawList()), (std::vector<std::string>{"A", "B"}));
+}
