@@ -54,8 +54,10 @@ void BuildHeader(engine::RectNode& area, ToolMap& tool) {
     };
     for (int i = 0; i < 6; ++i) {
         const Action& a = actions[i];
-        EditorWidgets::Button(area, a.name, a.caption, a.color, {10.0f + 104 * i, 80, 96, 56},
-                              [&tool, h = a.handler] { (tool.*h)(); }, 21);
+        engine::Button* button = EditorWidgets::Button(area, a.name, a.caption, a.color, {10.0f + 104 * i, 80, 96, 56},
+                                                       [&tool, h = a.handler] { (tool.*h)(); }, 21);
+        if (i == 0) tool.btnRemoveItem = button;
+        if (i == 1) tool.btnHelp = button;
     }
     EditorWidgets::Panel(area, "SelectedFrame", kColumn, {640, 78, 70, 60});
     tool.itemSelected = EditorWidgets::Panel(area, "itemSelected", Color::White(), {648, 80, 56, 56});

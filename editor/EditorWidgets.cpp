@@ -45,6 +45,7 @@ engine::TextInput* EditorWidgets::Input(engine::Node& parent, const std::string&
     input->characterLimit = 12;
     Place(*input, box);
     engine::Text* text = input->textComponent;
+    text->SetName(name + "Text");
     text->SetAnchors({0, 0}, {1, 1});
     text->sizeDelta = {-16, 0};
     text->fontSize = 26;

@@ -3,8 +3,15 @@
 #include "editor/EditorWidgets.h"
 #include "editor/Units.h"
 
+namespace {
+
+constexpr engine::Color kIdle = engine::Color::FromRgb(0x1d3550);
+constexpr engine::Color kSelected = engine::Color::FromRgb(0x3f86c9);
+
+}  // namespace
+
 Item::Item() {
-    color = engine::Color::FromRgb(0x1d3550);
+    color = kIdle;
     EditorWidgets::Place(*this, {0, 0, kWidth, kHeight});
     imgItem = CreateChild<engine::Image>("imgItem");
     imgItem->raycastTarget = false;
@@ -20,6 +27,8 @@ void Item::SetInfo(int id, const std::string& picture) {
     txtID->SetText(std::to_string(id));
     imgItem->picture = picture;
 }
+
+void Item::SetSelected(bool selected) { color = selected ? kSelected : kIdle; }
 
 void Item::OnClick() {
     Units::RemoveItem = false;

@@ -18,6 +18,8 @@ public:
 
     Item();
     void SetInfo(int id, const std::string& picture);
+    // Lights the entry up while it is the one painting.
+    void SetSelected(bool selected);
     // Leaves the eraser and step recording and selects this entry.
     void OnClick() override;
 };

@@ -5,6 +5,7 @@
 ItemHelp::ItemHelp(int slot) {
     std::string key = ":";
     key += std::to_string(slot);
+    SetName("ItemHelp" + key);
     color = engine::Color::FromRgb(0x1d3550);
     raycastTarget = false;
     EditorWidgets::Place(*this, {0, 0, kWidth, kHeight - 3});

@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kMaxCellLayout = 90;  // layout units of one cell on small grids
 constexpr float kScrollStep = 60;     // layout units per wheel notch
+constexpr engine::Color kModeIdle = engine::Color::FromRgb(0x6a5acd);
+constexpr engine::Color kModeOn = engine::Color::FromRgb(0xe0a030);
 
 }  // namespace
 
@@ -39,11 +41,20 @@ void ToolMap::Btn_RemoveItem() {
 void ToolMap::Btn_Help() { Units::Help = true; }
 
 void ToolMap::Update(float) {
-    itemSelected->picture = Units::Sprite_ItemSelect;
-    itemSelected->SetActive(!Units::Sprite_ItemSelect.empty());
+    ShowSelection();
     FitCamera();
     ScrollViews();
     HandlePointer();
+}
+
+void ToolMap::ShowSelection() {
+    itemSelected->picture = Units::Sprite_ItemSelect;
+    itemSelected->SetActive(!Units::Sprite_ItemSelect.empty());
+    const bool painting = !Units::RemoveItem && !Units::Help && !Units::Sprite_ItemSelect.empty();
+    for (auto& child : tfItem->Children())
+        if (auto* item = dynamic_cast<Item*>(child.get())) item->SetSelected(painting && item->ID == Units::ID_ItemSelect);
+    if (btnRemoveItem) btnRemoveItem->color = Units::RemoveItem && !Units::Help ? kModeOn : kModeIdle;
+    if (btnHelp) btnHelp->color = Units::Help ? kModeOn : kModeIdle;
 }
 
 void ToolMap::HandlePointer() {

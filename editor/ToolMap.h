@@ -56,6 +56,8 @@ public:
     struct Area {
         float x = 0, y = 0, w = 0, h = 0;
     } gridArea;
+    engine::Image* btnRemoveItem = nullptr;  // the mode buttons, lit while their mode is on
+    engine::Image* btnHelp = nullptr;
     std::vector<engine::RectNode*> scrollViews;  // take the mouse wheel, content is their first child
 
     // --- buttons
@@ -115,5 +117,6 @@ private:
     std::string AddLevel();
     std::optional<int> ReadSizeInput(const engine::TextInput& input, const char* what) const;
     void FitCamera();
+    void ShowSelection();
     void ScrollViews();
 };

@@ -1,5 +1,4 @@
 // The author's check: is the grid as it stands solvable, how hard is it, do the recorded steps win.
-#include <algorithm>
 #include <cstdio>
 
 #include "editor/ToolMap.h"
@@ -18,7 +17,12 @@ std::string StepsText(const std::vector<IndexHelp>& steps) {
     std::string text;
     for (const IndexHelp& s : steps) {
         if (!text.empty()) text += ", ";
-        text += "(" + std::to_string(s.index.row) + ", " + std::to_string(s.index.column) + ") " + DirectionName(s.dir);
+        text += '(';
+        text += std::to_string(s.index.row);
+        text += ", ";
+        text += std::to_string(s.index.column);
+        text += ") ";
+        text += DirectionName(s.dir);
     }
     return text;
 }
@@ -31,10 +35,12 @@ void LogGrade(Solver& solver) {
                       std::to_string(g.playouts) + " playouts");
 }
 
-// Removed rows are saved as blank steps, which the hint reader skips; the replay skips them too.
-void LogReplay(const CompactBoard& board, std::vector<IndexHelp> steps) {
-    const auto blanks = std::count_if(steps.begin(), steps.end(), [](const IndexHelp& s) { return s.IsBlank(); });
-    std::erase_if(steps, [](const IndexHelp& s) { return s.IsBlank(); });
+// Replays the rows as they stand; removed rows (saved as blank steps, which the hint reader skips)
+// are left out. A row at (0, 0) towards left reads as blank too, and the replay says so.
+void LogReplay(const CompactBoard& board, const std::vector<engine::Ref<ItemHelp>>& rows) {
+    std::vector<IndexHelp> steps;
+    for (const auto& row : rows)
+        if (row.Alive()) steps.emplace_back(row->index, row->Dir());
     if (steps.empty()) {
         engine::Log::Info("Check: no steps recorded");
         return;
@@ -42,8 +48,8 @@ void LogReplay(const CompactBoard& board, std::vector<IndexHelp> steps) {
     const ReplayResult replay = Solver::Replay(board, steps);
     engine::Log::Info(std::string("Check: the recorded steps ") +
                       (replay.won ? "play to a win" : "do not win: " + replay.fault));
-    if (blanks > 0)
-        engine::Log::Info("Check: " + std::to_string(blanks) + " removed step row(s) are saved as blank steps");
+    if (const size_t removed = rows.size() - steps.size(); removed > 0)
+        engine::Log::Info("Check: " + std::to_string(removed) + " removed step row(s) are saved as blank steps");
 }
 
 }  // namespace
@@ -74,5 +80,5 @@ void ToolMap::Btn_Check() {
                              (solved.verdict == SolveResult::Verdict::gaveUp ? "the solver gave up" : "not solvable") +
                              " after " + std::to_string(solved.statesExplored) + " positions");
     }
-    LogReplay(board.Value(), level.listHelp);
+    LogReplay(board.Value(), listItemHelp);
 }
