@@ -8,9 +8,17 @@ constexpr float kCellSize = 0.94f;
 }  // namespace
 
 Grid::Grid() {
+    floor = CreateChild<engine::Sprite>("floor", kFloor);
+    floor->size = {kCellSize, kCellSize};
+    floor->SetActive(false);
     render = CreateChild<engine::Sprite>("render");
     render->size = {kCellSize, kCellSize};
     SetBox({1, 1});
+}
+
+void Grid::SetId(int newId) {
+    id = newId;
+    floor->SetActive(id != 0);
 }
 
 void Grid::SetPosition(int r, int c) {
@@ -22,6 +30,6 @@ void Grid::SetPosition(int r, int c) {
 void Grid::SetRender(const std::string& sprite) { render->picture = sprite; }
 
 void Grid::SetDefault(const std::string& sprite) {
-    id = 0;
+    SetId(0);
     SetRender(sprite);
 }

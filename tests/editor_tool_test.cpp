@@ -165,6 +165,26 @@ TEST_F(EditorTest, APressOnAWidgetPaintsNoCellUnderIt) {
     EXPECT_EQ(tool->NumberItem(), 0);
 }
 
+TEST_F(EditorTest, TheMouseWheelScrollsThePaletteWithinItsLength) {
+    auto* view = app.FindNodeAs<engine::RectNode>("viewtfItem");
+    ASSERT_NE(view, nullptr);
+    const float room = Item::kHeight * static_cast<float>(tool->listBlockId.size()) - view->Size().y;
+    ASSERT_GT(room, 0);
+    engine::Input& input = app.GetInput();
+    input.MovePointer(view->ScreenRect().Center());
+    for (int i = 0; i < 40; ++i) {
+        input.AddScroll(-1);
+        Frames(1);
+    }
+    EXPECT_FLOAT_EQ(tool->tfItem->anchoredPosition.y, room);
+    auto* last = app.FindNodeAs<engine::RectNode>("Item:14");
+    const engine::Rect shown = view->ScreenRect(), item = last->ScreenRect();
+    EXPECT_LE(item.y + item.h, shown.y + shown.h + 0.5f) << "the last entry is in view";
+    input.AddScroll(100);
+    Frames(1);
+    EXPECT_FLOAT_EQ(tool->tfItem->anchoredPosition.y, 0);
+}
+
 // ---------------------------------------------------------------- step rows
 
 TEST_F(EditorTest, OnlyUnmarkedBlocksGetAStepRow) {
