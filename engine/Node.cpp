@@ -22,6 +22,25 @@ size_t Node::SiblingIndex() const {
     return 0;
 }
 
+void Node::SetSiblingIndex(size_t index) {
+    if (!parent) return;
+    auto& list = parent->children;
+    size_t from = SiblingIndex();
+    index = std::min(index, list.size() - 1);
+    if (from == index) return;
+    std::unique_ptr<Node> self = std::move(list[from]);
+    list.erase(list.begin() + long(from));
+    list.insert(list.begin() + long(index), std::move(self));
+}
+
+void Node::SetAsLastSibling() {
+    if (parent) SetSiblingIndex(parent->children.size() - 1);
+}
+
+void Node::DestroyChildren() {
+    for (auto& c : children) c->Destroy();
+}
+
 void Node::Adopt(std::unique_ptr<Node> child) {
     if (!child) return;
     Node* raw = child.get();

@@ -42,6 +42,12 @@ public:
     Node* Child(size_t index) const { return index < children.size() ? children[index].get() : nullptr; }
     size_t ChildCount() const { return children.size(); }
     size_t SiblingIndex() const;
+    // Reorders this node among its siblings (later siblings draw over earlier ones).
+    void SetSiblingIndex(size_t index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // Destroy() on every child.
+    void DestroyChildren();
 
     // Adopts child as the last child; it joins the live tree (and is woken) if this node is live.
     template <class T>

@@ -83,6 +83,14 @@ Rect RectNode::ScreenRect() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+std::optional<Vec2> RectNode::ScreenToLocal(Vec2 screen) const {
+    Canvas* canvas = GetCanvas();
+    CanvasFit fit = canvas ? canvas->Fit() : CanvasFit{};
+    Affine2 inv;
+    if (!CanvasMatrix().Inverse(inv)) return std::nullopt;
+    return inv.Apply(fit.ScreenToCanvas(screen));
+}
+
 bool RectNode::ContainsScreenPoint(Vec2 screen) const { return GetCanvas() && ScreenRect().Contains(screen); }
 
 }  // namespace engine

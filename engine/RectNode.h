@@ -32,6 +32,8 @@ public:
     // Own rectangle on screen, axis-aligned bounds, pixels (needs to be under a live Canvas).
     Rect ScreenRect() const;
     bool ContainsScreenPoint(Vec2 screen) const;
+    // A screen point in this rectangle's own local units (pivot at 0, 0); nullopt if not invertible.
+    std::optional<Vec2> ScreenToLocal(Vec2 screen) const;
     class Canvas* GetCanvas() const;
 
 protected:

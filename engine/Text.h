@@ -25,7 +25,8 @@ public:
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Middle;
 
-    // Runs in layout units, parsed again only when text, size, colour or flags changed.
+    // Runs in layout units, parsed again only when text, size, colour or flags changed. The text's
+    // alpha multiplies every run's, so fading the text fades its coloured runs too.
     const std::vector<TextRun>& Runs() const;
 
 private:

@@ -114,6 +114,10 @@ TEST(EngineCanvasFit, AnchoredRectanglesFollowEdgesAndCentre) {
     popup->SetLocalScale(0.5f);
     EXPECT_EQ(popup->ScreenRect(), (Rect{210, 700, 300, 200}));
     EXPECT_EQ(child->ScreenRect(), (Rect{485, 700, 25, 25}));
+    auto local = popup->ScreenToLocal({510, 700});  // the popup's top-right corner
+    ASSERT_TRUE(local);
+    EXPECT_NEAR(local->x, 300, 1e-3);
+    EXPECT_NEAR(local->y, 200, 1e-3);
 }
 
 TEST(EngineDrawList, CanvasItemsImageFillTextRunsAndClip) {
@@ -183,6 +187,12 @@ TEST(EngineMarkup, TextWidgetFollowsChangesAndPlainMode) {
     EXPECT_EQ(t.Runs().at(0).text, "<b>raw</b>");
     t.fontSize = 12;
     EXPECT_EQ(t.Runs().at(0).size, 12);
+    t.richText = true;
+    t.SetText("a<color=#ff0000>b</color>");
+    t.color = {0, 0, 0, 0.5f};  // half faded
+    ASSERT_EQ(t.Runs().size(), 2u);
+    EXPECT_EQ(t.Runs()[0].color, (Color{0, 0, 0, 0.5f}));
+    EXPECT_EQ(t.Runs()[1].color, (Color{1, 0, 0, 0.5f}));
 }
 
 TEST(EngineDrawList, NestedCanvasDrawsItsOwnOnce) {

@@ -188,3 +188,22 @@ TEST(EngineNode, MovingUnderHiddenParentDisables) {
     r->SetParent(hidden);
     EXPECT_EQ(log, (Log_{"R.OnDisable"}));
 }
+
+TEST(EngineNode, SiblingOrderCanBeChanged) {
+    App app;
+    auto* p = app.Spawn<Node>("P");
+    auto* a = p->CreateChild<Node>("A");
+    auto* b = p->CreateChild<Node>("B");
+    auto* c = p->CreateChild<Node>("C");
+    a->SetAsLastSibling();
+    EXPECT_EQ(p->Child(0), b);
+    EXPECT_EQ(p->Child(2), a);
+    c->SetAsFirstSibling();
+    EXPECT_EQ(p->Child(0), c);
+    b->SetSiblingIndex(99);
+    EXPECT_EQ(p->Child(2), b);
+    EXPECT_EQ(b->SiblingIndex(), 2u);
+    p->DestroyChildren();
+    app.Frame(kFrame);
+    EXPECT_EQ(p->ChildCount(), 0u);
+}

@@ -3,6 +3,9 @@
 #include "engine/App.h"
 #include "engine/Node.h"
 #include "engine/Routine.h"
+#include "engine/Stopwatch.h"
+
+#include <cmath>
 #include "engine_test_util.h"
 
 using namespace engine;
@@ -188,4 +191,28 @@ TEST(EngineRoutine, StopAllRoutinesOnlyTouchesThatNode) {
     Frames(app, 10);
     EXPECT_EQ(ta.steps.size(), 1u);
     EXPECT_EQ(tb.steps.size(), 2u);
+}
+
+namespace {
+Routine Blend(App& app, float duration, std::vector<float>& progress) {
+    Stopwatch t;
+    while (!t.Reached(duration)) {
+        t.Add(app.DeltaTime());
+        progress.push_back(t.Progress(duration));
+        co_await NextFrame();
+    }
+}
+}  // namespace
+
+TEST(EngineRoutine, StopwatchBlendTakesExactlyItsFrames) {
+    for (float d : {0.125f, 0.75f, 1.0f, 2.0f}) {
+        App app;
+        auto* host = app.Spawn<Node>("Host");
+        std::vector<float> progress;
+        app.Frame(kFrame);
+        host->StartRoutine(Blend(app, d, progress));  // the first step uses this frame's time
+        Frames(app, 200);
+        EXPECT_EQ(int(progress.size()), int(std::ceil(d * 60 - 1e-3))) << d;
+        EXPECT_EQ(progress.back(), 1.0f);
+    }
 }

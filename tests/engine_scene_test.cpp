@@ -2,6 +2,7 @@
 
 #include "engine/App.h"
 #include "engine/Node.h"
+#include "engine/Template.h"
 #include "engine_test_util.h"
 
 using namespace engine;
@@ -164,4 +165,22 @@ TEST(EngineScene, ScriptHooksLapseWithTheirScreen) {
     app.Frame(kFrame);
     EXPECT_FALSE(app.Hooks().LocateCell(2, 1));
     EXPECT_TRUE(app.Hooks().DumpSections().empty());
+}
+
+TEST(EngineScene, TemplatesMakeFreshInstances) {
+    App app;
+    Template<Node> effect([] {
+        auto n = std::make_unique<Node>("Smoke");
+        n->CreateChild<Node>("Puff");
+        return n;
+    });
+    Node* a = effect.Instantiate(app, {1, 2, 0});
+    Node* b = effect.Instantiate(app, {1, 2, 0});
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->Parent(), &app.SceneRoot());
+    EXPECT_EQ(a->Position(), (Vec3{1, 2, 0}));
+    EXPECT_NE(a->Find("Puff"), nullptr);
+    Template<Node> empty;
+    EXPECT_EQ(empty.Instantiate(app.SceneRoot()), nullptr);
 }
