@@ -78,13 +78,13 @@ engine::RectNode* ScrollColumn(engine::RectNode& area, ToolMap& tool, const std:
 
 void BuildTemplates(ToolMap& tool) {
     const std::string plain = tool.sGrid;
-    tool.objGrid = [plain] {
+    tool.objGrid = engine::Template<Grid>([plain] {
         auto grid = std::make_unique<Grid>();
         grid->SetDefault(plain);
         return grid;
-    };
-    tool.objItem = [] { return std::make_unique<Item>(); };
-    tool.objItemHelp = [](int slot) { return std::make_unique<ItemHelp>(slot); };
+    });
+    tool.objItem = engine::Template<Item>([] { return std::make_unique<Item>(); });
+    tool.objItemHelp = engine::Template<ItemHelp>([] { return std::make_unique<ItemHelp>(); });
 }
 
 }  // namespace
@@ -117,6 +117,5 @@ ToolMap& EditorScreen::Build(engine::App& app, engine::Node& root, const Setting
         return ref.Alive() ? ref->LocateCell(r, c) : std::nullopt;
     });
     app.Hooks().SetDumpSection(*tool, "editor", [ref] { return ref.Alive() ? ref->DumpState() : nlohmann::ordered_json(); });
-    if (settings.onOpen) settings.onOpen(*tool);
     return *tool;
 }

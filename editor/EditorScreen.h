@@ -1,8 +1,8 @@
 #pragma once
 // The editor screen: a header with the level and size inputs and the buttons, the palette down the
 // left, the grid in the middle (world units, the camera fitted to it) and the step list down the
-// right. Palette and step list scroll with the mouse wheel.
-#include <functional>
+// right. Palette and step list scroll with the mouse wheel. While it is open the tool lends scripts
+// its cells (`tap ROW COL`) and dumps an "editor" section.
 #include <string>
 
 #include "editor/EditorConfig.h"
@@ -20,8 +20,6 @@ public:
     struct Settings {
         std::string dataDir;  // the folder holding Resources/
         EditorConfig config;
-        // Runs once the screen is built (the program lends the tool to its scripts here).
-        std::function<void(ToolMap&)> onOpen;
     };
 
     static void Register(engine::App& app, Settings settings);

@@ -2,24 +2,36 @@
 
 #include "editor/EditorWidgets.h"
 
-ItemHelp::ItemHelp(int slot) {
-    std::string key = ":";
-    key += std::to_string(slot);
-    SetName("ItemHelp" + key);
+namespace {
+
+const char* const kToggleNames[] = {"tgLeft", "tgTop", "tgRight", "tgBottom"};
+
+}  // namespace
+
+ItemHelp::ItemHelp() {
     color = engine::Color::FromRgb(0x1d3550);
     raycastTarget = false;
     EditorWidgets::Place(*this, {0, 0, kWidth, kHeight - 3});
     imgIcon = CreateChild<engine::Image>("imgIcon");
     imgIcon->raycastTarget = false;
     EditorWidgets::Place(*imgIcon, {4, 3, 22, 22});
-    txtIndes = EditorWidgets::Label(*this, "txtIndes" + key, "", 13, {29, 3, 58, 22}, engine::HAlign::Left);
-    EditorWidgets::Button(*this, "Remove" + key, "x", engine::Color::FromRgb(0xb8483e), {90, 4, 20, 20},
+    txtIndes = EditorWidgets::Label(*this, "txtIndes", "", 13, {29, 3, 58, 22}, engine::HAlign::Left);
+    btnRemove = EditorWidgets::Button(*this, "Remove", "x", engine::Color::FromRgb(0xb8483e), {90, 4, 20, 20},
                           [this] { Remove(); }, 13);
     const char* arrows[] = {"\u2190", "\u2191", "\u2192", "\u2193"};
-    const char* names[] = {"tgLeft", "tgTop", "tgRight", "tgBottom"};
     engine::Toggle** toggles[] = {&tgLeft, &tgTop, &tgRight, &tgBottom};
     for (int d = 0; d < 4; ++d)
-        *toggles[d] = EditorWidgets::Toggle(*this, names[d] + key, arrows[d], {4.0f + 27 * d, 28, 24, 20});
+        *toggles[d] = EditorWidgets::Toggle(*this, kToggleNames[d], arrows[d], {4.0f + 27 * d, 28, 24, 20});
+}
+
+void ItemHelp::SetSlot(int slot) {
+    std::string key = ":";
+    key += std::to_string(slot);
+    SetName("ItemHelp" + key);
+    txtIndes->SetName("txtIndes" + key);
+    btnRemove->SetName("Remove" + key);
+    engine::Toggle* toggles[] = {tgLeft, tgTop, tgRight, tgBottom};
+    for (int d = 0; d < 4; ++d) toggles[d]->SetName(kToggleNames[d] + key);
 }
 
 void ItemHelp::SetInfo(const std::string& sprite, Index ind) {

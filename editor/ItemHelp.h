@@ -25,10 +25,15 @@ public:
     engine::Ref<Grid> gridHelp;
     Index index;
 
-    explicit ItemHelp(int slot);
+    ItemHelp();
+    // Names the row and its widgets after its slot.
+    void SetSlot(int slot);
     void SetInfo(const std::string& sprite, Index ind);
     // Frees the cell to be marked again and destroys the row; its slot stays, empty.
     void Remove();
     // The first toggle that is on, in the order left, top, right, bottom; left when none is.
     Direction Dir() const;
+
+private:
+    engine::Node* btnRemove = nullptr;
 };

@@ -24,7 +24,8 @@ void ToolMap::Start() { LoadItem(); }
 void ToolMap::LoadItem() {
     tfItem->sizeDelta = {Item::kWidth, Item::kHeight * static_cast<float>(listBlockId.size())};
     for (size_t n = 0; n < listBlockId.size(); ++n) {
-        Item* item = tfItem->AddChild(objItem());
+        Item* item = objItem.Instantiate(*tfItem);
+        if (!item) return;
         item->SetLocalScale(1);
         item->SetActive(true);
         item->anchoredPosition = {0, -Item::kHeight * static_cast<float>(n)};
@@ -105,7 +106,9 @@ Grid* ToolMap::CellUnderPointer(engine::Vec2 screen) const {
 void ToolMap::CreateItemHelp(Grid& grid) {
     ++numberItemHelp;
     tfItemHelp->sizeDelta = {ItemHelp::kWidth, ItemHelp::kHeight * static_cast<float>(numberItemHelp)};
-    ItemHelp* help = tfItemHelp->AddChild(objItemHelp(numberItemHelp));
+    ItemHelp* help = objItemHelp.Instantiate(*tfItemHelp);
+    if (!help) return;
+    help->SetSlot(numberItemHelp);
     help->SetLocalScale(1);
     help->SetActive(true);
     help->anchoredPosition = {0, -ItemHelp::kHeight * static_cast<float>(numberItemHelp - 1)};
@@ -148,7 +151,8 @@ void ToolMap::CreateMap() {
     grids.assign(row, std::vector<Grid*>(column, nullptr));
     for (int r = 0; r < row; ++r) {
         for (int c = 0; c < column; ++c) {
-            Grid* cell = tfContainer->AddChild(objGrid());
+            Grid* cell = objGrid.Instantiate(*tfContainer);
+            if (!cell) return;
             cell->SetLocalScale(1);
             cell->SetLocalPosition({c - (column - 1) * 0.5f, (row - 1) * 0.5f - r, 0});
             cell->SetLayer(kGridLayer);

@@ -9,8 +9,6 @@
 // row or column text passes IsNumber but is not a whole number fitting 32 bits ("2.5",
 // "99999999999"), or whose size differs from the grid made, logs the fault and "Data level error!"
 // and writes nothing; a rebuild with a missing or unreadable level file logs it and keeps the old list.
-#include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +24,7 @@
 #include "engine/Node.h"
 #include "engine/RectNode.h"
 #include "engine/ScriptHooks.h"
+#include "engine/Template.h"
 #include "engine/TextInput.h"
 
 class ToolMap : public engine::Node {
@@ -33,12 +32,12 @@ public:
     static constexpr int kGridLayer = 8;
 
     std::string packs;
-    std::function<std::unique_ptr<Grid>()> objGrid;  // templates: each makes a detached node
+    engine::Template<Grid> objGrid;
     engine::Node* tfContainer = nullptr;
-    std::function<std::unique_ptr<Item>()> objItem;
+    engine::Template<Item> objItem;
     engine::RectNode* tfItem = nullptr;
     std::vector<BlockInfo> listBlockId;
-    std::function<std::unique_ptr<ItemHelp>(int slot)> objItemHelp;
+    engine::Template<ItemHelp> objItemHelp;
     engine::RectNode* tfItemHelp = nullptr;
     std::vector<engine::Ref<ItemHelp>> listItemHelp;  // an expired or dying entry is a removed row
     engine::TextInput* txtLevel = nullptr;

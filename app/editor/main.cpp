@@ -4,7 +4,6 @@
 #include "app/Options.h"
 #include "app/Program.h"
 #include "editor/EditorScreen.h"
-#include "editor/ToolMap.h"
 #include "engine/Log.h"
 
 namespace {
@@ -19,18 +18,6 @@ void LogToStdout() {
     });
 }
 
-// Scripts tap the tool's cells and dumps carry its "editor" section while the screen is open.
-void LendHooks(ToolMap& tool, app::ScriptHooks& hooks) {
-    engine::Ref<ToolMap> ref(&tool);
-    hooks.cellLocator = [ref](int r, int c) -> std::optional<app::CellPoint> {
-        if (!ref.Alive()) return std::nullopt;
-        auto cell = ref->LocateCell(r, c);
-        if (!cell) return std::nullopt;
-        return app::CellPoint{cell->screen, cell->cellPixels};
-    };
-    hooks.dumpSections["editor"] = [ref] { return ref.Alive() ? ref->DumpState() : nlohmann::ordered_json(); };
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,14 +30,13 @@ int main(int argc, char** argv) {
     app::Program program;
     program.name = "frostline-editor";
     program.firstScene = EditorScreen::kSceneName;
-    program.registerScenes = [&parsed](engine::App& a, engine::KeyValueStore&, app::ScriptHooks& hooks) {
+    program.registerScenes = [&parsed](engine::App& a, engine::KeyValueStore&) {
         EditorScreen::Settings settings;
         settings.dataDir = parsed.options.dataDir;
         const std::string configPath = settings.dataDir + "/Resources/" + EditorConfig::FileName;
         EditorConfigLoad load = EditorConfig::Load(configPath);
         if (!load.error.empty()) engine::Log::Warning(load.error);
         settings.config = load.config;
-        settings.onOpen = [&hooks](ToolMap& tool) { LendHooks(tool, hooks); };
         EditorScreen::Register(a, settings);
     };
     return app::RunProgram(program, args, programDir);
