@@ -4,6 +4,7 @@
 
 #include "board/TileType.h"
 #include "editor/EditorText.h"
+#include "editor/EditorWidgets.h"
 #include "editor/Units.h"
 #include "engine/App.h"
 #include "engine/Log.h"
@@ -14,6 +15,7 @@ constexpr float kMaxCellLayout = 90;  // layout units of one cell on small grids
 constexpr float kScrollStep = 60;     // layout units per wheel notch
 constexpr engine::Color kModeIdle = engine::Color::FromRgb(0x6a5acd);
 constexpr engine::Color kModeOn = engine::Color::FromRgb(0xe0a030);
+constexpr engine::Color kRemovedSlot = engine::Color::FromRgb(0x15283e);
 
 }  // namespace
 
@@ -106,12 +108,16 @@ Grid* ToolMap::CellUnderPointer(engine::Vec2 screen) const {
 void ToolMap::CreateItemHelp(Grid& grid) {
     ++numberItemHelp;
     tfItemHelp->sizeDelta = {ItemHelp::kWidth, ItemHelp::kHeight * static_cast<float>(numberItemHelp)};
+    // Shows through once the row is removed: the slot stays, saved as a blank step.
+    const float top = ItemHelp::kHeight * static_cast<float>(numberItemHelp - 1);
+    EditorWidgets::Panel(*tfItemHelp, "slot:" + std::to_string(numberItemHelp), kRemovedSlot,
+                         {0, top, ItemHelp::kWidth, ItemHelp::kHeight - 3});
     ItemHelp* help = objItemHelp.Instantiate(*tfItemHelp);
     if (!help) return;
     help->SetSlot(numberItemHelp);
     help->SetLocalScale(1);
     help->SetActive(true);
-    help->anchoredPosition = {0, -ItemHelp::kHeight * static_cast<float>(numberItemHelp - 1)};
+    help->anchoredPosition = {0, -top};
     const bool known = grid.id >= 0 && grid.id < static_cast<int>(listBlockId.size());
     help->SetInfo(known ? listBlockId[grid.id].sprite : "", Index(grid.row, grid.column));
     help->gridHelp = &grid;
@@ -135,8 +141,7 @@ void ToolMap::ClearMap() {
     gridSelected = nullptr;
     numberItem = 0;
     numberItemHelp = 0;
-    for (auto& help : listItemHelp)
-        if (help.Alive()) help->Destroy();
+    for (auto& child : tfItemHelp->Children()) child->Destroy();
     listItemHelp.clear();
     tfItemHelp->sizeDelta = {ItemHelp::kWidth, 0};
 }
