@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "app_pixels.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -63,29 +65,11 @@ protected:
     static std::string TestData() { return std::string(FL_TEST_DATA_DIR) + "/app"; }
 };
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb Pixel(SDL_Surface* s, int x, int y) {
-    Uint32 value = 0;
-    std::memcpy(&value, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
-                s->format->BytesPerPixel);
-    Uint8 r, g, b;
-    SDL_GetRGB(value, s->format, &r, &g, &b);
-    return {r, g, b};
-}
-
-bool Near(Rgb p, Rgb want, int tolerance = 40) {
-    return std::abs(p.r - want.r) <= tolerance && std::abs(p.g - want.g) <= tolerance &&
-           std::abs(p.b - want.b) <= tolerance;
-}
-
 // How many pixels of the box (x0, y0)-(x1, y1) are near the colour.
 int Count(SDL_Surface* s, int x0, int y0, int x1, int y1, Rgb want, int tolerance = 40) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) n += Near(Pixel(s, x, y), want, tolerance) ? 1 : 0;
+        for (int x = x0; x < x1; ++x) n += Near(PixelAt(s, x, y), want, tolerance) ? 1 : 0;
     return n;
 }
 
@@ -101,15 +85,15 @@ TEST_F(AppProgram, HeadlessScreenshotShowsPictureTextAndButtonWhereTheSceneSaysS
     EXPECT_EQ(s->w, 720);
     EXPECT_EQ(s->h, 1280);
     // Picture: blue inner square (half width 96 px) inside a green border, background outside.
-    EXPECT_TRUE(Near(Pixel(s, 360, 545), {0, 0, 255}));
-    EXPECT_TRUE(Near(Pixel(s, 360 + 150, 545), {0, 255, 0}));
-    EXPECT_TRUE(Near(Pixel(s, 360 + 220, 545), {0x0b, 0x1d, 0x33}));
+    EXPECT_TRUE(Near(PixelAt(s, 360, 545), {0, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(s, 360 + 150, 545), {0, 255, 0}));
+    EXPECT_TRUE(Near(PixelAt(s, 360 + 220, 545), {0x0b, 0x1d, 0x33}));
     // Title: white "Frostline" and light blue "ice" glyphs on one line around y 170, nothing above.
     EXPECT_GT(Count(s, 100, 130, 620, 210, {255, 255, 255}), 300);
     EXPECT_GT(Count(s, 100, 130, 620, 210, {0x7f, 0xd4, 0xff}), 50);
     EXPECT_EQ(Count(s, 0, 0, 720, 100, {255, 255, 255}), 0);
     // Button: its colour around its centre, with a white label.
-    EXPECT_TRUE(Near(Pixel(s, 360 - 140, 1040), {0x2f, 0x7f, 0xd0}));
+    EXPECT_TRUE(Near(PixelAt(s, 360 - 140, 1040), {0x2f, 0x7f, 0xd0}));
     EXPECT_GT(Count(s, 280, 1010, 440, 1070, {255, 255, 255}), 100);
     SDL_FreeSurface(s);
 }
