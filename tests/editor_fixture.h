@@ -1,6 +1,7 @@
 #pragma once
 // The editor screen in a live App without a window, over a fresh data folder, with the log
 // captured. Presses go through the engine's input as a mouse's would.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
