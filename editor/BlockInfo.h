@@ -1,0 +1,16 @@
+#pragma once
+// One palette definition: a label for the author, the tile id it paints and its picture.
+#include <string>
+#include <vector>
+
+struct BlockInfo {
+    std::string name;
+    int id = 0;
+    std::string sprite;
+
+    // The editor's palette: entry n paints id n, for the blank (0) and every kind a record places
+    // (1 to 13, and 14 for a cell that starts filled with ice), with the game's pictures.
+    static std::vector<BlockInfo> DefaultPalette();
+    // The plain cell picture: what an empty cell shows, and what the eraser paints.
+    static constexpr const char* kPlainCell = "cell_bg";
+};

@@ -1,0 +1,38 @@
+#include "editor/Item.h"
+
+#include "editor/EditorWidgets.h"
+#include "editor/Units.h"
+
+namespace {
+
+constexpr engine::Color kIdle = engine::Color::FromRgb(0x1d3550);
+constexpr engine::Color kSelected = engine::Color::FromRgb(0x3f86c9);
+
+}  // namespace
+
+Item::Item() {
+    color = kIdle;
+    EditorWidgets::Place(*this, {0, 0, kWidth, kHeight});
+    imgItem = CreateChild<engine::Image>("imgItem");
+    imgItem->raycastTarget = false;
+    EditorWidgets::Place(*imgItem, {6, 10, 63, 63});
+    txtID = EditorWidgets::Label(*this, "txtID", "", 26, {0, 80, kWidth, 34});
+}
+
+void Item::SetInfo(int id, const std::string& picture) {
+    ID = id;
+    sprite = picture;
+    SetName("Item:" + std::to_string(id));
+    txtID->SetName("txtID:" + std::to_string(id));
+    txtID->SetText(std::to_string(id));
+    imgItem->picture = picture;
+}
+
+void Item::SetSelected(bool selected) { color = selected ? kSelected : kIdle; }
+
+void Item::OnClick() {
+    Units::RemoveItem = false;
+    Units::Help = false;
+    Units::ID_ItemSelect = ID;
+    Units::Sprite_ItemSelect = sprite;
+}
