@@ -31,10 +31,11 @@ AdFullScreen::AdFullScreen(const std::string& houseGame, int seconds)
 
     if (seconds <= 0) return;
     txtCountdown = ad->CreateChild<engine::Text>("txtCountdown", std::to_string(seconds));
-    txtCountdown->SetAnchors({0, 1}, {0, 1});
-    txtCountdown->pivot = {0, 1};
-    txtCountdown->anchoredPosition = {24, -24};
-    txtCountdown->sizeDelta = {120, 88};
+    // Beside the close button, clear of the picture's own "AD" tag.
+    txtCountdown->SetAnchors({1, 1}, {1, 1});
+    txtCountdown->pivot = {1, 1};
+    txtCountdown->anchoredPosition = {-124, -24};
+    txtCountdown->sizeDelta = {96, 88};
     txtCountdown->fontSize = 64;
     txtCountdown->bold = true;
     txtCountdown->color = engine::Color::White();

@@ -29,6 +29,10 @@ AdNetwork::Settings AdNetwork::Settings::FromConfig(const GameConfig& config, ui
 
 AdNetwork::AdNetwork(std::string id, Settings s) : appId(std::move(id)), settings(s), random(s.seed) {
     sortingOrder = kSortingOrder;
+    bannerLayer = CreateChild<engine::RectNode>("Banners");
+    bannerLayer->Stretch();
+    coverLayer = CreateChild<engine::RectNode>("Covers");
+    coverLayer->Stretch();
 }
 
 AdNetwork* AdNetwork::Of(engine::App& app) { return app.KeptRoot().FindOfType<AdNetwork>(); }
@@ -78,10 +82,11 @@ void AdNetwork::Update(float dt) {
     }
 }
 
-bool AdNetwork::IsShowingFullScreen() const {
-    for (const auto& child : Children())
-        if (dynamic_cast<AdFullScreen*>(child.get()) && !child->IsDestroying() && child->ActiveSelf()) return true;
-    return false;
+AdFullScreen* AdNetwork::ShownCover() const {
+    for (const auto& child : coverLayer->Children())
+        if (auto* cover = dynamic_cast<AdFullScreen*>(child.get()); cover && !cover->IsDestroying() && cover->ActiveSelf())
+            return cover;
+    return nullptr;
 }
 
 void AdNetwork::SetLoadFailureRate(float rate) { settings.loadFailureRate = std::clamp(rate, 0.0f, 1.0f); }
@@ -98,7 +103,7 @@ const std::string& AdNetwork::NextHouseGame() {
 }
 
 engine::Button* AdNetwork::OpenBannerStrip(const std::string& game) {
-    auto* strip = CreateChild<engine::Button>("AdBanner");
+    auto* strip = bannerLayer->CreateChild<engine::Button>("AdBanner");
     strip->picture = "ad_banner_" + game;
     strip->SetAnchors({0, 1}, {1, 1});
     strip->pivot = {0.5f, 1};
@@ -107,7 +112,7 @@ engine::Button* AdNetwork::OpenBannerStrip(const std::string& game) {
 }
 
 AdFullScreen* AdNetwork::OpenFullScreen(const std::string& game, int countdownSeconds) {
-    auto* cover = CreateChild<AdFullScreen>("AdFullScreen", game, countdownSeconds);
+    auto* cover = coverLayer->CreateChild<AdFullScreen>("AdFullScreen", game, countdownSeconds);
     cover->StartCountdown();
     return cover;
 }

@@ -66,7 +66,11 @@ public:
 
     // True while an interstitial or a rewarded video covers the screen. Canvas presses are taken by
     // the cover; board input and the back key of the screen beneath should wait while this is true.
-    bool IsShowingFullScreen() const;
+    bool IsShowingFullScreen() const { return ShownCover() != nullptr; }
+    // The full-screen ad on the screen, or nullptr.
+    AdFullScreen* ShownCover() const;
+    // Holds the banner strips; full-screen ads sit in a layer above it, whatever loads when.
+    engine::RectNode* BannerLayer() const { return bannerLayer; }
 
     // --- for the ads
     bool DrawLoadFailure();
@@ -91,4 +95,6 @@ private:
     double now = 0;
     uint64_t nextOrder = 0;
     size_t nextGame = 0;
+    engine::RectNode* bannerLayer = nullptr;
+    engine::RectNode* coverLayer = nullptr;
 };

@@ -1,11 +1,8 @@
 #include "services/WatchVideoReward.h"
 
 #include "engine/App.h"
-#include "engine/Log.h"
 #include "engine/Tween.h"
 #include "progress/Setting.h"
-#include "services/GoogleMobilAdsController.h"
-#include "services/NodeAction.h"
 #include "services/RewardReceiver.h"
 
 namespace {
@@ -30,11 +27,6 @@ WatchVideoReward::WatchVideoReward() {
     badge->raycastTarget = false;
 }
 
-void WatchVideoReward::Bind(GoogleMobilAdsController& controller, RewardReceiver& to) {
-    ads = &controller;
-    receiver = &to;
-}
-
 void WatchVideoReward::ShowWatchVideoReward() {
     const int hint = Setting::Store().GetInt(Setting::HINT, 0);
     const int coin = Setting::Store().GetInt(Setting::COIN_CURRENT, 0);
@@ -54,11 +46,7 @@ void WatchVideoReward::ShowWatchVideoReward() {
 }
 
 void WatchVideoReward::OnClick() {
-    if (ads)
-        ads->ShowRewardVideo(NodeAction(*this, &WatchVideoReward::Reward),
-                             NodeAction(*this, &WatchVideoReward::CloseVideo));
-    else
-        engine::Log::Warning("WatchVideoReward: no ad controller bound");
+    AskForVideo();
     SetActive(false);
 }
 

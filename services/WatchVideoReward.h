@@ -6,13 +6,10 @@
 // The screen places it hidden, binds it and shows it when a video is available; the choice is made
 // the first time it is shown (its start-time step), once per screen.
 #include "engine/Image.h"
-#include "engine/Selectable.h"
 #include "services/TypeReward.h"
+#include "services/VideoOffer.h"
 
-class GoogleMobilAdsController;
-class RewardReceiver;
-
-class WatchVideoReward : public engine::Selectable {
+class WatchVideoReward : public VideoOffer {
 public:
     static constexpr int kCoinReward = 10;
     static constexpr int kHintReward = 1;
@@ -23,18 +20,14 @@ public:
 
     // Builds its two icons (objCoin, objHint) on a 120 × 120 transparent button.
     WatchVideoReward();
-    void Bind(GoogleMobilAdsController& ads, RewardReceiver& receiver);
 
     void OnClick() override;
-    void Reward();
-    void CloseVideo() {}
+    void Reward() override;
+    void CloseVideo() override {}
 
 protected:
     void Start() override { ShowWatchVideoReward(); }
 
 private:
-    GoogleMobilAdsController* ads = nullptr;
-    RewardReceiver* receiver = nullptr;
-
     void ShowWatchVideoReward();
 };

@@ -37,20 +37,22 @@ protected:
         Setting::LEVEL_SELECTED = 6;
         StoreTimeShowAds(clock->Now() - engine::TimeSpan::FromSeconds(60));
     }
+    // Every launch load fails; SetLoadFailureRate(0) mends the network afterwards.
+    GoogleMobilAdsController& MakeFailingAds() {
+        GameConfig config = Config();
+        config.adLoadFailureRate = 1;
+        GoogleMobilAdsController& made = MakeAds(config);
+        SettleLaunch();
+        return made;
+    }
     void TapNode(engine::RectNode* node) {
         ASSERT_NE(node, nullptr);
         Tap(node->ScreenRect().Center());
     }
-    AdFullScreen* Cover() const {
-        AdNetwork* net = ads->Network();
-        for (const auto& child : net->Children())
-            if (auto* c = dynamic_cast<AdFullScreen*>(child.get()); c && !c->IsDestroying()) return c;
-        return nullptr;
-    }
+    AdFullScreen* Cover() const { return ads->Network()->ShownCover(); }
     int BannerStrips() const {
         int n = 0;
-        for (const auto& child : ads->Network()->Children())
-            n += child->Name() == "AdBanner" && !child->IsDestroying();
+        for (const auto& child : ads->Network()->BannerLayer()->Children()) n += !child->IsDestroying();
         return n;
     }
     std::function<void()> Note(const std::string& what) {
@@ -157,6 +159,20 @@ TEST_F(AdsTest, ShowBannerBeforeTheLaunchBannerLoadedReplacesItWithOneThatShowsI
     EXPECT_EQ(BannerStrips(), 1) << "the replaced banner never shows";
 }
 
+TEST_F(AdsTest, ABannerLoadingWhileAFullScreenAdShowsStaysBeneathIt) {
+    auto& a = MakeAds();
+    SettleLaunch();
+    a.ShowIntertital();
+    a.isLoadedBanner = false;  // as after the banner's close
+    a.ShowBanner();
+    Frames(30);
+    ASSERT_NE(a.bannerView->ShownStrip(), nullptr);
+    const engine::Vec2 onStrip = a.bannerView->ShownStrip()->ScreenRect().Center();
+    engine::RectNode* hit = app.CanvasHitTest(onStrip);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == Cover() || hit->Parent() == Cover()) << hit->Name();
+}
+
 TEST_F(AdsTest, PressingTheBannerLogsItsEventsAndReloadsItWhenThePlayerComesBack) {
     auto& a = MakeAds();
     SettleLaunch();
@@ -220,10 +236,7 @@ TEST_F(AdsTest, InterstitialClosedWithoutInternetIsRequestedAtTheNextShowAttempt
 }
 
 TEST_F(AdsTest, FailedBannerAndInterstitialAreRequestedAgainAtTheNextShowAttempt) {
-    GameConfig config = Config();
-    config.adLoadFailureRate = 1;
-    auto& a = MakeAds(config);
-    SettleLaunch();
+    auto& a = MakeFailingAds();
     AllowInterstitials();
     EXPECT_FALSE(a.isLoadedBanner);
     EXPECT_FALSE(a.isLoadedInterstitial);
@@ -243,10 +256,7 @@ TEST_F(AdsTest, FailedBannerAndInterstitialAreRequestedAgainAtTheNextShowAttempt
 }
 
 TEST_F(AdsTest, FailedRewardedVideoIsNotRequestedAgainInTheSameRun) {
-    GameConfig config = Config();
-    config.adLoadFailureRate = 1;
-    auto& a = MakeAds(config);
-    SettleLaunch();
+    auto& a = MakeFailingAds();
     a.Network()->SetLoadFailureRate(0);
     Frames(600);
     EXPECT_FALSE(a.isLoadedRewardVideo);

@@ -70,8 +70,7 @@ protected:
         return Place<WatchVideoReward>();
     }
     void CloseVideoEarly() {
-        for (const auto& child : ads->Network()->Children())
-            if (auto* c = dynamic_cast<AdFullScreen*>(child.get()); c && !c->IsDestroying()) c->CloseButton()->Click();
+        if (AdFullScreen* c = ads->Network()->ShownCover()) c->CloseButton()->Click();
         Frames(1);
     }
     static constexpr int kWatch = 301;

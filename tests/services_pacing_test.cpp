@@ -17,8 +17,7 @@ class PacingTest : public ServicesTest {
 protected:
     bool Covered() { return ads->IsShowingFullScreenAd(); }
     void CloseCover() {
-        for (const auto& child : ads->Network()->Children())
-            if (auto* c = dynamic_cast<AdFullScreen*>(child.get()); c && !c->IsDestroying()) c->CloseButton()->Click();
+        if (AdFullScreen* c = ads->Network()->ShownCover()) c->CloseButton()->Click();
         Frames(1);
     }
     // The clock at start + seconds (the stored texts have whole seconds, the clock does not).
