@@ -358,6 +358,15 @@ TEST_F(AdsTest, EventsAfterTheControllerIsGoneReachNobody) {
     EXPECT_EQ(AdNetwork::Of(app)->PendingEvents(), 0u);
 }
 
+TEST_F(AdsTest, TheAppCanCloseWhileAdsShow) {
+    auto& a = MakeAds();
+    SettleLaunch();
+    a.ShowBanner();
+    a.ShowRewardVideo([] {}, [] {});
+    Frames(10);
+    ads.reset();  // the network still holds the video and its cover when the App goes
+}
+
 TEST_F(AdsTest, RequestFailuresAreLoggedWithTheirReason) {
     GameConfig config = Config();
     config.bannerUnitId.clear();
