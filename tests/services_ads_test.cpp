@@ -195,6 +195,7 @@ TEST_F(AdsTest, InterstitialCoversTheScreenAcrossSceneChangesUntilItsCloseButton
     SettleLaunch();
     AllowInterstitials();
     a.ShowInterstitialAd();
+    EXPECT_FALSE(Logged("HandleInterstitialOpened event received")) << "events come in the frame loop";
     Frames(1);
     ASSERT_NE(Cover(), nullptr);
     EXPECT_TRUE(a.IsShowingFullScreenAd());
