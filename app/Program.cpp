@@ -5,7 +5,6 @@
 #include <memory>
 #include <system_error>
 
-#include "app/InMemoryStore.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
@@ -13,6 +12,7 @@
 #include "backends/sdl/SdlBackend.h"
 #include "engine/App.h"
 #include "engine/Clock.h"
+#include "engine/FileStore.h"
 #include "engine/Log.h"
 
 namespace app {
@@ -113,8 +113,8 @@ int Run(const Program& program, const Options& o) {
         if (!parsed.script) return Fail(program.name, parsed.error, 2);
         script = std::move(parsed.script);
     }
-    // Until the file-backed store lands: engine::FileStore over o.saveDir + "/prefs.json".
-    InMemoryStore store;
+    engine::FileStore store(std::filesystem::path(o.saveDir) / engine::FileStore::FileName,
+                            [](const std::string& line) { engine::Log::Warning(line); });
     Backends b;
     if (!OpenBackends(o, b, error)) return Fail(program.name, error, 1);
     ScriptHooks hooks;  // outlives the App: closing screens clear their hooks

@@ -5,13 +5,14 @@
 #include "app/TitleScene.h"
 #include "engine/App.h"
 #include "play/GamePlayScene.h"
+#include "shell/StartUp.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::string programDir = app::ProgramDir(argv[0]);
     app::Program program;
     program.name = "frostline";
-    program.firstScene = app::TitleScreen::kSceneName;
+    program.firstScene = StartUp::kSceneName;
     // Flags are checked again by RunProgram; here they only pick the first screen.
     const app::ParsedOptions parsed = app::ParseOptions(args, programDir, program.name);
     GamePlayScene::LaunchLevel launch;
@@ -22,12 +23,12 @@ int main(int argc, char** argv) {
             return 2;
         }
         launch = read.Value();
-        if (launch.OpensGamePlay()) program.firstScene = GamePlayScene::kSceneName;
     }
     const std::string resourcesDir = parsed.options.dataDir + "/Resources";
     program.registerScenes = [&](engine::App& a, engine::KeyValueStore& store, app::ScriptHooks& hooks) {
         app::TitleScreen::Register(a);
-        GamePlayScene::Launch(a, store, resourcesDir, launch);
+        StartUp::Launch(a, store, {.resourcesDir = resourcesDir, .level = launch.level, .record = launch.record});
+        // The full screens register here and replace the plain ones.
         hooks.cellLocator = [&a](int row, int column) -> std::optional<app::CellPoint> {
             auto at = a.Hooks().LocateCell(row, column);
             if (!at) return std::nullopt;
