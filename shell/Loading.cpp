@@ -45,6 +45,10 @@ void Loading::OpenFirstScreen() {
     if (Velk_Lib::velk_Lib && Velk_Lib::velk_Lib->loadFirst && loading) loading->UnLoading();
 }
 
+Loading::~Loading() {
+    if (loading == this) loading = nullptr;
+}
+
 void Loading::Awake() {
     loading = this;
     KeepAcrossScenes();

@@ -30,6 +30,7 @@ public:
 
     // Builds the overlay under parent with the doors closed and the caption hidden.
     static Loading* Create(engine::Node& parent);
+    ~Loading() override;
     // For a screen's creation step: opens the doors if the launch is still waiting for them.
     static void OpenFirstScreen();
 
