@@ -17,13 +17,14 @@ void AddHeading(engine::RectNode& page, const std::string& name, const std::stri
 }
 
 // A settings row: a wide card with its icon on the left and its label beside it.
-engine::Button* AddRow(engine::RectNode& page, const std::string& name, float y, const std::string& icon,
-                       const std::string& label, engine::Image** iconOut, engine::Text** labelOut,
-                       std::function<void()> action) {
+// Its icon and label are named "img" and "txt" followed by key.
+engine::Button* AddRow(engine::RectNode& page, const std::string& name, const std::string& key, float y,
+                       const std::string& icon, const std::string& label, engine::Image** iconOut,
+                       engine::Text** labelOut, std::function<void()> action) {
     auto* row = UiKit::AddButton(page, name, "pack_button", {0, y}, {600, 118});
     row->onClick.AddListener(std::move(action));
-    engine::Image* image = UiKit::AddImage(*row, "img" + name, icon, {-220, 0}, {92, 92});
-    engine::Text* text = UiKit::AddText(*row, "txt" + name, label, 38, {50, 0}, {400, 60});
+    engine::Image* image = UiKit::AddImage(*row, "img" + key, icon, {-220, 0}, {92, 92});
+    engine::Text* text = UiKit::AddText(*row, "txt" + key, label, 38, {50, 0}, {400, 60});
     text->bold = true;
     text->hAlign = engine::HAlign::Left;
     if (iconOut) *iconOut = image;
@@ -56,13 +57,13 @@ void HomePages::AddSettings(engine::RectNode& page, HomeController& home) {
     HomeController* h = &home;
     home.spriteSound = {"btn_sound_off", "btn_sound_on"};
     home.spriteMusic = {"btn_music_off", "btn_music_on"};
-    AddRow(page, "ButtonSound", 290, "btn_sound_on", "Sound On", &home.imgSound, &home.txtSound,
+    AddRow(page, "ButtonSound", "Sound", 290, "btn_sound_on", "Sound On", &home.imgSound, &home.txtSound,
            [h] { h->ButtonSound(); });
-    AddRow(page, "ButtonMusic", 150, "btn_music_on", "Music On", &home.imgMusic, &home.txtMusic,
+    AddRow(page, "ButtonMusic", "Music", 150, "btn_music_on", "Music On", &home.imgMusic, &home.txtMusic,
            [h] { h->ButtonMusic(); });
-    AddRow(page, "BtnTutorial", 10, "btn_tutorial", "How to Play", nullptr, nullptr, [h] { h->BtnTutorial(); });
-    AddRow(page, "BtnRate", -130, "btn_rate", "Rate Us", nullptr, nullptr, [h] { h->BtnRate(); });
-    AddRow(page, "BtnExitGame", -270, "btn_exit", "Exit Game", nullptr, nullptr, [h] { h->BtnExitGame(); });
+    AddRow(page, "BtnTutorial", "Tutorial", 10, "btn_tutorial", "How to Play", nullptr, nullptr, [h] { h->BtnTutorial(); });
+    AddRow(page, "BtnRate", "Rate", -130, "btn_rate", "Rate Us", nullptr, nullptr, [h] { h->BtnRate(); });
+    AddRow(page, "BtnExitGame", "ExitGame", -270, "btn_exit", "Exit Game", nullptr, nullptr, [h] { h->BtnExitGame(); });
 }
 
 void HomePages::AddPacks(engine::RectNode& page) {
