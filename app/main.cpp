@@ -5,6 +5,8 @@
 #include "app/TitleScene.h"
 #include "engine/App.h"
 #include "play/GamePlayScene.h"
+#include "progress/HomeScene.h"
+#include "progress/LevelScene.h"
 #include "shell/StartUp.h"
 
 int main(int argc, char** argv) {
@@ -28,7 +30,9 @@ int main(int argc, char** argv) {
     program.registerScenes = [&](engine::App& a, engine::KeyValueStore& store, app::ScriptHooks& hooks) {
         app::TitleScreen::Register(a);
         StartUp::Launch(a, store, {.resourcesDir = resourcesDir, .level = launch.level, .record = launch.record});
-        // The full screens register here and replace the plain ones.
+        // The full screens replace the plain ones registered by the start-up.
+        HomeScene::Register(a);
+        LevelScene::Register(a);
         hooks.cellLocator = [&a](int row, int column) -> std::optional<app::CellPoint> {
             auto at = a.Hooks().LocateCell(row, column);
             if (!at) return std::nullopt;

@@ -19,7 +19,7 @@ engine::Node* CreateLoading(engine::Node& parent) {
     auto* spinner = canvas->CreateChild<RotateObject>("imgSpinner");
     spinner->sizeDelta = {120, 120};
     spinner->raycastTarget = false;
-    shell_layout::SetPicture(*spinner, "loading_spinner", engine::Color::FromRgb(0x7fd4ff));
+    spinner->picture = "loading_spinner";
     shell_layout::AddText(*canvas, "txtLoadingScene", "Loading...", 40, {0, -130}, {500, 70});
     canvas->SetActive(false);
     return canvas;
@@ -29,7 +29,7 @@ void CreateTutorial(Velk_Lib& hub) {
     auto* canvas = hub.CreateChild<engine::Canvas>("objTutorial");
     canvas->sortingOrder = HubOverlays::kTutorialOrder;
     shell_layout::AddDim(*canvas, "imgDim");
-    auto* panel = shell_layout::AddImage(*canvas, "rtTutorial", "tutorial_panel", engine::Color::FromRgb(0x16324f),
+    auto* panel = shell_layout::AddImage(*canvas, "rtTutorial", "tutorial_panel",
                                          {0, 1280}, {620, 900});
     shell_layout::AddText(*panel, "txtTutorial", kTutorialText, 32, {0, -270}, {560, 170});
     auto* close = shell_layout::AddButton(*panel, "HideTutorial", "OK", {0, -395}, {220, 80});

@@ -16,8 +16,7 @@ const std::array<std::string, 6> kSlowCaption = {"Loading.", "Loading..", "Loadi
                                                  "Loading",  "Loading.",  "Loading.."};
 
 engine::Image* AddDoor(engine::Node& parent, const std::string& name, const std::string& picture, bool left) {
-    auto* door = shell_layout::AddImage(parent, name, picture, engine::Color::FromRgb(left ? 0x2a5d8f : 0x27568a),
-                                        {}, {});
+    auto* door = shell_layout::AddImage(parent, name, picture, {}, {});
     door->anchorMin = {left ? 0.0f : 0.5f, 0};
     door->anchorMax = {left ? 0.5f : 1.0f, 1};
     door->sizeDelta = {0, 0};

@@ -17,8 +17,7 @@ NotifyPopup* NotifyPopup::Create(engine::Node& parent) {
     auto* popup = parent.CreateChild<NotifyPopup>("NotifyPopup");
     popup->sortingOrder = kSortingOrder;
     shell_layout::AddDim(*popup, "imgDim");
-    popup->objPopup = shell_layout::AddImage(*popup, "objPopup", "popup_panel_small",
-                                             engine::Color::FromRgb(0x16324f), {0, 0}, {600, 380});
+    popup->objPopup = shell_layout::AddImage(*popup, "objPopup", "popup_panel_small", {0, 0}, {600, 380});
     popup->txtNotify = shell_layout::AddText(*popup->objPopup, "txtNotify", "", 42, {0, 60}, {540, 180});
     auto* ok = shell_layout::AddButton(*popup->objPopup, "BtnOK", "OK", {0, -110}, {240, 96});
     ok->onClick.AddListener([popup] { popup->BtnOK(); });

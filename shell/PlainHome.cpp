@@ -23,12 +23,12 @@ void PlainHome::Build(engine::App& app, engine::Node& root) {
     auto* home = root.CreateChild<PlainHome>("PlainHome");
     root.CreateChild<ScreenEntry>("ScreenEntry");
     auto* canvas = root.CreateChild<engine::Canvas>("Canvas");
-    auto* bg = shell_layout::AddImage(*canvas, "imgBackground", "screen_bg", engine::Color::FromRgb(0x12304d), {}, {});
+    auto* bg = shell_layout::AddImage(*canvas, "imgBackground", "screen_bg", {}, {});
     bg->Stretch();
     bg->raycastTarget = false;
     shell_layout::AddText(*canvas, "txtTitle", "Frostline", 96, {0, 380}, {680, 160})->bold = true;
     auto* play = shell_layout::AddButton(*canvas, "BtnPlay", "Play", {0, -200}, {360, 130});
-    shell_layout::SetPicture(*play, "btn_bg_green", engine::Color::FromRgb(0x3fa45a));
+    play->picture = "btn_bg_green";
     play->onClick.AddListener([home] { home->BtnPlay(); });
     if (SoundController::instance) SoundController::instance->PlayMusic(TypeMusic::home);
 }
