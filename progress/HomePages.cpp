@@ -13,7 +13,7 @@ constexpr int kPackCount = 9;
 constexpr float kTop = HomePages::kHeight / 2;
 
 void AddHeading(engine::RectNode& page, const std::string& name, const std::string& text) {
-    UiKit::AddText(page, name, text, 48, {0, kTop - 70}, {600, 70}, UiKit::kInk)->bold = true;
+    UiKit::AddText(page, name, text, 48, {0, kTop - 70}, {600, 70})->bold = true;
 }
 
 // A settings row: a wide card with its icon on the left and its label beside it.
@@ -40,12 +40,12 @@ void AddPack(engine::RectNode& page, int pack, float y) {
                                         32, {-20, 14}, {400, 40});
     name->bold = true;
     name->hAlign = engine::HAlign::Left;
-    engine::Image* track = UiKit::AddImage(*button, "imgTrack:" + key, "", {-20, -22}, {400, 12});
+    engine::Image* track = UiKit::AddImage(*button, "imgTrack:" + key, "", {-40, -22}, {360, 12});
     track->color = engine::Color::FromRgb(0x0f2f4c);
-    button->imgProgress = UiKit::AddImage(*button, "imgProgress:" + key, "", {-20, -22}, {400, 12});
+    button->imgProgress = UiKit::AddImage(*button, "imgProgress:" + key, "", {-40, -22}, {360, 12});
     button->imgProgress->color = engine::Color::FromRgb(0x7fd4ff);
     button->txtNumberlevel = UiKit::AddText(*button, "txtNumberlevel:" + key, pack == 8 ? "Soon" : "0/48", 30,
-                                            {232, 0}, {110, 44});
+                                            {185, 0}, {110, 44});
     button->txtNumberlevel->bold = true;
     button->objLock = UiKit::AddImage(*button, "objLock:" + key, "icon_lock", {-256, 0}, {60, 60});
 }
@@ -72,11 +72,11 @@ void HomePages::AddPacks(engine::RectNode& page) {
 }
 
 void HomePages::AddHome(engine::RectNode& page, HomeController& home) {
-    UiKit::AddText(page, "txtTitleGame", "FROSTLINE", 88, {0, 330}, {700, 110}, UiKit::kInk)->bold = true;
+    UiKit::AddText(page, "txtTitleGame", "FROSTLINE", 88, {0, 330}, {700, 110})->bold = true;
     UiKit::AddText(page, "txtTagline", "Slide the ice, fill the board", 30, {0, 255}, {640, 44}, UiKit::kMuted);
     engine::Image* card = UiKit::AddImage(page, "imgCard", "popup_panel_small", {0, 30}, {560, 300});
-    UiKit::AddText(*card, "txtNextLevel", "NEXT LEVEL", 26, {0, 100}, {400, 36}, UiKit::kMuted)->bold = true;
-    home.txtNamePack = UiKit::AddText(*card, "txtNamePack", "", 54, {0, -10}, {520, 170}, UiKit::kInk);
+    UiKit::AddText(*card, "txtNextLevel", "NEXT LEVEL", 26, {0, 82}, {400, 36}, UiKit::kMuted)->bold = true;
+    home.txtNamePack = UiKit::AddText(*card, "txtNamePack", "", 54, {0, -10}, {520, 170});
     home.txtNamePack->bold = true;
     HomeController* h = &home;
     auto* play = UiKit::AddButton(page, "BtnPlay", "btn_play", {0, -240}, {300, 120});

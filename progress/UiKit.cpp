@@ -8,7 +8,6 @@ engine::Canvas* UiKit::AddScreen(engine::App& app, engine::Node& root) {
     auto* canvas = root.CreateChild<engine::Canvas>("Canvas");
     auto* background = canvas->CreateChild<engine::Image>("imgBackground", "screen_bg");
     background->Stretch();
-    background->color = engine::Color::FromRgb(0xd7ecf8);
     background->raycastTarget = false;
     return canvas;
 }

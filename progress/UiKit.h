@@ -17,9 +17,9 @@ public:
     UiKit() = delete;
 
     // The palette both screens share.
-    static constexpr engine::Color kInk = engine::Color::FromRgb(0x12324f);
+    static constexpr engine::Color kInk = engine::Color::FromRgb(0x12324f);  // on light pictures
     static constexpr engine::Color kLight = engine::Color::White();
-    static constexpr engine::Color kMuted = engine::Color::FromRgb(0x5d7a94);
+    static constexpr engine::Color kMuted = engine::Color::FromRgb(0xa9d4f0);  // quieter, on the night sky
     static constexpr engine::Color kBackdrop = engine::Color::FromRgb(0x0d1b2a);
 
     // A screen's canvas with the full-window background picture.
