@@ -74,7 +74,14 @@ engine::Routine Loading::MoveDoors(engine::Vec2 fromLeft, engine::Vec2 toLeft, e
     }
 }
 
+void Loading::FitOpenPositions() {
+    const float half = Fit().CanvasSize().x / 2;
+    startLeft.x = -half;
+    startRight.x = half;
+}
+
 engine::Routine Loading::ShowLoading(std::string nameScene) {
+    FitOpenPositions();
     imgLeft->SetActive(true);
     imgRight->SetActive(true);
     co_await MoveDoors(startLeft, endLeft, startRight, endRight);
@@ -97,6 +104,7 @@ void Loading::UnLoading() {
 
 engine::Routine Loading::HideLoading() {
     txtLoading->SetActive(false);
+    FitOpenPositions();
     co_await MoveDoors(endLeft, startLeft, endRight, startRight);
     imgLeft->SetActive(false);
     imgRight->SetActive(false);

@@ -21,9 +21,10 @@ public:
     engine::Image* imgLeft = nullptr;
     engine::Image* imgRight = nullptr;
     float timeMoveDoor = 0.25f;
-    // Each half fills its side of the canvas; open, it waits one layout width beyond.
-    engine::Vec2 startLeft{-720, 0};
-    engine::Vec2 startRight{720, 0};
+    // Each half fills its side of the canvas; open, it waits just beyond its edge (set again for
+    // the canvas's width whenever the doors move).
+    engine::Vec2 startLeft{-360, 0};
+    engine::Vec2 startRight{360, 0};
     engine::Vec2 endLeft{0, 0};
     engine::Vec2 endRight{0, 0};
     float timeLoad = 0.25f;
@@ -49,4 +50,5 @@ private:
     // Moves both halves from their `from` to their `to` positions over timeMoveDoor.
     engine::Routine MoveDoors(engine::Vec2 fromLeft, engine::Vec2 toLeft, engine::Vec2 fromRight,
                               engine::Vec2 toRight);
+    void FitOpenPositions();
 };

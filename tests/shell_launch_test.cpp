@@ -108,8 +108,8 @@ TEST(ShellLaunch, CaptionCyclesTwoSecondsThenTheDoorsOpenOntoLevelZero) {
         ASSERT_EQ(run.app->ActiveScene(), "GamePlay");
         EXPECT_FALSE(run.Hub().loadFirst);
         EXPECT_FALSE(overlay->txtLoading->ActiveSelf());
-        EXPECT_NEAR(overlay->imgLeft->anchoredPosition.x, -720.0f * step / kDoorFrames, 1e-3) << step;
-        EXPECT_NEAR(overlay->imgRight->anchoredPosition.x, 720.0f * step / kDoorFrames, 1e-3) << step;
+        EXPECT_NEAR(overlay->imgLeft->anchoredPosition.x, -360.0f * step / kDoorFrames, 1e-3) << step;
+        EXPECT_NEAR(overlay->imgRight->anchoredPosition.x, 360.0f * step / kDoorFrames, 1e-3) << step;
     }
     EXPECT_EQ(overlay->imgLeft->anchoredPosition, overlay->startLeft);
     EXPECT_EQ(overlay->imgRight->anchoredPosition, overlay->startRight);
