@@ -9,8 +9,7 @@
 namespace {
 
 constexpr const char* kTutorialText =
-    "Press a block and swipe it.\nA block of <color=#ffd75e>N</color> fills exactly N free cells "
-    "along its way.\nPlay every block to clear the board.";
+    "Swipe a block: <color=#ffd75e>N</color> fills N free cells.\nPlay every block to clear the board.";
 
 engine::Node* CreateLoading(engine::Node& parent) {
     auto* canvas = parent.CreateChild<engine::Canvas>("objLoading");
@@ -31,8 +30,8 @@ void CreateTutorial(Velk_Lib& hub) {
     shell_layout::AddDim(*canvas, "imgDim");
     auto* panel = shell_layout::AddImage(*canvas, "rtTutorial", "tutorial_panel",
                                          {0, 1280}, {620, 900});
-    shell_layout::AddText(*panel, "txtTutorial", kTutorialText, 32, {0, -270}, {560, 170});
-    auto* close = shell_layout::AddButton(*panel, "HideTutorial", "OK", {0, -395}, {220, 80});
+    shell_layout::AddText(*panel, "txtTutorial", kTutorialText, 26, {0, -290}, {580, 80});
+    auto* close = shell_layout::AddButton(*panel, "HideTutorial", "OK", {0, -385}, {200, 70});
     close->onClick.AddListener([&hub] { hub.HideTutorial(); });
     canvas->SetActive(false);
     hub.objTutorial = canvas;
