@@ -27,8 +27,16 @@ void StartUp::Launch(engine::App& app, engine::KeyValueStore& store, StartUpOpti
     if (options.level) Setting::LEVEL_SELECTED = *options.level;
     PlainHome::Register(app);
     RegisterGamePlay(app);
+    if (options.OpensGamePlay()) {
+        Build(app, app.KeptRoot(), options);
+        return;
+    }
     auto shared = std::make_shared<const StartUpOptions>(std::move(options));
     app.RegisterScene(kSceneName, [shared](engine::App& a, engine::Node& root) { Build(a, root, *shared); });
+}
+
+std::string StartUp::FirstScene(const StartUpOptions& options) {
+    return options.OpensGamePlay() ? GamePlayScene::kSceneName : kSceneName;
 }
 
 void StartUp::RegisterGamePlay(engine::App& app) {
@@ -44,13 +52,17 @@ void StartUp::Build(engine::App& app, engine::Node& root, const StartUpOptions& 
     app.MainCamera().backgroundColor = engine::Color::FromRgb(0x0d1b2a);
     if (!SoundController::instance) root.CreateChild<SoundController>("SoundController");
     if (!PoolingManager::Instane) root.CreateChild<PoolingManager>("PoolingManager");
-    Loading::Create(root);
+    if (!options.OpensGamePlay()) Loading::Create(root);
     auto* hub = root.CreateChild<Velk_Lib>("Velk_Lib");
+    hub->launchOnStart = true;
     hub->services = options.services;
     hub->Configure(options.config);
     const Status data = hub->LoadData(options.resourcesDir);
     if (!data) engine::Log::Warning("Level data: " + data.Error());
     if (options.record) hub->SetLevel(Setting::LEVEL_SELECTED, *options.record);
-    if (options.level || options.record) hub->openScene = GamePlayScene::kSceneName;
+    if (options.OpensGamePlay()) {
+        hub->openScene = GamePlayScene::kSceneName;
+        hub->loadFirst = false;
+    }
     HubOverlays::Create(*hub);
 }

@@ -4,7 +4,9 @@
 // replace the plain ones:
 //   StartUp::Launch(app, store, options);   // scenes "StartUp", "GamePlay" and a plain "Home"
 //   HomeScene::Register(app);               // the full home screen, replacing the plain one
-//   program.firstScene = StartUp::kSceneName;
+//   program.firstScene = StartUp::FirstScene(options);
+// With a level from the command line the game-play screen is the first scene: Launch then makes the
+// kept objects at once, without the doors, so the board is up from the first frame.
 #include <optional>
 #include <string>
 
@@ -22,10 +24,11 @@ struct StartUpOptions {
     std::string resourcesDir;
     GameConfig config;
     HubServices services;
-    // From the command line: open the game-play screen on this level index at once ...
+    // From the command line: open the game-play screen on this level index ...
     std::optional<int> level;
     // ... or on this record (at `level`, default 0).
     std::optional<Level> record;
+    bool OpensGamePlay() const { return level || record; }
 };
 
 class StartUp {
@@ -37,6 +40,7 @@ public:
     // readConfig is set (a bad file is logged and the defaults stay).
     static void Launch(engine::App& app, engine::KeyValueStore& store, StartUpOptions options,
                        bool readConfig = true);
+    static std::string FirstScene(const StartUpOptions& options);
     static void Build(engine::App& app, engine::Node& root, const StartUpOptions& options);
     // "GamePlay" with the screen entry that opens the doors and ends a pending load.
     static void RegisterGamePlay(engine::App& app);

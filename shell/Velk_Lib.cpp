@@ -52,11 +52,10 @@ void Velk_Lib::OnDestroy() {
 }
 
 void Velk_Lib::Start() {
-    if (velk_Lib != this) return;
+    if (velk_Lib != this || !launchOnStart) return;
     firstScene = FirstRun() ? Setting::SCENE_GAMEPLAY : Setting::SCENE_HOME;
     if (openScene) {
         firstScene = *openScene;
-        GetApp()->LoadSceneAsync(firstScene);
     } else if (Loading::loading) {
         StartRoutine(Loading::loading->EffectTextLoading(firstScene));
     } else {

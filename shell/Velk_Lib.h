@@ -45,7 +45,10 @@ public:
     engine::Vec2 start{1, 1};
     engine::Vec2 end{1.15f, 1.15f};
     bool isShowTutorial = false;
-    // Set by the command line (--level): the first screen, loaded without the caption loop.
+    // Set by the start-up scene: the start step then does the launch (first run, first screen, ads,
+    // "StartGame"). A hub made by other means (tools, tests) only serves its data.
+    bool launchOnStart = false;
+    // Set by the command line (--level): the first screen, which the program has loaded already.
     std::optional<std::string> openScene;
     // The screen the start step chose; empty before it ran.
     std::string firstScene;

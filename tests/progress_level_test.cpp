@@ -7,6 +7,7 @@
 #include "progress/LevelChoose.h"
 #include "progress/Setting.h"
 #include "progress_screens.h"
+#include "shell/Velk_Lib.h"
 
 namespace progresstest {
 namespace {
@@ -126,6 +127,20 @@ TEST_F(LevelSelect, OpenAndCompletedThumbnailsOpenTheirLevel) {
         EXPECT_EQ(Notice(), "");
         TearDown();
     }
+}
+
+TEST_F(LevelSelect, GamePlayLeadsBackToThePackOfTheLevelPlayed) {
+    BootHome({{"level_current", 100}});
+    OpenLevelSelect(1);
+    Click("LevelChoose:60");
+    Setting::PACK_SELECTED = 0;  // the game-play screen sets it from its level
+    ASSERT_TRUE(RunUntilScene("GamePlay"));
+    // The completion popup's way back names the scene in capitals.
+    Velk_Lib::velk_Lib->LoadScene("LEVEL");
+    ASSERT_TRUE(RunUntilScene("Level"));
+    EXPECT_EQ(TextOf("txtNamePack"), "Cinder Field");
+    ASSERT_NE(Find("LevelChoose:60"), nullptr);
+    EXPECT_FALSE(Velk_Lib::velk_Lib->LoadScenePending());
 }
 
 TEST_F(LevelSelect, BackKeyAndBackButtonLeadHome) {

@@ -165,17 +165,22 @@ TEST(ShellLaunch, ScreenCreatedAfterTheLaunchLeavesTheOverlayAlone) {
     EXPECT_EQ(overlay->imgLeft->anchoredPosition, overlay->endLeft);
 }
 
-TEST(ShellLaunch, CommandLineLevelOpensGamePlayWithoutTheCaption) {
+// An author's --level run: the board is up from the first frame, with no doors over it.
+TEST(ShellLaunch, CommandLineLevelOpensGamePlayAtOnceWithoutTheDoors) {
     engine::MemoryStore store;
-    store.SetInt("first_app", 1);
     Launch run(store);
     run.options.level = 0;
     run.Start();
-    run.Frames(2);
+    run.Frames(1);
     EXPECT_EQ(run.app->ActiveScene(), "GamePlay");
     ASSERT_NE(GamePlayController::gamePlayController, nullptr);
     EXPECT_EQ(GamePlayController::gamePlayController->numberLevel, 0);
     EXPECT_FALSE(run.Hub().loadFirst);
+    EXPECT_EQ(Loading::loading, nullptr);
+    EXPECT_EQ(run.Hub().firstScene, "GamePlay");
+    ExpectFirstRunValues(store);
+    run.Frames(200);
+    EXPECT_EQ(run.app->ActiveScene(), "GamePlay") << "nothing else is loaded";
 }
 
 // The slower loop, on an overlay without a hub: six captions of 0.5 s, then "Loading..." and Home;

@@ -63,10 +63,10 @@ public:
         Setting::SetStore(nullptr);
         Setting::ResetRunTime();
     }
-    // Registers the scenes and asks for the start-up scene; the first Frame builds it.
+    // Registers the scenes and asks for the first scene, as main() does; the first Frame builds it.
     void Start() {
         StartUp::Launch(*app, *store, options, false);
-        app->LoadSceneAsync(StartUp::kSceneName);
+        app->LoadSceneAsync(StartUp::FirstScene(options));
     }
     void Frames(int n, float dt = kFrame) {
         for (int i = 0; i < n; ++i) app->Frame(dt);
