@@ -45,8 +45,9 @@ void AddPack(engine::RectNode& page, int pack, float y) {
     button->imgProgress = UiKit::AddImage(*button, "imgProgress:" + key, "", {-40, -22}, {360, 12});
     button->imgProgress->color = engine::Color::FromRgb(0x7fd4ff);
     button->txtNumberlevel = UiKit::AddText(*button, "txtNumberlevel:" + key, pack == 8 ? "Soon" : "0/48", 30,
-                                            {185, 0}, {110, 44});
+                                            {165, 0}, {120, 44});
     button->txtNumberlevel->bold = true;
+    button->txtNumberlevel->hAlign = engine::HAlign::Right;
     button->objLock = UiKit::AddImage(*button, "objLock:" + key, "icon_lock", {-256, 0}, {60, 60});
 }
 
