@@ -215,4 +215,29 @@ TEST(ShellLaunch, SlowCaptionLoadsHomeAndKeepsItsPace) {
     SoundController::instance = nullptr;
 }
 
+// The closing path, unused by the launch: doors shut in 0.25 s, then the 2 s caption, then the load.
+TEST(ShellLaunch, LoadingSceneClosesTheDoorsThenRunsTheCaptionAndLoads) {
+    engine::App app;
+    PlainHome::Register(app);
+    app.RegisterScene("Bare", [](engine::App&, engine::Node& root) { Loading::Create(root); });
+    app.LoadSceneAsync("Bare");
+    app.Frame(shelltest::kFrame);
+    Loading* overlay = Loading::loading;
+    ASSERT_NE(overlay, nullptr);
+    overlay->imgLeft->anchoredPosition = {-360, 0};
+    overlay->imgRight->anchoredPosition = {360, 0};
+    overlay->LoadingScene("Home");  // the first step runs at once, with the last frame's time
+    for (int i = 1; i < kDoorFrames; ++i) app.Frame(shelltest::kFrame);
+    EXPECT_EQ(overlay->imgLeft->anchoredPosition, overlay->endLeft);
+    EXPECT_EQ(overlay->imgRight->anchoredPosition, overlay->endRight);
+    EXPECT_FALSE(overlay->txtLoading->ActiveSelf());
+    app.Frame(shelltest::kFrame);  // the closing routine starts the caption loop
+    EXPECT_TRUE(overlay->txtLoading->ActiveSelf());
+    for (int i = 0; i < kCaptionFrames; ++i) app.Frame(shelltest::kFrame);
+    EXPECT_TRUE(app.SceneSwitchPending());
+    app.Frame(shelltest::kFrame);
+    EXPECT_EQ(app.ActiveScene(), "Home");
+    Setting::ResetRunTime();
+}
+
 }  // namespace
