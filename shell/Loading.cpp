@@ -88,13 +88,18 @@ engine::Routine Loading::ShowLoading(std::string nameScene) {
     StartRoutine(EffectTextLoading(std::move(nameScene)));
 }
 
+// The hub hosts this loop at launch, so the overlay may be gone before it ends (its doors opened
+// early): the caption then stops, the pace and the load do not.
 engine::Routine Loading::EffectTextLoading(std::string nameScene) {
+    const engine::Ref<Loading> self(this);
+    engine::App* app = GetApp();
+    const float pace = timeLoad;
     txtLoading->SetActive(true);
     for (const std::string& text : kCaption) {
-        txtLoading->SetText(text);
-        co_await engine::Wait(timeLoad);
+        if (self.Alive()) txtLoading->SetText(text);
+        co_await engine::Wait(self.Alive() ? timeLoad : pace);
     }
-    GetApp()->LoadSceneAsync(nameScene);
+    app->LoadSceneAsync(nameScene);
 }
 
 void Loading::UnLoading() {

@@ -152,6 +152,22 @@ TEST(ShellLaunch, DoorsEndExactlyOpenWithLongFrames) {
     }
 }
 
+TEST(ShellLaunch, DoorsOpenedEarlyStillLeaveTheFirstScreenLoadingOnTime) {
+    engine::MemoryStore store;
+    Launch run(store);
+    run.Start();
+    run.Frames(1);
+    Loading::loading->UnLoading();
+    run.Frames(kDoorFrames + 1);
+    EXPECT_EQ(Loading::loading, nullptr);
+    run.Frames(kCaptionFrames - kDoorFrames - 2);
+    EXPECT_FALSE(run.app->SceneSwitchPending());
+    run.Frames(1);
+    EXPECT_TRUE(run.app->SceneSwitchPending());
+    run.Frames(1);
+    EXPECT_EQ(run.app->ActiveScene(), "GamePlay");
+}
+
 TEST(ShellLaunch, ScreenCreatedAfterTheLaunchLeavesTheOverlayAlone) {
     engine::MemoryStore store;
     Launch run(store);
