@@ -14,7 +14,7 @@ constexpr int kPack = kLevelsPerPack;
 constexpr Line kLines[] = {
     {0, "Swipe a block: its number is how many cells it fills."},
     {1, "Play every block to clear the level."},
-    {3, "The order matters. Stuck? Restart is free."},
+    {3, "Undo a move for one coin, or restart for free."},
     {1 * kPack, "Ice is no wall: a block slides over it to reach the empty cells beyond."},
     {1 * kPack + 1, "Lay the ice first, then cross it."},
     {2 * kPack, "A bonsai counts as a cell to fill, but once it grows, nothing gets past it."},

@@ -25,7 +25,7 @@ constexpr unsigned kAll = kAllButFire | kMechFire;
 
 // Non-overlapping success bands, so every pack is harder on average than the one before.
 constexpr PackCurve kCurves[GenPlan::kPackCount] = {
-    {3, 3, 4, 5, 1, 3, 4, 6, 1.0, 0.16, 1.0, 0, 0, 0, 12, 4, 10, 15},
+    {3, 3, 4, 5, 2, 3, 4, 6, 1.0, 0.16, 1.0, 0, 0, 0, 12, 4, 10, 15},
     {4, 4, 4, 5, 3, 4, 5, 7, 0.30, 0.11, 0.45, kMechIce, kMechIce, 0, 6, 3, 12, 25},
     {4, 5, 5, 6, 4, 5, 6, 8, 0.08, 0.035, 0.1, kMechBonsai, kMechIce | kMechBonsai, 0, 4, 3, 12, 30},
     {4, 5, 5, 6, 4, 5, 6, 8, 0.035, 0.018, 0.06, kMechDirection, kMechIce | kMechBonsai | kMechDirection, 0, 4, 3, 12, 35},
