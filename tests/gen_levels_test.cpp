@@ -10,6 +10,7 @@
 #include "solver/GenPlan.h"
 #include "solver/GenSymmetry.h"
 #include "solver/Generator.h"
+#include "solver/Solver.h"
 
 namespace {
 
@@ -78,6 +79,31 @@ TEST(GeneratedLevels, MechanicsComeInPackByPack) {
             }
         }
     }
+}
+
+// Random legal play wins less often pack by pack; from the third pack no level is won by it more
+// than one time in ten, and the last two packs average below one in a hundred.
+TEST(GeneratedLevels, DifficultyRisesToTheBars) {
+    ASSERT_EQ(Levels().levels.size(), static_cast<std::size_t>(kLevelCount));
+    std::vector<double> sum(GenPlan::kPackCount, 0.0), count(GenPlan::kPackCount, 0.0);
+    GradeOptions options;
+    options.playouts = 0;
+    for (std::size_t i = 0; i < Levels().levels.size(); ++i) {
+        auto board = CompactBoard::FromLevel(Levels().levels[i]);
+        ASSERT_TRUE(board) << board.Error();
+        const Grade grade = Solver(board.Value()).GradeLevel(options);
+        ASSERT_TRUE(grade.complete) << "level index " << i;
+        const int pack = GenPlan::PackOf(static_cast<int>(i));
+        if (pack >= 2) {
+            EXPECT_LE(grade.randomSuccessExact, 0.1) << "level index " << i;
+        }
+        sum[pack] += grade.randomSuccessExact;
+        count[pack] += 1;
+    }
+    for (int p = 1; p < GenPlan::kPackCount; ++p) {
+        EXPECT_LT(sum[p] / count[p], sum[p - 1] / count[p - 1]) << "pack " << p + 1;
+    }
+    for (int p = GenPlan::kPackCount - 2; p < GenPlan::kPackCount; ++p) EXPECT_LT(sum[p] / count[p], 0.01);
 }
 
 TEST(GeneratedLevels, FirstLevelOfEachNewMechanicSaysWhatIsNew) {
