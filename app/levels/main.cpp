@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/levels/LevelGenerate.h"
 #include "app/levels/LevelTool.h"
+#include "board/DataScriptTable.h"
 
 namespace {
 
@@ -30,6 +32,11 @@ int main(int argc, char** argv) {
     auto* stats = app.add_subcommand("stats", "per-pack table of sizes, blocks, mechanics and difficulty");
     stats->add_option("--playouts", playouts, "random playouts per level")->check(CLI::Range(1, 1000000));
     auto* pack = app.add_subcommand("pack", "rebuild Files/levels.json from the level files");
+    auto* generate = app.add_subcommand("generate", "build the levels for a seed and write the level files, list and help");
+    std::uint64_t seed = 1;
+    int count = kLevelCount;
+    generate->add_option("--seed", seed, "the same seed gives the same levels")->capture_default_str();
+    generate->add_option("--count", count, "how many levels, from the first")->check(CLI::Range(1, kLevelCount));
 
     try {
         app.parse(argc, argv);
@@ -43,5 +50,6 @@ int main(int argc, char** argv) {
     if (solve->parsed()) return LevelTool::Solve(file, std::cout);
     if (stats->parsed()) return LevelTool::Stats(dataDir, playouts, std::cout);
     if (pack->parsed()) return LevelTool::Pack(dataDir, std::cout);
+    if (generate->parsed()) return LevelGenerate::Run(dataDir, seed, count, std::cout);
     return 2;
 }

@@ -1,0 +1,81 @@
+#include "solver/GenPlan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/DataScriptTable.h"
+
+namespace {
+
+struct PackCurve {
+    int minSide0, maxSide0, minSide1, maxSide1;  // board sides at the pack's start and end
+    int minBlocks0, maxBlocks0, minBlocks1, maxBlocks1;
+    double target0, target1;  // random-play success, start to end (log-interpolated)
+    double cap;
+    unsigned introduces;
+    unsigned allowed;
+    int requiredAny;
+    int solutionCap0, solutionCap1;
+    int holes;
+    int decoys;
+};
+
+constexpr unsigned kAllButFire = kMechIce | kMechBonsai | kMechDirection | kMechStop;
+constexpr unsigned kAll = kAllButFire | kMechFire;
+
+// Non-overlapping success bands, so every pack is harder on average than the one before.
+constexpr PackCurve kCurves[GenPlan::kPackCount] = {
+    {3, 3, 4, 5, 2, 3, 4, 6, 1.0, 0.16, 1.0, 0, 0, 0, 12, 4, 10, 15},
+    {4, 4, 4, 5, 3, 4, 5, 7, 0.30, 0.11, 0.45, kMechIce, kMechIce, 0, 6, 3, 12, 25},
+    {4, 5, 5, 6, 4, 5, 6, 8, 0.08, 0.035, 0.1, kMechBonsai, kMechIce | kMechBonsai, 0, 4, 3, 12, 30},
+    {4, 5, 5, 6, 4, 5, 6, 8, 0.035, 0.018, 0.06, kMechDirection, kMechIce | kMechBonsai | kMechDirection, 0, 4, 3, 12, 35},
+    {5, 5, 5, 7, 4, 5, 7, 9, 0.018, 0.01, 0.03, kMechStop, kAllButFire, 0, 3, 2, 14, 40},
+    {5, 5, 6, 7, 5, 6, 8, 10, 0.01, 0.006, 0.02, kMechFire, kAll, 0, 3, 2, 14, 40},
+    {6, 6, 6, 7, 7, 8, 9, 11, 0.006, 0.004, 0.012, 0, kAll, 2, 2, 2, 14, 60},
+    {6, 7, 7, 8, 8, 10, 10, 13, 0.004, 0.0025, 0.01, 0, kAll, 3, 2, 2, 16, 70},
+};
+
+int Lerp(int a, int b, double t) { return a + static_cast<int>(std::lround((b - a) * t)); }
+
+double LogLerp(double a, double b, double t) { return std::exp(std::log(a) + (std::log(b) - std::log(a)) * t); }
+
+}  // namespace
+
+int GenPlan::PackOf(int index) { return std::min(index / kLevelsPerPack, kPackCount - 1); }
+
+unsigned GenPlan::Introduces(int pack) { return kCurves[pack].introduces; }
+
+LevelPlan GenPlan::For(int index) {
+    const int pack = PackOf(index);
+    const PackCurve& c = kCurves[pack];
+    const int first = pack * kLevelsPerPack;
+    const int size = pack + 1 < kPackCount ? kLevelsPerPack : kLevelCount - first;
+    const double t = static_cast<double>(index - first) / (size - 1);
+    LevelPlan plan;
+    plan.index = index;
+    plan.pack = pack;
+    plan.minSide = Lerp(c.minSide0, c.minSide1, t);
+    plan.maxSide = std::max(plan.minSide, Lerp(c.maxSide0, c.maxSide1, t));
+    plan.minBlocks = Lerp(c.minBlocks0, c.minBlocks1, t);
+    plan.maxBlocks = std::max(plan.minBlocks, Lerp(c.maxBlocks0, c.maxBlocks1, t));
+    plan.allowed = c.allowed;
+    plan.required = c.introduces;
+    plan.requiredAny = c.requiredAny;
+    plan.successTarget = LogLerp(c.target0, c.target1, t);
+    plan.successCap = c.cap;
+    plan.solutionCap = Lerp(c.solutionCap0, c.solutionCap1, t);
+    plan.holeChancePercent = c.holes;
+    plan.decoyPercent = c.decoys;
+    return plan;
+}
+
+std::string GenPlan::MechanicNames(unsigned mechanics) {
+    static const char* const names[] = {"ice", "bonsai", "direction", "stop", "fire"};
+    std::string out;
+    for (int bit = 0; bit < 5; ++bit) {
+        if (!(mechanics & (1u << bit))) continue;
+        if (!out.empty()) out += ",";
+        out += names[bit];
+    }
+    return out.empty() ? "-" : out;
+}

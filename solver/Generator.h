@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "board/DataHelpGame.h"
+#include "board/DataScriptTable.h"
+#include "board/Result.h"
+#include "solver/GenPlan.h"
+#include "solver/Solver.h"
+
+// Builds the levels in playing order along the difficulty curve of GenPlan, the same levels for the
+// same seed. Each level is the best of several built candidates (GenBuilder) by how close its
+// random-play success comes to the plan's target; a candidate is dropped when the grader cannot
+// explore it fully, when it is too easy or has too many solutions, or when it is a rotation or mirror
+// of an earlier level. Level 0 is the tutorial's board.
+class Generator {
+public:
+    struct Report {
+        int index = 0;
+        LevelPlan plan;
+        Grade grade;
+        unsigned used = 0;   // mechanics the stored solution uses
+        std::uint64_t distinct = 0;  // solutions told apart as a player would (GenDistinct)
+        int candidates = 0;  // built before one was taken
+    };
+
+    struct Options {
+        std::uint64_t seed = 1;
+        int count = kLevelCount;
+        int first = 0;  // levels before it are left out (their place in the output stays empty)
+        std::function<void(const Report&)> onLevel;  // called as each level is done
+    };
+
+    struct Output {
+        DataScriptTable table;
+        DataHelpGame help;
+        std::vector<Report> reports;
+    };
+
+    // Fails, naming the level, when no candidate meets that level's plan.
+    static Result<Output> Generate(const Options& options);
+
+    // The first level: the tutorial's hand swipes the block at (1, 0) to the right while the blocks
+    // at (0, 2), (2, 3) and (3, 1) are held.
+    static Level Tutorial();
+
+    // The mechanics a stored solution uses, as GenMechanic bits; a level that cannot be played
+    // through its solution uses none.
+    static unsigned MechanicsUsed(const Level& level);
+};
