@@ -54,10 +54,10 @@ TEST(EditorSession, AScriptedLevelIsSavedSolvableAndItsStepsWin) {
     ASSERT_TRUE(board) << board.Error();
     EXPECT_TRUE(Solver::Replay(board.Value(), level.Value().listHelp).won);
 
-    const Outcome solve = RunCommand(bin + "/frostline-levels --data-dir " + resources.string() + " solve " + file.string());
+    const Outcome solve = RunCommand(bin + "/frostline-levels --data-dir " + resources.parent_path().string() + " solve " + file.string());
     EXPECT_EQ(solve.status, 0) << solve.out;
     EXPECT_NE(solve.out.find("stored solution: plays to a win"), std::string::npos) << solve.out;
-    const Outcome check = RunCommand(bin + "/frostline-levels --data-dir " + resources.string() + " check");
+    const Outcome check = RunCommand(bin + "/frostline-levels --data-dir " + resources.parent_path().string() + " check");
     EXPECT_EQ(check.status, 0) << check.out;
     EXPECT_NE(check.out.find("1/1 levels pass"), std::string::npos) << check.out;
 

@@ -12,7 +12,7 @@ namespace {
 std::string DefaultDataDir() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ((ec ? std::filesystem::current_path(ec) : exe.parent_path()) / "Resources").string();
+    return (ec ? std::filesystem::current_path(ec) : exe.parent_path()).string();
 }
 
 }  // namespace
@@ -20,10 +20,12 @@ std::string DefaultDataDir() {
 int main(int argc, char** argv) {
     CLI::App app{"Checks, solves, measures and packs Frostline's levels."};
     app.require_subcommand(1);
+    // Like the game's and the editor's: the folder that holds Resources/.
     std::string dataDir = DefaultDataDir();
-    app.add_option("--data-dir", dataDir, "the Resources folder holding Files/Pack1/Level_N.json")
+    app.add_option("--data-dir", dataDir, "the folder holding Resources/Files/Pack1/Level_N.json")
         ->capture_default_str();
     int playouts = 2000;
+    const auto resources = [&dataDir] { return (std::filesystem::path(dataDir) / "Resources").string(); };
 
     auto* check = app.add_subcommand("check", "every level file parses, is solvable, and its stored solution wins");
     std::string file;
@@ -46,10 +48,10 @@ int main(int argc, char** argv) {
         std::cerr << "frostline-levels: " << e.what() << " (see --help)\n";
         return 2;
     }
-    if (check->parsed()) return LevelTool::Check(dataDir, std::cout);
+    if (check->parsed()) return LevelTool::Check(resources(), std::cout);
     if (solve->parsed()) return LevelTool::Solve(file, std::cout);
-    if (stats->parsed()) return LevelTool::Stats(dataDir, playouts, std::cout);
-    if (pack->parsed()) return LevelTool::Pack(dataDir, std::cout);
-    if (generate->parsed()) return LevelGenerate::Run(dataDir, seed, count, std::cout);
+    if (stats->parsed()) return LevelTool::Stats(resources(), playouts, std::cout);
+    if (pack->parsed()) return LevelTool::Pack(resources(), std::cout);
+    if (generate->parsed()) return LevelGenerate::Run(resources(), seed, count, std::cout);
     return 2;
 }
