@@ -4,6 +4,7 @@
 
 #include "engine/App.h"
 #include "progress/ButtonMenu.h"
+#include "progress/ProgressDump.h"
 #include "progress/ProgressCalls.h"
 #include "progress/Setting.h"
 #include "shell/SoundController.h"
@@ -32,6 +33,7 @@ void HomeController::Awake() {
     if (!Instance) Instance = this;
     ProgressCalls::HideBanner();
     SetSound();
+    ProgressDump::Lend(*this);
 }
 
 void HomeController::Start() {

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "progress/HomeController.h"
 #include "progress/LevelChoose.h"
+#include "progress/ProgressDump.h"
 #include "progress/ProgressCalls.h"
 #include "progress/Setting.h"
 
@@ -13,6 +14,7 @@ void LevelController::Awake() {
     if (txtNamePack) txtNamePack->SetText(HomeController::NamePack(static_cast<Pack>(Setting::PACK_SELECTED)));
     ProgressCalls::UnloadScene();
     ProgressCalls::ShowBanner();
+    ProgressDump::Lend(*this);
 }
 
 void LevelController::CreateLevelPack() {

@@ -70,11 +70,18 @@ TEST_F(ProgressScript, ReturningPlayerGoesFromHomeThroughAPackToPlayAndBack) {
     EXPECT_EQ(home["scene"], "Home");
     EXPECT_EQ(home["texts"]["txtNamePack"], "Cinder Field\n<size=25>Level - 3</size>");
     EXPECT_EQ(home["texts"]["txtNumberlevel:1"], "2/48");
+    EXPECT_EQ(home["home"]["index"], 0);
+    EXPECT_EQ(home["home"]["packs"][2]["locked"], true);
     const auto level = Dump("level.json");
     EXPECT_EQ(level["scene"], "Level");
     EXPECT_EQ(level["texts"]["txtNamePack"], "Cinder Field");
     EXPECT_EQ(level["texts"]["txtNumberLevel:50"], "3");
     EXPECT_EQ(level["texts"]["txtNumberLevel:95"], "48");
+    const auto& thumbnails = level["level"]["thumbnails"];
+    ASSERT_EQ(thumbnails.size(), 48u);
+    EXPECT_EQ(thumbnails[1], (nlohmann::json{{"level", 49}, {"isLock", false}, {"complete", true}}));
+    EXPECT_EQ(thumbnails[2], (nlohmann::json{{"level", 50}, {"isLock", false}, {"complete", false}}));
+    EXPECT_EQ(thumbnails[3], (nlohmann::json{{"level", 51}, {"isLock", true}, {"complete", false}}));
     const auto play = Dump("play.json");
     EXPECT_EQ(play["scene"], "GamePlay");
     EXPECT_EQ(play["gameplay"]["numberLevel"], 50);
