@@ -1,5 +1,6 @@
 // frostline: the game.
 #include <cstdio>
+#include <random>
 
 #include "app/Program.h"
 #include "app/TitleScene.h"
@@ -24,7 +25,10 @@ int main(int argc, char** argv) {
         }
         launch = read.Value();
     }
-    const StartUpOptions startUp{.resourcesDir = parsed.options.dataDir + "/Resources", .level = launch.level,
+    const StartUpOptions startUp{.resourcesDir = parsed.options.dataDir + "/Resources",
+                                 .saveDir = parsed.options.saveDir,
+                                 .seed = parsed.options.seed.value_or(std::random_device{}()),
+                                 .level = launch.level,
                                  .record = launch.record};
     program.firstScene = StartUp::FirstScene(startUp);
     program.registerScenes = [&](engine::App& a, engine::KeyValueStore& store) {

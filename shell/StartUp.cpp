@@ -56,6 +56,7 @@ void StartUp::Build(engine::App& app, engine::Node& root, const StartUpOptions& 
     auto* hub = root.CreateChild<Velk_Lib>("Velk_Lib");
     hub->launchOnStart = true;
     hub->services = options.services;
+    if (options.saveDir) hub->ConnectServices(app, options.config, *options.saveDir, options.seed);
     hub->Configure(options.config);
     const Status data = hub->LoadData(options.resourcesDir);
     if (!data) engine::Log::Warning("Level data: " + data.Error());

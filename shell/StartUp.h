@@ -7,6 +7,7 @@
 //   program.firstScene = StartUp::FirstScene(options);
 // With a level from the command line the game-play screen is the first scene: Launch then makes the
 // kept objects at once, without the doors, so the board is up from the first frame.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,10 @@ struct StartUpOptions {
     std::string resourcesDir;
     GameConfig config;
     HubServices services;
+    // The player's save folder: when set, the hub makes the real ad controller and analytics
+    // logger (events.jsonl there) in place of `services`.
+    std::optional<std::string> saveDir;
+    uint64_t seed = 1;
     // From the command line: open the game-play screen on this level index ...
     std::optional<int> level;
     // ... or on this record (at `level`, default 0).

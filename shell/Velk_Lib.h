@@ -5,7 +5,9 @@
 //   Velk_Lib::velk_Lib->LoadScene(Setting::SCENE_HOME);   // overlay up until the screen starts
 //   Velk_Lib::velk_Lib->UnloadScene();                    // from a screen's start step
 //   Velk_Lib::velk_Lib->notify->ShowNotify("Coming Soon...");
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,17 +18,22 @@
 #include "board/SpriteManager.h"
 #include "engine/Node.h"
 #include "engine/RectNode.h"
+#include "services/AdControllerHost.h"
+#include "services/FB_Event.h"
+#include "services/GoogleMobilAdsController.h"
 #include "shell/HubServices.h"
 
 class NotifyPopup;
 struct GameConfig;
 
-class Velk_Lib : public engine::Node {
+class Velk_Lib : public engine::Node, public AdControllerHost {
 public:
     static Velk_Lib* velk_Lib;
 
     // The ad controller and the analytics logger, as far as the hub calls them.
     HubServices services;
+    std::unique_ptr<GoogleMobilAdsController> googleMobileAdsController;
+    std::unique_ptr<FB_Event> fbEvent;
     DataHelpGame dataHelpGame;
     DataScriptTable dataLevel;
     SpriteManager spriteManager;
@@ -67,9 +74,14 @@ public:
     // The help text of a level, or nullptr.
     const std::string* FindHelp(int numberLevel) const;
 
+    // Makes the ad controller and the analytics logger (events.jsonl in saveDir) and points
+    // `services` at them. Called once by the start-up scene, before the hub wakes.
+    void ConnectServices(engine::App& app, const GameConfig& config, const std::string& saveDir, uint64_t seed);
+    float TimeFullScene() const override { return timeFullScene; }
+
     void Rate();
     void NewApp();
-    bool IsInternetConnection();
+    bool IsInternetConnection() override;
     void ScaleButton(engine::Node* obj);
     void LoadScene(const std::string& nameScene);
     void UnloadScene();

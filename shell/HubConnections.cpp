@@ -1,0 +1,19 @@
+#include <filesystem>
+
+#include "engine/App.h"
+#include "shell/GameConfig.h"
+#include "shell/Velk_Lib.h"
+
+void Velk_Lib::ConnectServices(engine::App& app, const GameConfig& config, const std::string& saveDir,
+                               uint64_t seed) {
+    googleMobileAdsController = std::make_unique<GoogleMobilAdsController>(app, config, this, seed);
+    const auto eventLog = std::filesystem::path(saveDir) / AnalyticsSink::FileName;
+    fbEvent = std::make_unique<FB_Event>(AnalyticsSink(eventLog, [&app] { return app.GetClock().Now(); }));
+    GoogleMobilAdsController* ads = googleMobileAdsController.get();
+    services.initAds = [ads] { ads->Init(); };
+    services.requestAds = [ads] { return ads->RequestAds(); };
+    services.showBanner = [ads] { ads->ShowBanner(); };
+    services.hideBanner = [ads] { ads->HideBanner(); };
+    FB_Event* events = fbEvent.get();
+    services.logEventGame = [events](const std::string& name) { events->LogEventGame(name); };
+}
