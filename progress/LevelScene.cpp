@@ -12,10 +12,12 @@
 namespace {
 
 // Six across, eight down: a whole pack on one screen, room for the banner below.
-constexpr engine::Vec2 kThumb{112, 122};
+constexpr engine::Vec2 kThumb{108, 114};
 constexpr engine::Vec2 kThumbGap{6, 6};
 constexpr int kColumns = 6;
-constexpr float kTopBar = 140;
+constexpr float kTopBar = 120;
+// The banner ad is a strip across the top of this screen; everything starts below it.
+constexpr float kBanner = 112;
 
 std::unique_ptr<CellColor> MakeSquare() {
     auto square = std::make_unique<CellColor>();
@@ -52,14 +54,15 @@ void LevelScene::Build(engine::App& app, engine::Node& root) {
     auto* controller = root.CreateChild<LevelController>("LevelController");
     engine::Canvas* canvas = UiKit::AddScreen(app, root);
 
-    UiKit::AddBar(*canvas, "imgTopBar", "top_bar", kTopBar, 1);
-    controller->txtNamePack = UiKit::AddText(*canvas, "txtNamePack", "", 46, {0, 572}, {440, 80});
+    UiKit::AddBar(*canvas, "imgTopBar", "top_bar", kTopBar, 1)->anchoredPosition.y = -kBanner;
+    const float barMiddle = 640 - kBanner - kTopBar * 0.5f;
+    controller->txtNamePack = UiKit::AddText(*canvas, "txtNamePack", "", 46, {0, barMiddle}, {440, 80});
     controller->txtNamePack->bold = true;
-    auto* back = UiKit::AddButton(*canvas, "BtnBack", "btn_back", {-290, 572}, {100, 100});
+    auto* back = UiKit::AddButton(*canvas, "BtnBack", "btn_back", {-290, barMiddle}, {96, 96});
     back->onClick.AddListener([controller] { controller->BtnBack(); });
 
     const float gridHeight = 8 * kThumb.y + 7 * kThumbGap.y;
-    const float gridTop = 640 - kTopBar - 16;
+    const float gridTop = 640 - kBanner - kTopBar - 12;
     auto* grid = canvas->CreateChild<GridLayout>("contents");
     UiKit::Place(*grid, {0, gridTop - gridHeight * 0.5f}, {720, gridHeight});
     grid->cellSize = kThumb;

@@ -21,6 +21,10 @@ void SoundController::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+SoundController::~SoundController() {
+    if (instance == this) instance = nullptr;
+}
+
 const std::string& SoundController::ClipOf(TypeSound typeSound) const {
     switch (typeSound) {
         case TypeSound::button: return button;

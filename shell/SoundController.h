@@ -98,6 +98,9 @@ public:
     // The gate behind `swap`: at most one swap sound starts in any TIME_SWAP seconds.
     engine::Routine Swap();
 
+    // An App torn down whole frees its nodes without OnDestroy: never leave instance dangling.
+    ~SoundController() override;
+
     // The clip an effect plays; empty for none, 15 and unknown values.
     const std::string& ClipOf(TypeSound typeSound) const;
     // Every file under Resources/ this controller can play: Music/<track>.wav, then Sounds/<clip>.wav.
