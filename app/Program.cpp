@@ -87,9 +87,9 @@ bool PrepareSaveDir(const Options& o, std::string& error) {
 
 // What runs after the set-up: the script, then --frames, or the window until it is closed.
 int RunFrames(const Program& program, const Options& o, engine::App& app, Backends& b,
-              engine::KeyValueStore& store, const ScriptHooks& hooks, engine::SimClock* sim,
+              engine::KeyValueStore& store, engine::SimClock* sim,
               const std::optional<Script>& script) {
-    ScriptRunner runner(app, *b.driver, store, hooks, sim);
+    ScriptRunner runner(app, *b.driver, store, sim);
     std::string error;
     if (script && !runner.Run(*script, o.scriptFile, error)) return Fail(program.name, error, 1);
     if (o.frames) runner.Frames(*o.frames);
@@ -99,7 +99,7 @@ int RunFrames(const Program& program, const Options& o, engine::App& app, Backen
     }
     if (!o.screenshotFile.empty() && !b.driver->Screenshot(app, o.screenshotFile, error))
         return Fail(program.name, error, 1);
-    if (!o.dumpStateFile.empty() && !WriteStateDump(o.dumpStateFile, app, store, hooks, error))
+    if (!o.dumpStateFile.empty() && !WriteStateDump(o.dumpStateFile, app, store, error))
         return Fail(program.name, error, 1);
     return 0;
 }
@@ -117,15 +117,14 @@ int Run(const Program& program, const Options& o) {
     InMemoryStore store;
     Backends b;
     if (!OpenBackends(o, b, error)) return Fail(program.name, error, 1);
-    ScriptHooks hooks;  // outlives the App: closing screens clear their hooks
     engine::App app(b.parts);
     b.Attach(app);
     engine::SimClock* sim = nullptr;
     app.SetClock(MakeClock(o, sim));
     if (o.seed) app.GetRandom().Seed(*o.seed);
-    program.registerScenes(app, store, hooks);
+    program.registerScenes(app, store);
     app.LoadSceneAsync(program.firstScene);
-    int status = RunFrames(program, o, app, b, store, hooks, sim, script);
+    int status = RunFrames(program, o, app, b, store, sim, script);
     store.Flush();
     return status;
 }

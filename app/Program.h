@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/Options.h"
-#include "app/ScriptHooks.h"
 #include "engine/KeyValueStore.h"
 
 namespace engine {
@@ -24,8 +23,8 @@ namespace app {
 struct Program {
     std::string name;        // in messages: "frostline"
     std::string firstScene;  // loaded at start
-    // Registers the program's scenes; the store and hooks live as long as the run.
-    std::function<void(engine::App&, engine::KeyValueStore&, ScriptHooks&)> registerScenes;
+    // Registers the program's scenes; the store lives as long as the run.
+    std::function<void(engine::App&, engine::KeyValueStore&)> registerScenes;
 };
 
 // Parses the arguments (argv[0] excluded) and runs; returns the exit status.

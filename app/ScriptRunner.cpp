@@ -23,15 +23,18 @@ bool IsWithin(const engine::Node* node, const engine::Node* ancestor) {
 }
 
 std::string Describe(engine::Vec2 p) {
-    return "(" + std::to_string(static_cast<int>(std::lround(p.x))) + ", " +
-           std::to_string(static_cast<int>(std::lround(p.y))) + ")";
+    std::string text(1, '(');  // built up piecewise: g++ 12 warns falsely on "(" + std::to_string(...)
+    text += std::to_string(std::lround(p.x));
+    text += ", ";
+    text += std::to_string(std::lround(p.y));
+    text += ')';
+    return text;
 }
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(engine::App& a, backends::FrameDriver& d, engine::KeyValueStore& s, const ScriptHooks& h,
-                           engine::SimClock* c)
-    : app(a), driver(d), store(s), hooks(h), clock(c) {}
+ScriptRunner::ScriptRunner(engine::App& a, backends::FrameDriver& d, engine::KeyValueStore& s, engine::SimClock* c)
+    : app(a), driver(d), store(s), clock(c) {}
 
 bool ScriptRunner::Frames(int n) {
     for (int i = 0; i < n && !ended; ++i) ended = !driver.Step(app);
@@ -71,27 +74,34 @@ std::string ScriptRunner::Do(const ScriptCommand& c) {
         case ScriptOp::SetStr: store.SetString(c.key, c.text); store.Flush(); return "";
         case ScriptOp::Clock: return Clock(c);
         case ScriptOp::Screenshot: return driver.Screenshot(app, c.text, error) ? "" : error;
-        case ScriptOp::Dump: return WriteStateDump(c.text, app, store, hooks, error) ? "" : error;
+        case ScriptOp::Dump: return WriteStateDump(c.text, app, store, error) ? "" : error;
     }
     return "unknown command";
 }
 
+std::string ScriptRunner::Locate(const ScriptCommand& c, engine::CellPoint& cell) {
+    // Every board has a cell (0, 0), so a screen that has none has no board at all.
+    if (!app.Hooks().LocateCell(0, 0)) return "no board on this screen";
+    auto found = app.Hooks().LocateCell(c.row, c.column);
+    if (!found) return "no cell (" + std::to_string(c.row) + ", " + std::to_string(c.column) + ") on this board";
+    cell = *found;
+    return "";
+}
+
 std::string ScriptRunner::Tap(const ScriptCommand& c) {
-    if (!hooks.cellLocator) return "no board on this screen";
-    auto cell = hooks.cellLocator(c.row, c.column);
-    if (!cell) return "no cell (" + std::to_string(c.row) + ", " + std::to_string(c.column) + ") on this board";
-    app.GetInput().PressPointer(cell->screen);
+    engine::CellPoint cell;
+    if (std::string problem = Locate(c, cell); !problem.empty()) return problem;
+    app.GetInput().PressPointer(cell.screen);
     if (!Frames(2)) return "";
-    app.GetInput().ReleasePointer(cell->screen);
+    app.GetInput().ReleasePointer(cell.screen);
     Frames(1);
     return "";
 }
 
 std::string ScriptRunner::Swipe(const ScriptCommand& c) {
-    if (!hooks.cellLocator) return "no board on this screen";
-    auto cell = hooks.cellLocator(c.row, c.column);
-    if (!cell) return "no cell (" + std::to_string(c.row) + ", " + std::to_string(c.column) + ") on this board";
-    return Gesture(cell->screen, cell->screen + kDirections[c.direction] * cell->cellPixels, 2);
+    engine::CellPoint cell;
+    if (std::string problem = Locate(c, cell); !problem.empty()) return problem;
+    return Gesture(cell.screen, cell.screen + kDirections[c.direction] * cell.cellPixels, 2);
 }
 
 std::string ScriptRunner::Drag(const ScriptCommand& c) {

@@ -12,10 +12,10 @@
 #include <string>
 
 #include "app/Script.h"
-#include "app/ScriptHooks.h"
 #include "backends/sdl/FrameDriver.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Math.h"
+#include "engine/ScriptHooks.h"
 
 namespace engine {
 class App;
@@ -29,7 +29,7 @@ class ScriptRunner {
 public:
     // clock: the run's simulated clock (for `clock`); nullptr when the run follows the real clock.
     ScriptRunner(engine::App& app, backends::FrameDriver& driver, engine::KeyValueStore& store,
-                 const ScriptHooks& hooks, engine::SimClock* clock);
+                 engine::SimClock* clock);
 
     // False with "FILE:LINE: problem" at the first command that cannot be done.
     bool Run(const Script& script, const std::string& fileName, std::string& error);
@@ -40,6 +40,7 @@ public:
 private:
     std::string Do(const ScriptCommand& c);
     std::string Tap(const ScriptCommand& c);
+    std::string Locate(const ScriptCommand& c, engine::CellPoint& cell);
     std::string Swipe(const ScriptCommand& c);
     std::string Drag(const ScriptCommand& c);
     std::string Click(const ScriptCommand& c);
@@ -51,7 +52,6 @@ private:
     engine::App& app;
     backends::FrameDriver& driver;
     engine::KeyValueStore& store;
-    const ScriptHooks& hooks;
     engine::SimClock* clock;
     bool ended = false;
 };

@@ -7,7 +7,7 @@
 
 namespace app {
 
-nlohmann::ordered_json DumpState(engine::App& app, const engine::KeyValueStore& store, const ScriptHooks& hooks) {
+nlohmann::ordered_json DumpState(engine::App& app, const engine::KeyValueStore& store) {
     nlohmann::ordered_json dump;
     dump["scene"] = app.ActiveScene();
     nlohmann::ordered_json ints = nlohmann::ordered_json::object(), strings = nlohmann::ordered_json::object();
@@ -22,17 +22,15 @@ nlohmann::ordered_json DumpState(engine::App& app, const engine::KeyValueStore& 
         return true;
     });
     dump["texts"] = texts;
-    for (const auto& [key, section] : hooks.dumpSections) {
-        if (section) dump[key] = section();
-    }
+    for (auto& [key, section] : app.Hooks().DumpSections()) dump[key] = std::move(section);
     return dump;
 }
 
 bool WriteStateDump(const std::string& path, engine::App& app, const engine::KeyValueStore& store,
-                    const ScriptHooks& hooks, std::string& error) {
+                    std::string& error) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     // Texts with broken UTF-8 (a script's setstr) are written with replacement characters.
-    if (out) out << DumpState(app, store, hooks).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+    if (out) out << DumpState(app, store).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
     out.close();
     if (!out) {
         error = path + ": cannot write the state dump";

@@ -1,11 +1,10 @@
 #pragma once
 // The state of a run as one JSON object: {"scene", "prefs": {"int", "string"}, "texts"} and any
-// sections the open screen lends (ScriptHooks::dumpSections), e.g. "gameplay".
+// sections the open screens lend (App::Hooks().SetDumpSection), e.g. "gameplay".
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "app/ScriptHooks.h"
 #include "engine/KeyValueStore.h"
 
 namespace engine {
@@ -16,9 +15,9 @@ namespace app {
 
 // "texts": every text widget shown in the hierarchy, by node name (the first in tree order wins),
 // with its text as the code set it, markup included.
-nlohmann::ordered_json DumpState(engine::App& app, const engine::KeyValueStore& store, const ScriptHooks& hooks);
+nlohmann::ordered_json DumpState(engine::App& app, const engine::KeyValueStore& store);
 // False with a message naming the file when it cannot be written.
 bool WriteStateDump(const std::string& path, engine::App& app, const engine::KeyValueStore& store,
-                    const ScriptHooks& hooks, std::string& error);
+                    std::string& error);
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "backends/sdl/ResourceName.h"
 #include "engine/Log.h"
 
 namespace backends {
@@ -58,37 +59,29 @@ MixerAudio::~MixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool MixerAudio::ValidName(const std::string& name, const char* kind) {
-    if (!name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos) return true;
-    engine::Log::Warning(std::string("audio: '") + name + "' is not a " + kind + " name");
-    return false;
+// Loads <Resources>/<folder>/<name>.wav once; a missing clip is logged once and stays nullptr.
+template <class Clip, class Loader>
+Clip* MixerAudio::Cached(std::map<std::string, Clip*>& cache, const std::string& name, const char* folder,
+                         Loader load) {
+    auto it = cache.find(name);
+    if (it != cache.end()) return it->second;
+    Clip* clip = nullptr;
+    if (!IsPlainName(name)) {
+        engine::Log::Warning("audio: '" + name + "' is not a clip name");
+    } else {
+        std::string path = resourcesDir + "/" + folder + "/" + name + ".wav";
+        clip = load(path.c_str());
+        if (!clip) engine::Log::Warning("audio: clip '" + name + "' missing (" + path + ": " + Mix_GetError() + ")");
+    }
+    cache.emplace(name, clip);
+    return clip;
 }
 
 Mix_Chunk* MixerAudio::Chunk(const std::string& name) {
-    auto it = chunks.find(name);
-    if (it != chunks.end()) return it->second;
-    Mix_Chunk* chunk = nullptr;
-    if (ValidName(name, "sound")) {
-        std::string path = resourcesDir + "/Sounds/" + name + ".wav";
-        chunk = Mix_LoadWAV(path.c_str());
-        if (!chunk) engine::Log::Warning("audio: sound '" + name + "' missing (" + path + ": " + Mix_GetError() + ")");
-    }
-    chunks.emplace(name, chunk);
-    return chunk;
+    return Cached(chunks, name, "Sounds", [](const char* path) { return Mix_LoadWAV(path); });
 }
 
-Mix_Music* MixerAudio::Music(const std::string& name) {
-    auto it = musics.find(name);
-    if (it != musics.end()) return it->second;
-    Mix_Music* music = nullptr;
-    if (ValidName(name, "music")) {
-        std::string path = resourcesDir + "/Music/" + name + ".wav";
-        music = Mix_LoadMUS(path.c_str());
-        if (!music) engine::Log::Warning("audio: music '" + name + "' missing (" + path + ": " + Mix_GetError() + ")");
-    }
-    musics.emplace(name, music);
-    return music;
-}
+Mix_Music* MixerAudio::Music(const std::string& name) { return Cached(musics, name, "Music", Mix_LoadMUS); }
 
 void MixerAudio::PlayMusic(const std::string& clip, bool loop, float volume) {
     silent.PlayMusic(clip, loop, volume);

@@ -32,7 +32,8 @@ public:
 private:
     Mix_Chunk* Chunk(const std::string& name);
     Mix_Music* Music(const std::string& name);
-    bool ValidName(const std::string& name, const char* kind);
+    template <class Clip, class Loader>
+    Clip* Cached(std::map<std::string, Clip*>& cache, const std::string& name, const char* folder, Loader load);
 
     std::string resourcesDir;
     bool open = false;

@@ -2,9 +2,22 @@
 
 #include <SDL_image.h>
 
+#include <set>
+
+#include "backends/sdl/ResourceName.h"
 #include "engine/Log.h"
 
 namespace backends {
+
+namespace {
+
+// One line per missing name for the whole run, however many renderers (window, screenshots) ask.
+bool FirstReport(const std::string& name) {
+    static std::set<std::string> reported;
+    return reported.insert(name).second;
+}
+
+}  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* r, std::string dir) : renderer(r), spritesDir(std::move(dir)) {}
 
@@ -23,15 +36,15 @@ SDL_Texture* PictureCache::Get(const std::string& name) {
 }
 
 SDL_Texture* PictureCache::Load(const std::string& name) {
-    // Names come from the game's own tables; still, never let one walk out of the sprites folder.
-    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
-        engine::Log::Warning("picture '" + name + "': not a picture name, drawn as a missing picture");
+    if (!IsPlainName(name)) {
+        if (FirstReport(name)) engine::Log::Warning("picture '" + name + "': not a picture name, drawn as a magenta box");
         return nullptr;
     }
     std::string path = spritesDir + "/" + name + ".png";
     SDL_Texture* texture = IMG_LoadTexture(renderer, path.c_str());
     if (!texture) {
-        engine::Log::Warning("picture '" + name + "' missing (" + path + ": " + IMG_GetError() +
+        if (FirstReport(name))
+            engine::Log::Warning("picture '" + name + "' missing (" + path + ": " + IMG_GetError() +
                              "), drawn as a magenta box");
         return nullptr;
     }

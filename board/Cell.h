@@ -1,0 +1,90 @@
+#pragma once
+// One square of the board: its pictures and child objects, and the state the move engine reads and
+// writes. A fresh cell is hidden, a hole (typeCell none) until the board shows it.
+#include <string>
+#include <vector>
+
+#include "board/GridType.h"
+#include "board/TileType.h"
+#include "engine/Math.h"
+#include "engine/Node.h"
+#include "engine/Routine.h"
+#include "engine/Sprite.h"
+
+class Ice;
+class Fire;
+class StopBlock;
+
+class Cell : public engine::Node {
+public:
+    // The layer the cells' hit boxes are on; the input handler's mask selects it.
+    static constexpr int kLayer = 8;
+
+    int id = 0;
+    int row = 0, column = 0;
+    GridType typeCell = GridType::none;
+    TileType typeTile = TileType::none;
+    engine::Sprite* bgCell = nullptr;
+    engine::Sprite* mainRender = nullptr;
+    engine::Sprite* tileRender = nullptr;
+    engine::Sprite* tileFill = nullptr;
+    engine::Node* tfBlock = nullptr;
+    std::vector<Ice*> listBlockIce;
+    Fire* blockFire = nullptr;
+    StopBlock* blockStop = nullptr;
+    engine::Sprite* objWall = nullptr;
+    engine::Sprite* objTree = nullptr;
+    engine::Sprite* objStopBlock = nullptr;
+    engine::Sprite* objFireBlock = nullptr;
+    engine::Sprite* objIce = nullptr;
+    float timedrop = 0.125f;
+    float timeUp = 0.15f;
+    engine::Vec2 pointStartDrop{0, 0.5f};
+    engine::Vec2 pointEndDrop{0, 0};
+
+private:
+    bool isEmpty = false;
+
+public:
+    std::vector<int> listStepTemp;
+    int step = 0;
+    int stepFire = 0;
+    bool isActived = false;
+    bool visited = false;
+    bool actionFire = false;
+    bool iceDrop = false;
+    engine::Sprite* objMiss = nullptr;
+    engine::RoutineHandle IECoMiss;
+
+    Cell();
+
+    bool Empty() const { return isEmpty; }
+    void Empty(bool value) { isEmpty = value; }
+
+    void SetProperty(int row, int column, GridType typeCell, TileType typeTile, const std::string& spriteMainRender,
+                     const std::string& spriteTileRender, bool isEmpty);
+    void SetPosition(int row, int column);
+    void SetTypeCell(GridType type) { typeCell = type; }
+    void SetTypeTile(TileType type) { typeTile = type; }
+    void SetActiveBg(bool enable);
+    void SetMainRender(const std::string& sprite);
+    void SetTileRender(const std::string& sprite);
+    void SetTileFillEnable(bool enable);
+
+    // The block's pieces pop up while it is pressed and shrink back when it is let go.
+    void TapDown();
+    void TapUp();
+    // A played block keeps its holder open at full size, whatever tween was running on it.
+    void HoldBlockOpen();
+
+    // Attaching the block's pieces (pieces/CellPieces.cpp).
+    void AddBLockIce(Ice* iceBlock, int number);
+    void AddBLockFire(Fire* fireBlock);
+    void AddBLockStop(StopBlock* stopBlock);
+
+    // The miss flash of a refused move (pieces/CellEffects.cpp).
+    void ShowMiss(float delay);
+    engine::Routine Miss(float delay);
+
+    static constexpr float kMissTime = 0.75f;
+};

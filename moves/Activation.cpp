@@ -1,0 +1,64 @@
+// Applying a legal move to the board, showing a refused one, and the win test.
+#include <algorithm>
+
+#include "board/Cell.h"
+#include "board/GamePlayController.h"
+#include "board/GameSound.h"
+#include "board/TileActivedType.h"
+#include "moves/BlockFire.h"
+#include "moves/BlockFive.h"
+#include "moves/BlockFour.h"
+#include "moves/BlockOne.h"
+#include "moves/BlockStop.h"
+#include "moves/BlockThree.h"
+#include "moves/BlockTwo.h"
+#include "shell/Velk_Lib.h"
+
+namespace {
+
+const std::string& ActivedPicture(TileType block) {
+    static const SpriteManager kDefaultSprites;
+    const SpriteManager& sprites = Velk_Lib::velk_Lib ? Velk_Lib::velk_Lib->spriteManager : kDefaultSprites;
+    return sprites.GetSpriteTileActived(static_cast<int>(ActivedTypeOf(block)));
+}
+
+}  // namespace
+
+void GamePlayController::HandleActive(Cell* c) {
+    c->isActived = true;
+    c->HoldBlockOpen();
+    const std::vector<Cell*> listCells = listCellMove;
+    stack.push(CellStep(c, listCellMove));
+    const TileType kind = c->typeTile;
+    const float cells = static_cast<float>(listCells.size());
+    if (IsNumberedBlock(kind)) {
+        c->SetTileRender(ActivedPicture(kind));
+        switch (kind) {
+            case TileType::block_one: BlockOne::Invalid(c, listCells, dirStart, step); break;
+            case TileType::block_two: BlockTwo::Invalid(c, listCells, dirStart, step); break;
+            case TileType::block_three: BlockThree::Invalid(c, listCells, dirStart, step); break;
+            case TileType::block_four: BlockFour::Invalid(c, listCells, dirStart, step); break;
+            default: BlockFive::Invalid(c, listCells, dirStart, step); break;
+        }
+        timeHandle = cells * timeMoveIce;
+    } else if (kind == TileType::block_stop) {
+        c->SetTileRender(ActivedPicture(kind));
+        BlockStop::Invalid(c, listCells, step);
+        timeHandle = cells * timeMoveStop;
+    } else if (kind == TileType::block_fire) {
+        PlayGameSound(TypeSound::moveFireBlock);
+        c->SetTileRender(ActivedPicture(kind));
+        BlockFire::Invalid(c, listCells, step);
+        timeHandle = cells * timeMoveFire;
+    }
+    timeCount = std::max(timeCount, timeHandle);
+}
+
+void GamePlayController::HandleInActive(Cell* c) {
+    const std::vector<Cell*> listCells = listCellMove;
+    if (IsBlock(c->typeTile)) BlockRule::UnInvalid(listCells, step);
+}
+
+bool GamePlayController::CheckGameComplete() const {
+    return std::all_of(listCellActive.begin(), listCellActive.end(), [](const Cell* c) { return c->isActived; });
+}

@@ -1,0 +1,61 @@
+// Presses, releases and swipes on the board, with the tutorial and hint gates.
+#include "board/Cell.h"
+#include "board/GamePlayController.h"
+#include "board/GameSound.h"
+#include "progress/Setting.h"
+
+namespace {
+
+bool TutorialPending() { return Setting::GetInPrefab(Setting::HELP_GAME, 1) == 1; }
+
+}  // namespace
+
+bool GamePlayController::HintBlocks(const Cell* c) const { return isHint && c != cellHelp; }
+
+void GamePlayController::TapDown(Cell* c) {
+    if (HintBlocks(c) || c->isActived) return;
+    c->TapDown();
+}
+
+void GamePlayController::TapUp(Cell* c) {
+    if (HintBlocks(c) || c->isActived) return;
+    c->TapUp();
+    PlayGameSound(TypeSound::tapUp);
+}
+
+Direction GamePlayController::DirectionOfAngle(float angle) {
+    if (angle > -45 && angle <= 45) return Direction::right;
+    if (angle > 45 && angle <= 135) return Direction::top;
+    if (angle > -135 && angle <= -45) return Direction::bottom;
+    return Direction::left;
+}
+
+void GamePlayController::GetDirection(Cell* c, float angle) {
+    cell = c;
+    if (c->isActived) return;
+    dirStart = dirMove = DirectionOfAngle(angle);
+    if (dirStart != Direction::right && TutorialPending()) {
+        c->TapUp();
+        return;
+    }
+    if (isHint && (c != cellHelp || dirStart != dirHelp)) {
+        PlayGameSound(TypeSound::tapUp);
+        c->TapUp();
+        return;
+    }
+    if (CheckDirectionMove(c)) {
+        if (TutorialPending()) Setting::SetInPrefab(Setting::HELP_GAME, 0);
+        ++step;
+        HandleActive(c);
+        // A move that follows a hint is not the player's own.
+        if (!isStartGame && !isHint) isStartGame = true;
+    } else {
+        c->TapUp();
+        PlayGameSound(TypeSound::noMove);
+        HandleInActive(c);
+    }
+    if (isHint) {
+        isHint = false;
+        if (tfEffectHint) tfEffectHint->SetActive(false);
+    }
+}

@@ -1,0 +1,91 @@
+#include "pieces/PoolingManager.h"
+
+#include "board/Cell.h"
+#include "engine/App.h"
+#include "engine/Sprite.h"
+#include "pieces/Fire.h"
+#include "pieces/Ice.h"
+#include "pieces/StopBlock.h"
+
+PoolingManager* PoolingManager::Instane = nullptr;
+
+namespace {
+
+std::unique_ptr<engine::Node> EffectPicture(const char* picture) {
+    auto sprite = std::make_unique<engine::Sprite>(picture);
+    sprite->pixelsPerUnit = 128;
+    sprite->sortingOrder = 100;
+    return sprite;
+}
+
+}  // namespace
+
+PoolingManager::PoolingManager()
+    : objIce([] { return std::make_unique<Ice>(); }),
+      objStop([] { return std::make_unique<StopBlock>(); }),
+      objFire([] { return std::make_unique<Fire>(); }),
+      objRevert([] { return EffectPicture("undo_flash"); }),
+      objEffectFireIce([] { return EffectPicture("smoke_0"); }),
+      objCell([] { return std::make_unique<Cell>(); }) {
+    SetName("PoolingManager");
+}
+
+PoolingManager::~PoolingManager() {
+    if (Instane == this) Instane = nullptr;
+}
+
+void PoolingManager::Awake() {
+    if (Instane && Instane != this && !Instane->IsDestroying()) {
+        Destroy();
+        return;
+    }
+    Instane = this;
+    KeepAcrossScenes();
+    for (int i = 0; i < kStock; ++i) {
+        Ice* ice = Park(objIce());
+        ice->SetActive(false);
+        listObjectIcePool.push_back(ice);
+    }
+    for (int i = 0; i < kStock; ++i) listCell.push_back(Park(objCell()));
+}
+
+void PoolingManager::OnDestroy() {
+    if (Instane == this) Instane = nullptr;
+}
+
+Cell* PoolingManager::GetCell() {
+    if (listCell.empty()) return Park(objCell());
+    Cell* cell = listCell.front();
+    listCell.erase(listCell.begin());
+    return cell;
+}
+
+Ice* PoolingManager::GetIce() {
+    if (listObjectIcePool.empty()) return Park(objIce());
+    Ice* ice = listObjectIcePool.front();
+    ice->SetActive(true);
+    listObjectIcePool.erase(listObjectIcePool.begin());
+    return ice;
+}
+
+Fire* PoolingManager::GetFireBlock() { return Park(objFire()); }
+
+StopBlock* PoolingManager::GetStopBlock() { return Park(objStop()); }
+
+void PoolingManager::GetEffectRevert(engine::Vec3 position) { ShowEffect(objRevert, position, kRevertLife); }
+
+void PoolingManager::GetEffectFireIce(engine::Vec3 position) { ShowEffect(objEffectFireIce, position, kFireIceLife); }
+
+void PoolingManager::ShowEffect(const std::function<std::unique_ptr<engine::Node>()>& make, engine::Vec3 position,
+                                float life) {
+    if (!GetApp()) return;
+    engine::Node* instance = GetApp()->SceneRoot().AddChild(make());
+    instance->SetPosition(position);
+    StartRoutine(Effect(instance, life));
+}
+
+engine::Routine PoolingManager::Effect(engine::Node* instance, float life) {
+    engine::Ref<engine::Node> effect(instance);
+    co_await engine::Wait(life);
+    if (effect.Alive()) effect->Destroy();
+}

@@ -1,0 +1,50 @@
+#include "play/GamePlayScene.h"
+
+#include "board/GamePlayController.h"
+#include "board/LevelJson.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "moves/InputHandle.h"
+#include "pieces/PoolingManager.h"
+#include "progress/Setting.h"
+#include "shell/SoundController.h"
+#include "shell/Velk_Lib.h"
+
+Result<GamePlayScene::LaunchLevel> GamePlayScene::ReadLaunch(std::optional<int> level, const std::string& levelFile) {
+    LaunchLevel launch;
+    launch.level = level;
+    if (levelFile.empty()) return launch;
+    auto record = LevelJson::ReadFile(levelFile);
+    if (!record) return Result<LaunchLevel>::Fail(record.Error());
+    launch.record = std::move(record.Value());
+    return launch;
+}
+
+void GamePlayScene::Launch(engine::App& app, engine::KeyValueStore& store, const std::string& resourcesDir,
+                           const LaunchLevel& launch) {
+    Setting::SetStore(&store);
+    const Status hub = CreateHub(app, resourcesDir);
+    if (!hub) engine::Log::Warning("Level data: " + hub.Error());
+    if (launch.level) Setting::LEVEL_SELECTED = *launch.level;
+    if (launch.record) Velk_Lib::velk_Lib->SetLevel(Setting::LEVEL_SELECTED, *launch.record);
+    Register(app);
+}
+
+Status GamePlayScene::CreateHub(engine::App& app, const std::string& resourcesDir) {
+    engine::Node& kept = app.KeptRoot();
+    if (!SoundController::instance) kept.CreateChild<SoundController>("SoundController");
+    if (!PoolingManager::Instane) kept.CreateChild<PoolingManager>("PoolingManager");
+    Velk_Lib* hub = Velk_Lib::velk_Lib ? Velk_Lib::velk_Lib : kept.CreateChild<Velk_Lib>("Velk_Lib");
+    return hub->LoadData(resourcesDir);
+}
+
+void GamePlayScene::Register(engine::App& app) { app.RegisterScene(kSceneName, Build); }
+
+void GamePlayScene::Build(engine::App& app, engine::Node& root) {
+    engine::Camera& camera = app.MainCamera();
+    camera.position = {0, 0, -10};
+    camera.orthographicSize = kCameraSize;
+    camera.backgroundColor = engine::Color::FromRgb(0x0d1b2a);
+    root.CreateChild<GamePlayController>("GamePlayController");
+    root.CreateChild<InputHandle>("InputHandle");
+}
