@@ -47,6 +47,10 @@ std::string ReadNumbers(const NumberTexts& n, Options& o) {
     return e;
 }
 
+std::string CheckFile(const std::string& flag, const std::string& path) {
+    return path.empty() || std::filesystem::is_regular_file(path) ? std::string() : flag + ": no such file: " + path;
+}
+
 std::string CheckWindow(const std::string& text) {
     return ParseWindowSize(text) ? std::string() : "expected WIDTHxHEIGHT such as 450x800, got '" + text + "'";
 }
@@ -58,21 +62,26 @@ std::string CheckClock(const std::string& text) {
 
 void AddFlags(CLI::App& cli, Options& o, std::string& window, NumberTexts& n, const std::string& programName) {
     cli.set_version_flag("--version", programName + " " + FL_VERSION);
-    cli.add_option("--data-dir", o.dataDir, "Folder holding Resources/ (default: the program's folder)");
+    cli.add_option("--data-dir", o.dataDir, "Folder holding Resources/ (default: the program's folder)")
+        ->type_name("DIR");
     cli.add_option("--save-dir", o.saveDir,
-                   "Folder for saves and logs (default: $XDG_DATA_HOME/frostline or ~/.local/share/frostline)");
+                   "Folder for saves and logs (default: $XDG_DATA_HOME/frostline or ~/.local/share/frostline)")
+        ->type_name("DIR");
     cli.add_option("--window", window, "Window size WIDTHxHEIGHT (default 450x800; headless 720x1280)")
-        ->check(CLI::Validator(CheckWindow, "WxH"));
+        ->check(CLI::Validator(CheckWindow, ""))
+        ->type_name("WxH");
     cli.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
     cli.add_flag("--mute", o.mute, "No sound or music");
     cli.add_flag("--headless", o.headless, "No window: fixed 1/60 s frames, for scripts and screenshots");
-    cli.add_option("--frames", n.frames, "Run N frames, then quit");
-    cli.add_option("--script", o.scriptFile, "Run the commands of FILE, then quit")->check(CLI::ExistingFile);
-    cli.add_option("--screenshot", o.screenshotFile, "Write a PNG of the last frame to FILE");
-    cli.add_option("--dump-state", o.dumpStateFile, "Write the state as JSON to FILE after the last frame");
+    cli.add_option("--frames", n.frames, "Run N frames, then quit")->type_name("N");
+    cli.add_option("--script", o.scriptFile, "Run the commands of FILE, then quit")->type_name("FILE");
+    cli.add_option("--screenshot", o.screenshotFile, "Write a PNG of the last frame to FILE")->type_name("FILE");
+    cli.add_option("--dump-state", o.dumpStateFile, "Write the state as JSON to FILE after the last frame")
+        ->type_name("FILE");
     cli.add_option("--clock", o.clock, "Start the clock at YYYY-MM-DDTHH:MM:SS")
-        ->check(CLI::Validator(CheckClock, "DATETIME"));
-    cli.add_option("--seed", n.seed, "Seed of the random numbers");
+        ->check(CLI::Validator(CheckClock, ""))
+        ->type_name("DATETIME");
+    cli.add_option("--seed", n.seed, "Seed of the random numbers")->type_name("N");
     // Kept out of --help until the game-play screen reads them.
     cli.add_option("--level", n.level)->group("");
     cli.add_option("--level-file", o.levelFile)->group("");
@@ -132,8 +141,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::stri
     }
     if (!window.empty()) o.window = ParseWindowSize(window);
     std::string problem = ReadNumbers(numbers, o);
-    if (problem.empty() && !o.levelFile.empty() && !std::filesystem::is_regular_file(o.levelFile))
-        problem = "--level-file: no such file: " + o.levelFile;
+    if (problem.empty()) problem = CheckFile("--script", o.scriptFile);
+    if (problem.empty()) problem = CheckFile("--level-file", o.levelFile);
     if (!problem.empty()) {
         result.exitCode = 2;
         result.message = programName + ": " + problem + "\n";

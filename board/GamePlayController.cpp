@@ -19,10 +19,12 @@ namespace {
 
 const Level kNoLevel;
 
-// Without a pool (tools, tests) the board makes its own objects.
+// Without a pool (tools, tests), or with an empty template, the board makes its own objects.
 template <class T, class FromPool>
 T* Take(engine::Node& parent, FromPool fromPool) {
-    if (PoolingManager::Instane) return (PoolingManager::Instane->*fromPool)();
+    if (PoolingManager::Instane) {
+        if (T* made = (PoolingManager::Instane->*fromPool)()) return made;
+    }
     return parent.AddChild(std::make_unique<T>());
 }
 

@@ -42,11 +42,16 @@ void PoolingManager::Awake() {
     Instane = this;
     KeepAcrossScenes();
     for (int i = 0; i < kStock; ++i) {
-        Ice* ice = Park(objIce());
+        Ice* ice = objIce.Instantiate(*this);
+        if (!ice) break;
         ice->SetActive(false);
         listObjectIcePool.push_back(ice);
     }
-    for (int i = 0; i < kStock; ++i) listCell.push_back(Park(objCell()));
+    for (int i = 0; i < kStock; ++i) {
+        Cell* cell = objCell.Instantiate(*this);
+        if (!cell) break;
+        listCell.push_back(cell);
+    }
 }
 
 void PoolingManager::OnDestroy() {
@@ -54,34 +59,31 @@ void PoolingManager::OnDestroy() {
 }
 
 Cell* PoolingManager::GetCell() {
-    if (listCell.empty()) return Park(objCell());
+    if (listCell.empty()) return objCell.Instantiate(*this);
     Cell* cell = listCell.front();
     listCell.erase(listCell.begin());
     return cell;
 }
 
 Ice* PoolingManager::GetIce() {
-    if (listObjectIcePool.empty()) return Park(objIce());
+    if (listObjectIcePool.empty()) return objIce.Instantiate(*this);
     Ice* ice = listObjectIcePool.front();
     ice->SetActive(true);
     listObjectIcePool.erase(listObjectIcePool.begin());
     return ice;
 }
 
-Fire* PoolingManager::GetFireBlock() { return Park(objFire()); }
+Fire* PoolingManager::GetFireBlock() { return objFire.Instantiate(*this); }
 
-StopBlock* PoolingManager::GetStopBlock() { return Park(objStop()); }
+StopBlock* PoolingManager::GetStopBlock() { return objStop.Instantiate(*this); }
 
 void PoolingManager::GetEffectRevert(engine::Vec3 position) { ShowEffect(objRevert, position, kRevertLife); }
 
 void PoolingManager::GetEffectFireIce(engine::Vec3 position) { ShowEffect(objEffectFireIce, position, kFireIceLife); }
 
-void PoolingManager::ShowEffect(const std::function<std::unique_ptr<engine::Node>()>& make, engine::Vec3 position,
-                                float life) {
+void PoolingManager::ShowEffect(const engine::Template<engine::Node>& effect, engine::Vec3 position, float life) {
     if (!GetApp()) return;
-    engine::Node* instance = GetApp()->SceneRoot().AddChild(make());
-    instance->SetPosition(position);
-    StartRoutine(Effect(instance, life));
+    if (engine::Node* instance = effect.Instantiate(*GetApp(), position)) StartRoutine(Effect(instance, life));
 }
 
 engine::Routine PoolingManager::Effect(engine::Node* instance, float life) {

@@ -2,13 +2,12 @@
 // The app-wide factory of cells, pieces and the two short effects. It keeps a stock of 50 cells and
 // 50 ice pieces, made when it first runs, handed out front first and never refilled; once a stock is
 // empty each request makes a fresh object. Handed-out objects belong to whoever reparents them.
-#include <functional>
-#include <memory>
 #include <vector>
 
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/Routine.h"
+#include "engine/Template.h"
 
 class Cell;
 class Fire;
@@ -23,12 +22,12 @@ public:
     static constexpr float kRevertLife = 1.0f;
     static constexpr float kFireIceLife = 2.0f;
 
-    std::function<std::unique_ptr<Ice>()> objIce;
-    std::function<std::unique_ptr<StopBlock>()> objStop;
-    std::function<std::unique_ptr<Fire>()> objFire;
-    std::function<std::unique_ptr<engine::Node>()> objRevert;
-    std::function<std::unique_ptr<engine::Node>()> objEffectFireIce;
-    std::function<std::unique_ptr<Cell>()> objCell;
+    engine::Template<Ice> objIce;
+    engine::Template<StopBlock> objStop;
+    engine::Template<Fire> objFire;
+    engine::Template<engine::Node> objRevert;
+    engine::Template<engine::Node> objEffectFireIce;
+    engine::Template<Cell> objCell;
     std::vector<Ice*> listObjectIcePool;
     std::vector<Cell*> listCell;
 
@@ -49,10 +48,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    template <class T>
-    T* Park(std::unique_ptr<T> made) {
-        return AddChild(std::move(made));
-    }
-    void ShowEffect(const std::function<std::unique_ptr<engine::Node>()>& make, engine::Vec3 position, float life);
+    void ShowEffect(const engine::Template<engine::Node>& effect, engine::Vec3 position, float life);
     engine::Routine Effect(engine::Node* instance, float life);
 };

@@ -2,11 +2,12 @@
 // pointer input, frame by frame.
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <algorithm>
 
 #include "app/InMemoryStore.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/TitleScene.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "engine/App.h"
 #include "engine/Canvas.h"
@@ -87,6 +88,20 @@ TEST(AppScriptRunner, ClickFocusesAFieldByNameAndTypeFillsIt) {
     ASSERT_FALSE(run.events.empty());
     EXPECT_EQ(run.events[0], "2 down 360,640");
     EXPECT_EQ(run.events.back(), "typed Ice 7");
+}
+
+TEST(AppScriptRunner, TitleButtonPlaysItsSoundWhenClickedByName) {
+    backends::HeadlessBackend backend(FL_TEST_DATA_DIR, 720, 1280);
+    engine::App app(backend.Parts());
+    backend.Attach(app);
+    app::TitleScreen::Register(app);
+    app.LoadSceneAsync(app::TitleScreen::kSceneName);
+    app::InMemoryStore store;
+    app::ScriptRunner runner(app, backend, store, nullptr);
+    std::string error;
+    ASSERT_TRUE(runner.Run(*app::ParseScript("click BtnPlay\n", "t.txt").script, "t.txt", error)) << error;
+    auto& calls = backend.Audio().calls;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "effect button 1"), 1);
 }
 
 TEST(AppScriptRunner, CellsOffTheBoardAreNamed) {

@@ -76,13 +76,12 @@ protected:
         return rows;
     }
 
-    // Sound effects played since the last call, by clip name ("Sounds/noMove.wav" -> "noMove").
+    // Sound effects played since the last call, by clip name.
     std::vector<std::string> TakeSounds() {
         std::vector<std::string> out;
         for (const std::string& call : audio.calls) {
-            if (call.rfind("effect Sounds/", 0) != 0) continue;
-            const std::string clip = call.substr(14);
-            out.push_back(clip.substr(0, clip.find(".wav")));
+            if (call.rfind("effect ", 0) != 0) continue;
+            out.push_back(call.substr(7, call.rfind(' ') - 7));
         }
         audio.calls.clear();
         return out;

@@ -31,10 +31,10 @@ TEST_F(BoardTest, StocksAreMadeOnceAndHandedOutFrontFirst) {
 TEST_F(BoardTest, ABoardLargerThanTheStockGetsFreshCellsAndTheSameBoard) {
     int made = 0;
     PoolingManager& pool = *PoolingManager::Instane;
-    pool.objCell = [&made] {
+    pool.objCell = engine::Template<Cell>([&made] {
         ++made;
         return std::make_unique<Cell>();
-    };
+    });
     OpenMap(std::vector<std::string>(8, "2......"));  // 56 positions
     EXPECT_EQ(made, 6);
     EXPECT_TRUE(pool.listCell.empty());
@@ -51,10 +51,10 @@ TEST_F(BoardTest, TheFiftyFirstIceIsFreshAndHiddenInItsBlock) {
     PoolingManager& pool = *PoolingManager::Instane;
     for (int i = 0; i < 50; ++i) pool.GetIce();
     int made = 0;
-    pool.objIce = [&made] {
+    pool.objIce = engine::Template<Ice>([&made] {
         ++made;
         return std::make_unique<Ice>();
-    };
+    });
     OpenMap({"1."});
     EXPECT_EQ(made, 1);
     const Ice* ice = At(0, 0)->listBlockIce.at(0);

@@ -75,6 +75,24 @@ TEST_F(ScriptRun, SwipesSolveTheLevelAndTheDumpShowsIt) {
     }
 }
 
+TEST_F(ScriptRun, LevelOpensThatIndexOfTheList) {
+    fs::create_directories(dir / "data/Resources/Files");
+    std::ofstream(dir / "data/Resources/Files/levels.json")
+        << R"({"levels": [{"level": 1, "row": 1, "column": 2, "listItem": [{"id": 1, "index": {"row": 0, "column": 0}}]},)"
+        << R"({"level": 2, "row": 2, "column": 3, "listItem": [{"id": 2, "index": {"row": 1, "column": 2}}]}]})";
+    const std::string dump = (dir / "dump.json").string();
+    const RunResult run = Frostline("--frames 2 --save-dir " + (dir / "save").string() + " --data-dir " +
+                                    (dir / "data").string() + " --level 1 --dump-state " + dump);
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream in(dump);
+    const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(state.is_discarded());
+    EXPECT_EQ(state["gameplay"]["numberLevel"], 1);
+    EXPECT_EQ(state["gameplay"]["row"], 2);
+    EXPECT_EQ(state["gameplay"]["column"], 3);
+    EXPECT_EQ(state["gameplay"]["cells"][5]["typeTile"], 2);
+}
+
 TEST_F(ScriptRun, ABadLevelFileIsOneLineNamingItAndStatus2) {
     const RunResult run = Frostline("--frames 1 --save-dir " + dir.string() + " --level-file " + Data("board_bad_level.json"));
     EXPECT_EQ(run.status, 2);

@@ -94,7 +94,7 @@ TEST_F(BoardTest, FilledMeltedAndFilledAgainKeepsTheFirstStamp) {
     EXPECT_EQ(fire->listCell, (Path{I1, I2}));
     EXPECT_EQ(fire->step, 2);
     EXPECT_EQ(At(0, 3)->tileRender->picture, "tile_actived_block_fire");
-    EXPECT_EQ(TakeSounds().back(), "moveFireBlock");
+    EXPECT_EQ(TakeSounds(), std::vector<std::string>{"moveFireBlock"});
 
     ASSERT_TRUE(Swipe(1, 2, Direction::top));
     EXPECT_EQ(I1->typeTile, TileType::tile_ice);

@@ -25,7 +25,11 @@ bool OpenDevice() {
     int saved = dup(STDERR_FILENO);
     int null = open("/dev/null", O_WRONLY);
     if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (ok && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        ok = false;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     std::fflush(stderr);
     if (saved >= 0) dup2(saved, STDERR_FILENO);
     if (saved >= 0) close(saved);
