@@ -71,7 +71,7 @@ TEST_F(UndoTest, RevertCellWalksEachKindBack) {
         cell.Empty(false);
         cell.SetTileFillEnable(c.kind != TileType::block_direction_left);
         cell.objIce->SetActive(false);
-        cell.iceDrop = false;
+        cell.iceDrop = c.kind == TileType::tile_ice || c.kind == TileType::tile_bonsai;  // burnt ice is not
         cell.RevertCell();
         EXPECT_EQ(cell.typeTile, c.after);
         EXPECT_EQ(cell.step, c.stepAfter);
