@@ -1,8 +1,23 @@
 #include <filesystem>
 
 #include "engine/App.h"
+#include "play/InterstitialAds.h"
 #include "shell/GameConfig.h"
 #include "shell/Velk_Lib.h"
+
+namespace {
+
+// The game-play screen's breaks in play, answered by the ad controller's paced interstitial.
+class PacedInterstitials : public InterstitialAds {
+public:
+    explicit PacedInterstitials(GoogleMobilAdsController& ads) : ads(ads) {}
+    void ShowInterstitialAd() override { ads.ShowInterstitialAd(); }
+
+private:
+    GoogleMobilAdsController& ads;
+};
+
+}  // namespace
 
 void Velk_Lib::ConnectServices(engine::App& app, const GameConfig& config, const std::string& saveDir,
                                uint64_t seed) {
@@ -10,6 +25,8 @@ void Velk_Lib::ConnectServices(engine::App& app, const GameConfig& config, const
     const auto eventLog = std::filesystem::path(saveDir) / AnalyticsSink::FileName;
     fbEvent = std::make_unique<FB_Event>(AnalyticsSink(eventLog, [&app] { return app.GetClock().Now(); }));
     GoogleMobilAdsController* ads = googleMobileAdsController.get();
+    pacedInterstitials = std::make_unique<PacedInterstitials>(*ads);
+    interstitialAds = pacedInterstitials.get();
     services.initAds = [ads] { ads->Init(); };
     services.requestAds = [ads] { return ads->RequestAds(); };
     services.showBanner = [ads] { ads->ShowBanner(); };

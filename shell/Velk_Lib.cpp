@@ -10,6 +10,7 @@
 #include "engine/Tween.h"
 #include "progress/Setting.h"
 #include "shell/GameConfig.h"
+#include "play/InterstitialAds.h"
 #include "shell/Loading.h"
 
 Velk_Lib* Velk_Lib::velk_Lib = nullptr;

@@ -23,6 +23,7 @@
 #include "services/GoogleMobilAdsController.h"
 #include "shell/HubServices.h"
 
+class InterstitialAds;
 class NotifyPopup;
 struct GameConfig;
 
@@ -59,6 +60,9 @@ public:
     std::optional<std::string> openScene;
     // The screen the start step chose; empty before it ran.
     std::string firstScene;
+    // The ad controller as far as the game-play screen asks it for interstitials.
+    InterstitialAds* interstitialAds = nullptr;
+    std::unique_ptr<InterstitialAds> pacedInterstitials;
 
     Velk_Lib();
     ~Velk_Lib() override;
