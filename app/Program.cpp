@@ -5,7 +5,6 @@
 #include <memory>
 #include <system_error>
 
-#include "engine/FileStore.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
@@ -13,6 +12,7 @@
 #include "backends/sdl/SdlBackend.h"
 #include "engine/App.h"
 #include "engine/Clock.h"
+#include "engine/FileStore.h"
 #include "engine/Log.h"
 
 namespace app {

@@ -4,13 +4,15 @@
 #include "app/Program.h"
 #include "app/TitleScene.h"
 #include "play/GamePlayScene.h"
+#include "progress/HomeScene.h"
+#include "progress/LevelScene.h"
+#include "shell/StartUp.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::string programDir = app::ProgramDir(argv[0]);
     app::Program program;
     program.name = "frostline";
-    program.firstScene = app::TitleScreen::kSceneName;
     // Flags are checked again by RunProgram; here they only pick the first screen.
     const app::ParsedOptions parsed = app::ParseOptions(args, programDir, program.name);
     GamePlayScene::LaunchLevel launch;
@@ -21,12 +23,16 @@ int main(int argc, char** argv) {
             return 2;
         }
         launch = read.Value();
-        if (launch.OpensGamePlay()) program.firstScene = GamePlayScene::kSceneName;
     }
-    const std::string resourcesDir = parsed.options.dataDir + "/Resources";
+    const StartUpOptions startUp{.resourcesDir = parsed.options.dataDir + "/Resources", .level = launch.level,
+                                 .record = launch.record};
+    program.firstScene = StartUp::FirstScene(startUp);
     program.registerScenes = [&](engine::App& a, engine::KeyValueStore& store) {
         app::TitleScreen::Register(a);
-        GamePlayScene::Launch(a, store, resourcesDir, launch);
+        StartUp::Launch(a, store, startUp);
+        // The full screens replace the plain ones registered by the start-up.
+        HomeScene::Register(a);
+        LevelScene::Register(a);
     };
     return app::RunProgram(program, args, programDir);
 }

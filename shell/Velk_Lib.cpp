@@ -4,8 +4,23 @@
 
 #include "board/HelpJson.h"
 #include "board/LevelList.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/Stopwatch.h"
+#include "engine/Tween.h"
+#include "progress/Setting.h"
+#include "shell/GameConfig.h"
+#include "shell/Loading.h"
 
 Velk_Lib* Velk_Lib::velk_Lib = nullptr;
+
+namespace {
+
+constexpr float kTutorialShown = 0;
+constexpr float kTutorialBelow = -1280;
+constexpr float kTutorialAbove = 1280;
+
+}  // namespace
 
 Velk_Lib::Velk_Lib() { SetName("Velk_Lib"); }
 
@@ -13,13 +28,60 @@ Velk_Lib::~Velk_Lib() {
     if (velk_Lib == this) velk_Lib = nullptr;
 }
 
+void Velk_Lib::Configure(const GameConfig& config) {
+    storeAppBase = config.storeAppBase;
+    storeDeveloperBase = config.storeDeveloperBase;
+    packageName = config.packageName;
+    nameDeveloper = config.nameDeveloper;
+    coin = config.coin;
+    timeFullScene = config.timeFullScene;
+}
+
 void Velk_Lib::Awake() {
-    velk_Lib = this;
-    KeepAcrossScenes();
+    if (!velk_Lib) {
+        KeepAcrossScenes();
+        velk_Lib = this;
+    } else if (velk_Lib != this) {
+        Destroy();
+    }
+    services.InitAds();
 }
 
 void Velk_Lib::OnDestroy() {
     if (velk_Lib == this) velk_Lib = nullptr;
+}
+
+void Velk_Lib::Start() {
+    if (velk_Lib != this || !launchOnStart) return;
+    firstScene = FirstRun() ? Setting::SCENE_GAMEPLAY : Setting::SCENE_HOME;
+    if (openScene) {
+        firstScene = *openScene;
+    } else if (Loading::loading) {
+        StartRoutine(Loading::loading->EffectTextLoading(firstScene));
+    } else {
+        GetApp()->LoadSceneAsync(firstScene);
+    }
+    if (services.requestAds) StartRoutine(services.requestAds());
+    SetDataHelp();
+    if (Setting::Store().GetInt(Setting::KEY_RATE_APP, 0) == 0) Setting::IS_RATE = true;
+    services.LogEventGame("StartGame");
+}
+
+// "first_app" goes last: a run cut short before it repeats the whole first run instead of leaving
+// a save that is marked as set up but has no coins or hints.
+bool Velk_Lib::FirstRun() {
+    engine::KeyValueStore& store = Setting::Store();
+    if (store.GetInt(Setting::KEY_FIRST_APP, 0) != 0) return false;
+    store.SetString(Setting::TIME_SHOW_ADS, GetApp()->GetClock().Now().Format());
+    store.SetString(Setting::KEY_SOUND, Setting::VALUE_ON);
+    store.SetString(Setting::KEY_MUSIC, Setting::VALUE_ON);
+    store.SetInt(Setting::HELP_GAME, 1);
+    store.SetInt(Setting::HINT, 5);
+    store.SetInt(Setting::COIN_CURRENT, coin);
+    store.Flush();
+    store.SetInt(Setting::KEY_FIRST_APP, 1);
+    store.Flush();
+    return true;
 }
 
 Status Velk_Lib::LoadData(const std::string& resourcesDir) {
@@ -44,8 +106,13 @@ Status Velk_Lib::LoadData(const std::string& resourcesDir) {
 }
 
 void Velk_Lib::SetHelp(const DataHelpGame& help) {
+    dataHelpGame = help;
+    SetDataHelp();
+}
+
+void Velk_Lib::SetDataHelp() {
     dataHelp.clear();
-    for (const InfoHelp& info : help.levelHelp) dataHelp[info.level] = info.textHelp;
+    for (const InfoHelp& info : dataHelpGame.levelHelp) dataHelp.emplace(info.level, info.textHelp);
 }
 
 void Velk_Lib::SetLevel(int numberLevel, Level record) {
@@ -57,4 +124,67 @@ void Velk_Lib::SetLevel(int numberLevel, Level record) {
 const std::string* Velk_Lib::FindHelp(int numberLevel) const {
     auto it = dataHelp.find(numberLevel);
     return it == dataHelp.end() ? nullptr : &it->second;
+}
+
+void Velk_Lib::Rate() {
+    GetApp()->GetPlatform().OpenAddress(storeAppBase + packageName);
+    Setting::SetInPrefab(Setting::KEY_RATE_APP, 1);
+}
+
+void Velk_Lib::NewApp() {
+    GetApp()->GetPlatform().OpenAddress(storeDeveloperBase + nameDeveloper);
+    Setting::Store().SetInt("KEY_NEW_APP", 1);
+}
+
+bool Velk_Lib::IsInternetConnection() { return GetApp()->GetPlatform().IsInternetReachable(); }
+
+void Velk_Lib::ScaleButton(engine::Node* obj) {
+    if (obj) StartRoutine(Scale(obj));
+}
+
+engine::Routine Velk_Lib::Scale(engine::Ref<engine::Node> obj) {
+    const engine::Vec2 from[2] = {start, end};
+    const engine::Vec2 to[2] = {end, start};
+    for (int half = 0; half < 2; ++half) {
+        engine::Stopwatch t;
+        do {
+            t.Add(GetApp()->DeltaTime());
+            if (!obj.Alive()) co_return;
+            const float k = t.Progress(timeScale);
+            obj->SetLocalScale(engine::Vec3{from[half].x + (to[half].x - from[half].x) * k,
+                                            from[half].y + (to[half].y - from[half].y) * k, 1});
+            co_await engine::NextFrame();
+        } while (!t.Reached(timeScale));
+    }
+}
+
+void Velk_Lib::LoadScene(const std::string& nameScene) {
+    loadScene = true;
+    if (objLoading) objLoading->SetActive(true);
+    // An unknown name would leave the overlay up for good.
+    if (!GetApp()->LoadSceneAsync(nameScene)) {
+        engine::Log::Error("LoadScene: no scene named \"" + nameScene + "\"");
+        UnloadScene();
+    }
+}
+
+void Velk_Lib::UnloadScene() {
+    if (!loadScene) return;
+    loadScene = false;
+    if (objLoading) objLoading->SetActive(false);
+}
+
+void Velk_Lib::ShowTutorial() {
+    if (!objTutorial || !rtTutorial) return;
+    objTutorial->SetActive(true);
+    engine::TweenAnchorPosY(*rtTutorial, kTutorialShown, 0.5f).SetEase(engine::Ease::OutBack);
+    isShowTutorial = true;
+}
+
+void Velk_Lib::HideTutorial() {
+    if (!objTutorial || !rtTutorial) return;
+    engine::TweenAnchorPosY(*rtTutorial, kTutorialBelow, 0.5f).SetEase(engine::Ease::InBack).OnComplete([this] {
+        objTutorial->SetActive(false);
+        rtTutorial->anchoredPosition = {0, kTutorialAbove};
+    });
 }

@@ -1,6 +1,12 @@
 #pragma once
-// The app-wide hub, kept across scenes: the level list, the help texts and the picture table.
+// The app-wide hub: made in the start-up scene, kept across scenes, reached through velk_Lib.
+// It holds the level list, the help texts and the picture table, the notice popup, the loading
+// overlay and the tutorial panel; it does the first-run set-up and picks the first screen.
+//   Velk_Lib::velk_Lib->LoadScene(Setting::SCENE_HOME);   // overlay up until the screen starts
+//   Velk_Lib::velk_Lib->UnloadScene();                    // from a screen's start step
+//   Velk_Lib::velk_Lib->notify->ShowNotify("Coming Soon...");
 #include <map>
+#include <optional>
 #include <string>
 
 #include "board/DataHelpGame.h"
@@ -9,18 +15,49 @@
 #include "board/Result.h"
 #include "board/SpriteManager.h"
 #include "engine/Node.h"
+#include "engine/RectNode.h"
+#include "shell/HubServices.h"
+
+class NotifyPopup;
+struct GameConfig;
 
 class Velk_Lib : public engine::Node {
 public:
     static Velk_Lib* velk_Lib;
 
+    // The ad controller and the analytics logger, as far as the hub calls them.
+    HubServices services;
+    DataHelpGame dataHelpGame;
     DataScriptTable dataLevel;
     SpriteManager spriteManager;
+    NotifyPopup* notify = nullptr;
+    engine::Node* objLoading = nullptr;
+    engine::RectNode* rtTutorial = nullptr;
+    engine::Node* objTutorial = nullptr;
+    std::string packageName;
+    std::string nameDeveloper;
+    std::string storeAppBase;        // the store's app page, followed by packageName
+    std::string storeDeveloperBase;  // the developer page, followed by nameDeveloper
+    int coin = 25;
+    float timeFullScene = 60.0f;
+    bool loadFirst = true;
     std::map<int, std::string> dataHelp;  // level index -> help text
+    engine::Vec2 start{1, 1};
+    engine::Vec2 end{1.15f, 1.15f};
+    bool isShowTutorial = false;
+    // Set by the start-up scene: the start step then does the launch (first run, first screen, ads,
+    // "StartGame"). A hub made by other means (tools, tests) only serves its data.
+    bool launchOnStart = false;
+    // Set by the command line (--level): the first screen, which the program has loaded already.
+    std::optional<std::string> openScene;
+    // The screen the start step chose; empty before it ran.
+    std::string firstScene;
 
     Velk_Lib();
     ~Velk_Lib() override;
 
+    // Store pages, starting coins and ad spacing from the game's settings.
+    void Configure(const GameConfig& config);
     // Reads the level list and the help texts from resourcesDir. A missing or bad file leaves that
     // part empty and is named in the returned error.
     Status LoadData(const std::string& resourcesDir);
@@ -30,7 +67,27 @@ public:
     // The help text of a level, or nullptr.
     const std::string* FindHelp(int numberLevel) const;
 
+    void Rate();
+    void NewApp();
+    bool IsInternetConnection();
+    void ScaleButton(engine::Node* obj);
+    void LoadScene(const std::string& nameScene);
+    void UnloadScene();
+    void ShowTutorial();
+    void HideTutorial();
+    bool LoadScenePending() const { return loadScene; }
+
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+private:
+    float timeScale = 0.125f;
+    bool loadScene = false;
+
+    // The first-run values; false on a later run (nothing stored then).
+    bool FirstRun();
+    void SetDataHelp();
+    engine::Routine Scale(engine::Ref<engine::Node> obj);
 };

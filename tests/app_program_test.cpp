@@ -13,8 +13,6 @@
 #include <sstream>
 #include <string>
 
-#include "app_pixels.h"
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -65,17 +63,34 @@ protected:
     static std::string TestData() { return std::string(FL_TEST_DATA_DIR) + "/app"; }
 };
 
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb Pixel(SDL_Surface* s, int x, int y) {
+    Uint32 value = 0;
+    std::memcpy(&value, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
+                s->format->BytesPerPixel);
+    Uint8 r, g, b;
+    SDL_GetRGB(value, s->format, &r, &g, &b);
+    return {r, g, b};
+}
+
+bool Near(Rgb p, Rgb want, int tolerance = 40) {
+    return std::abs(p.r - want.r) <= tolerance && std::abs(p.g - want.g) <= tolerance &&
+           std::abs(p.b - want.b) <= tolerance;
+}
+
 // How many pixels of the box (x0, y0)-(x1, y1) are near the colour.
 int Count(SDL_Surface* s, int x0, int y0, int x1, int y1, Rgb want, int tolerance = 40) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) n += Near(PixelAt(s, x, y), want, tolerance) ? 1 : 0;
+        for (int x = x0; x < x1; ++x) n += Near(Pixel(s, x, y), want, tolerance) ? 1 : 0;
     return n;
 }
 
-// The title screen's layout at 720 × 1280: 128 px per world unit, the picture (3 units = 384 px,
-// bobbing between 0.6 and 0.9 units above the centre) centred between y 525 and 563; the title at
-// layout y 170; the button at 1040.
+// The launch doors at 720 × 1280 (the fixture's door pictures: left blue, right green, each
+// stretched over its half), and the white caption centred at layout y 1060.
 TEST_F(AppProgram, HeadlessScreenshotShowsPictureTextAndButtonWhereTheSceneSaysSo) {
     fs::path shot = dir / "out.png";
     Result r = Run("--headless --frames 60 --data-dir '" + TestData() + "' --screenshot '" + shot.string() + "'");
@@ -84,17 +99,12 @@ TEST_F(AppProgram, HeadlessScreenshotShowsPictureTextAndButtonWhereTheSceneSaysS
     ASSERT_NE(s, nullptr) << IMG_GetError();
     EXPECT_EQ(s->w, 720);
     EXPECT_EQ(s->h, 1280);
-    // Picture: blue inner square (half width 96 px) inside a green border, background outside.
-    EXPECT_TRUE(Near(PixelAt(s, 360, 545), {0, 0, 255}));
-    EXPECT_TRUE(Near(PixelAt(s, 360 + 150, 545), {0, 255, 0}));
-    EXPECT_TRUE(Near(PixelAt(s, 360 + 220, 545), {0x0b, 0x1d, 0x33}));
-    // Title: white "Frostline" and light blue "ice" glyphs on one line around y 170, nothing above.
-    EXPECT_GT(Count(s, 100, 130, 620, 210, {255, 255, 255}), 300);
-    EXPECT_GT(Count(s, 100, 130, 620, 210, {0x7f, 0xd4, 0xff}), 50);
-    EXPECT_EQ(Count(s, 0, 0, 720, 100, {255, 255, 255}), 0);
-    // Button: its colour around its centre, with a white label.
-    EXPECT_TRUE(Near(PixelAt(s, 360 - 140, 1040), {0x2f, 0x7f, 0xd0}));
-    EXPECT_GT(Count(s, 280, 1010, 440, 1070, {255, 255, 255}), 100);
+    EXPECT_TRUE(Near(Pixel(s, 180, 300), {0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(s, 350, 640), {0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(s, 370, 640), {0, 255, 0}));
+    EXPECT_TRUE(Near(Pixel(s, 540, 300), {0, 255, 0}));
+    EXPECT_GT(Count(s, 160, 1020, 560, 1100, {255, 255, 255}), 300);
+    EXPECT_EQ(Count(s, 0, 0, 720, 1000, {255, 255, 255}), 0);
     SDL_FreeSurface(s);
 }
 
@@ -106,12 +116,12 @@ TEST_F(AppProgram, MissingPictureIsAMagentaBoxLoggedOnce) {
     ASSERT_EQ(r.status, 0) << r.output;
     SDL_Surface* s = IMG_Load(shot.string().c_str());
     ASSERT_NE(s, nullptr);
-    EXPECT_GT(Count(s, 160, 200, 560, 700, {255, 0, 255}, 10), 1000);  // the border of a 384 px box
+    EXPECT_GT(Count(s, 0, 0, 360, 1280, {255, 0, 255}, 10), 1000);  // the border of the left door's box
     SDL_FreeSurface(s);
     std::string log = Read(dir / "save" / "frostline.log");
-    size_t first = log.find("picture 'icon' missing");
+    size_t first = log.find("picture 'door_left' missing");
     ASSERT_NE(first, std::string::npos) << log;
-    EXPECT_EQ(log.find("picture 'icon' missing", first + 1), std::string::npos);
+    EXPECT_EQ(log.find("picture 'door_left' missing", first + 1), std::string::npos);
 }
 
 TEST_F(AppProgram, BadFlagsAndScriptsExitTwoWithOneLine) {
@@ -135,24 +145,32 @@ TEST_F(AppProgram, BadFlagsAndScriptsExitTwoWithOneLine) {
     EXPECT_FALSE(fs::exists(shot)) << "a bad script must fail before any frame";
 }
 
+// The second run of a save: the doors open on the home screen after the 2 s caption, whose Play
+// button opens the game-play screen behind the loading overlay.
 TEST_F(AppProgram, ScriptSetsTheStoreClicksAButtonAndDumpsTheState) {
     fs::path dump = dir / "state.json";
     std::string script = Write("run.txt",
                                "setint coin_current 5\n"
                                "setstr sound ON\n"
+                               "wait 2.5\n"
+                               "dump " + (dir / "home.json").string() + "\n"
                                "click BtnPlay\n"
-                               "click BtnPlay\n"
-                               "wait 0.5\n"
+                               "frames 2\n"
                                "dump " + dump.string() + "\n");
+    Result first = Run("--headless --frames 1 --data-dir '" + TestData() + "'");
+    ASSERT_EQ(first.status, 0) << first.output;
     Result r = Run("--headless --script '" + script + "' --data-dir '" + TestData() + "'");
     ASSERT_EQ(r.status, 0) << r.output;
+    auto home = nlohmann::json::parse(Read(dir / "home.json"), nullptr, false);
+    ASSERT_FALSE(home.is_discarded()) << Read(dir / "home.json");
+    EXPECT_EQ(home["scene"], "Home");
+    EXPECT_EQ(home["prefs"]["int"]["coin_current"], 5);
+    EXPECT_EQ(home["prefs"]["string"]["sound"], "ON");
+    EXPECT_EQ(home["prefs"]["int"]["hint"], 5) << "kept from the first run";
     auto j = nlohmann::json::parse(Read(dump), nullptr, false);
     ASSERT_FALSE(j.is_discarded()) << Read(dump);
-    EXPECT_EQ(j["scene"], "Title");
-    EXPECT_EQ(j["prefs"], nlohmann::json::parse(R"({"int": {"coin_current": 5}, "string": {"sound": "ON"}})"));
-    EXPECT_EQ(j["texts"]["txtPlays"], "Plays: 2");
-    EXPECT_EQ(j["texts"]["txtTitle"], "<size=60>Frostline</size> <color=#7fd4ff>ice</color>");
-    EXPECT_FALSE(j.contains("gameplay"));
+    EXPECT_EQ(j["scene"], "GamePlay");
+    EXPECT_TRUE(j.contains("gameplay"));
 }
 
 TEST_F(AppProgram, CommandsThatCannotBeDoneNameTheLine) {

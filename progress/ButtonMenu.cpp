@@ -1,0 +1,22 @@
+#include "progress/ButtonMenu.h"
+
+#include "engine/Tween.h"
+
+void ButtonMenu::Show() { Set(kShownSize, showColor, {0, 28}, 1.25f, true); }
+
+void ButtonMenu::Hide() { Set(kHiddenSize, hideColor, {0, 10}, 0.8f, false); }
+
+void ButtonMenu::Set(engine::Vec2 size, engine::Color color, engine::Vec2 iconAt, float iconScale, bool label) {
+    rtBtn->sizeDelta = size;
+    imgBtn->color = color;
+    if (objLabel) objLabel->SetActive(label);
+    if (!rtIcon) return;
+    rtIcon->anchoredPosition = iconAt;
+    // A press during the last change's scaling takes over from it.
+    engine::KillTweens(*rtIcon);
+    if (rtIcon->IsLive()) {
+        engine::TweenScale(*rtIcon, iconScale, timeScale);
+    } else {
+        rtIcon->SetLocalScale(iconScale);
+    }
+}

@@ -1,0 +1,5 @@
+#include "progress/CellColor.h"
+
+CellColor::CellColor() { raycastTarget = false; }
+
+void CellColor::SetColor(engine::Color color) { img->color = color; }

@@ -1,0 +1,177 @@
+#include "progress/HomeController.h"
+
+#include <array>
+
+#include "engine/App.h"
+#include "progress/ButtonMenu.h"
+#include "progress/ProgressDump.h"
+#include "progress/ProgressCalls.h"
+#include "progress/Setting.h"
+#include "shell/SoundController.h"
+#include "shell/Velk_Lib.h"
+
+HomeController* HomeController::Instance = nullptr;
+
+namespace {
+constexpr float kMenuGap = 12;
+}  // namespace
+
+HomeController::~HomeController() {
+    if (Instance == this) Instance = nullptr;
+}
+
+std::string HomeController::NamePack(Pack typePack) {
+    static const std::array<const char*, 9> names = {"Pale Harbor",  "Cinder Field", "Moss Terrace",
+                                                     "Glass Ridge",  "Amber Vale",   "Iron Steppe",
+                                                     "Quiet Dunes",  "Copper Marsh", "Frost Canyon"};
+    const int i = static_cast<int>(typePack);
+    return i >= 0 && i < static_cast<int>(names.size()) ? names[i] : "";
+}
+
+void HomeController::Awake() {
+    ProgressCalls::OpenFirstScreen();
+    if (!Instance) Instance = this;
+    ProgressCalls::HideBanner();
+    SetSound();
+    ProgressDump::Lend(*this);
+}
+
+void HomeController::Start() {
+    ProgressCalls::PlayGamePlayMusic();
+    ProgressCalls::UnloadScene();
+    Setting::LEVEL_SELECTED = Setting::GetInPrefab(Setting::LEVEL_CURRENT, 0);
+    Setting::PACK_SELECTED = Setting::LEVEL_SELECTED / 48;
+    if (txtNamePack) {
+        txtNamePack->SetText(NamePack(static_cast<Pack>(Setting::PACK_SELECTED)) + "\n<size=25>Level - " +
+                             std::to_string(Setting::LEVEL_SELECTED % 48 + 1) + "</size>");
+    }
+    if (txtCoin) txtCoin->SetText(std::to_string(Setting::GetInPrefab(Setting::COIN_CURRENT, 0)));
+    if (txtHint) txtHint->SetText(std::to_string(Setting::GetInPrefab(Setting::HINT, 0)));
+    ArrangeMenuBar();
+}
+
+void HomeController::Update(float) {
+    Velk_Lib* hub = Velk_Lib::velk_Lib;
+    if (GetApp()->GetInput().BackPressed() && hub && hub->isShowTutorial) hub->HideTutorial();
+}
+
+void HomeController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+ButtonMenu* HomeController::MenuButton(int typeMenu, Menu& page) const {
+    switch (typeMenu) {
+        case -1: page = Menu::Quest; return btnQuest;
+        case 0: page = Menu::Home; return btnHome;
+        case 1: page = Menu::Pack; return btnPack;
+        case 2: page = Menu::Setting; return btnSetting;
+        default: return nullptr;
+    }
+}
+
+void HomeController::BtnMenu(int typeMenu) {
+    if (typeMenu == index) return;
+    ProgressCalls::PlayButton();
+    index = typeMenu;
+    Move(typeMenu);
+    Menu page = menu;
+    ButtonMenu* chosen = MenuButton(typeMenu, page);
+    if (!chosen) return;
+    menu = page;
+    chosen->Show();
+    if (btnSelected && btnSelected != chosen) btnSelected->Hide();
+    btnSelected = chosen;
+    ArrangeMenuBar();
+}
+
+void HomeController::Move(int) {
+    if (!rtContent) return;
+    // A press while the strip still slides takes over from where it is.
+    slide.Kill();
+    slide = engine::TweenAnchorPosX(*rtContent, index * kPageWidth, timeMove);
+}
+
+void HomeController::ArrangeMenuBar() {
+    const std::array<ButtonMenu*, 4> bar = {btnSetting, btnPack, btnHome, btnQuest};
+    float width = -kMenuGap;
+    for (ButtonMenu* b : bar)
+        if (b) width += b->sizeDelta.x + kMenuGap;
+    float x = -width * 0.5f;
+    for (ButtonMenu* b : bar) {
+        if (!b) continue;
+        b->anchoredPosition.x = x + b->sizeDelta.x * 0.5f;
+        x += b->sizeDelta.x + kMenuGap;
+    }
+}
+
+void HomeController::SetSound() {
+    isSound = Setting::GetStringPrefab(Setting::KEY_SOUND, "") == Setting::VALUE_ON;
+    ShowSound();
+    isMusic = Setting::GetStringPrefab(Setting::KEY_MUSIC, "") == Setting::VALUE_ON;
+    ShowMusic();
+}
+
+void HomeController::ShowSound() {
+    if (imgSound && spriteSound.size() > 1) imgSound->picture = spriteSound[isSound ? 1 : 0];
+    if (txtSound) txtSound->SetText(isSound ? "Sound On" : "Sound Off");
+    if (SoundController* sc = SoundController::instance) isSound ? sc->SoundOn() : sc->SoundOff();
+}
+
+void HomeController::ShowMusic() {
+    if (imgMusic && spriteMusic.size() > 1) imgMusic->picture = spriteMusic[isMusic ? 1 : 0];
+    if (txtMusic) txtMusic->SetText(isMusic ? "Music On" : "Music Off");
+    if (SoundController* sc = SoundController::instance) isMusic ? sc->MusicOn() : sc->MusicOff();
+}
+
+void HomeController::ButtonSound() {
+    ProgressCalls::PlayButton();
+    isSound = !isSound;
+    ShowSound();
+    Setting::SetStringPrefab(Setting::KEY_SOUND, isSound ? Setting::VALUE_ON : Setting::VALUE_OFF);
+}
+
+void HomeController::ButtonMusic() {
+    ProgressCalls::PlayButton();
+    isMusic = !isMusic;
+    ShowMusic();
+    Setting::SetStringPrefab(Setting::KEY_MUSIC, isMusic ? Setting::VALUE_ON : Setting::VALUE_OFF);
+}
+
+void HomeController::BtnPlay() {
+    ProgressCalls::PlayButton();
+    ProgressCalls::LoadScene(Setting::SCENE_GAMEPLAY);
+}
+
+void HomeController::BtnTutorial() {
+    ProgressCalls::PlayButton();
+    if (Velk_Lib::velk_Lib) Velk_Lib::velk_Lib->ShowTutorial();
+}
+
+void HomeController::BtnRate() {
+    ProgressCalls::PlayButton();
+    if (Velk_Lib::velk_Lib) Velk_Lib::velk_Lib->Rate();
+}
+
+void HomeController::BtnExitGame() {
+    ProgressCalls::PlayButton();
+    GetApp()->GetPlatform().Quit();
+}
+
+void HomeController::UpdateCoin(int value) { AddToCounter(Setting::COIN_CURRENT, txtCoin, value); }
+
+void HomeController::UpdateHint(int value) { AddToCounter(Setting::HINT, txtHint, value); }
+
+void HomeController::AddToCounter(const std::string& key, engine::Text* text, int value) {
+    const int old = Setting::GetInPrefab(key, 0);
+    Setting::SetInPrefab(key, old + value);
+    if (text) StartRoutine(UpdateText(text, old, old + value));
+}
+
+engine::Routine HomeController::UpdateText(engine::Text* text, int valueOld, int valueNew) {
+    while (valueOld < valueNew) {
+        ++valueOld;
+        text->SetText(std::to_string(valueOld));
+        co_await engine::NextFrame();
+    }
+    text->SetText(std::to_string(valueNew));
+}

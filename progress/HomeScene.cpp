@@ -1,0 +1,98 @@
+#include "progress/HomeScene.h"
+
+#include <array>
+#include <string>
+
+#include "engine/App.h"
+#include "engine/Canvas.h"
+#include "progress/ButtonMenu.h"
+#include "progress/CoinManager1.h"
+#include "progress/HomeController.h"
+#include "progress/HomePages.h"
+#include "progress/UiKit.h"
+
+namespace {
+
+constexpr float kTopBar = 140;
+constexpr float kMenuBar = 130;
+
+struct MenuEntry {
+    int typeMenu;
+    const char* icon;
+    const char* label;
+    ButtonMenu* HomeController::*field;
+};
+
+void AddCounter(engine::Node& parent, const std::string& key, float x, engine::Text** text) {
+    UiKit::AddImage(parent, "imgCounter" + key, "counter_bg", {x, 570}, {210, 70});
+    UiKit::AddImage(parent, "icon" + key, key == "Coin" ? "icon_coin" : "icon_hint", {x - 78, 570}, {58, 58});
+    *text = UiKit::AddText(parent, "txt" + key, "0", 36, {x + 20, 570}, {140, 56});
+    (*text)->bold = true;
+}
+
+void AddTopBar(engine::Canvas& canvas, HomeController& home) {
+    UiKit::AddBar(canvas, "imgTopBar", "top_bar", kTopBar, 1);
+    AddCounter(canvas, "Coin", -235, &home.txtCoin);
+    AddCounter(canvas, "Hint", 235, &home.txtHint);
+}
+
+void AddStrip(engine::Canvas& canvas, HomeController& home) {
+    // The pages beside the one in view stay hidden however wide the window is.
+    auto* viewport = canvas.CreateChild<engine::RectNode>("rtViewport");
+    UiKit::Place(*viewport, {0, (kMenuBar - kTopBar) * 0.5f}, {720, HomePages::kHeight});
+    viewport->clipChildren = true;
+    auto* strip = viewport->CreateChild<engine::RectNode>("rtContent");
+    UiKit::Place(*strip, {home.index * HomeController::kPageWidth, 0}, {720, HomePages::kHeight});
+    home.rtContent = strip;
+    auto page = [strip](const char* name, int typeMenu) {
+        auto* p = strip->CreateChild<engine::RectNode>(name);
+        UiKit::Place(*p, {-typeMenu * HomeController::kPageWidth, 0}, {720, HomePages::kHeight});
+        return p;
+    };
+    HomePages::AddSettings(*page("pageSetting", 2), home);
+    HomePages::AddPacks(*page("pagePack", 1));
+    HomePages::AddHome(*page("pageHome", 0), home);
+    HomePages::AddQuests(*page("pageQuest", -1));
+}
+
+void AddMenuBar(engine::Canvas& canvas, HomeController& home) {
+    UiKit::AddBar(canvas, "imgMenuBar", "menu_bar_bg", kMenuBar, -1);
+    const std::array<MenuEntry, 4> entries = {{{2, "icon_settings", "Settings", &HomeController::btnSetting},
+                                               {1, "icon_pack", "Packs", &HomeController::btnPack},
+                                               {0, "icon_home", "Home", &HomeController::btnHome},
+                                               {-1, "icon_quest", "Quests", &HomeController::btnQuest}}};
+    HomeController* h = &home;
+    for (const MenuEntry& e : entries) {
+        const std::string key = std::to_string(e.typeMenu);
+        auto* button = UiKit::AddButton<ButtonMenu>(canvas, "BtnMenu:" + key, "menu_btn_bg", {0, -640 + kMenuBar / 2},
+                                                    ButtonMenu::kHiddenSize);
+        button->rtIcon = UiKit::AddImage(*button, "rtIcon:" + key, e.icon, {0, 10}, {64, 64});
+        engine::Text* label = UiKit::AddText(*button, "txtMenu:" + key, e.label, 24, {0, -32}, {190, 32});
+        label->bold = true;
+        button->objLabel = label;
+        const int typeMenu = e.typeMenu;
+        button->onClick.AddListener([h, typeMenu] { h->BtnMenu(typeMenu); });
+        home.*e.field = button;
+        if (typeMenu == home.index) {
+            button->Show();
+            home.btnSelected = button;
+        } else {
+            button->Hide();
+        }
+    }
+}
+
+}  // namespace
+
+void HomeScene::Register(engine::App& app) { app.RegisterScene(kSceneName, Build); }
+
+void HomeScene::Build(engine::App& app, engine::Node& root) {
+    auto* home = root.CreateChild<HomeController>("HomeController");
+    home->index = kFirstPage;
+    home->menu = Menu::Home;
+    root.CreateChild<CoinManager1>("CoinManager1");
+    engine::Canvas* canvas = UiKit::AddScreen(app, root);
+    AddStrip(*canvas, *home);
+    AddTopBar(*canvas, *home);
+    AddMenuBar(*canvas, *home);
+}

@@ -1,0 +1,75 @@
+#include "progress/LevelChoose.h"
+
+#include <algorithm>
+#include <string>
+
+#include "board/TileType.h"
+#include "progress/CellColor.h"
+#include "progress/ProgressCalls.h"
+#include "progress/Setting.h"
+
+void LevelChoose::SetLevel(const Level& _level, int lv, int numberLv) {
+    level = lv;
+    SetName("LevelChoose:" + std::to_string(lv));
+    if (txtNumberLevel) {
+        txtNumberLevel->SetName("txtNumberLevel:" + std::to_string(lv));
+        txtNumberLevel->SetText(std::to_string(numberLv));
+    }
+    row = _level.row;
+    column = _level.column;
+    gridCell.assign(row, std::vector<CellColor*>(column, nullptr));
+    for (int r = 0; r < row; ++r) {
+        for (int c = 0; c < column; ++c) {
+            CellColor* square = GetCell();
+            if (!square) continue;
+            square->SetLocalScale(1);
+            square->anchoredPosition = {(c - (column - 1) * 0.5f) * kSquare, ((row - 1) * 0.5f - r) * kSquare};
+            gridCell[r][c] = square;
+        }
+    }
+    for (const ItemIfo& item : _level.listItem) {
+        if (item.id == 0) continue;
+        CellColor* square = GetCell(item.index);
+        if (!square) continue;
+        square->SetActive(true);
+        square->SetColor(IsBlock(static_cast<TileType>(item.id)) ? color2 : color1);
+    }
+    FitContent();
+    SetBG();
+}
+
+void LevelChoose::FitContent() {
+    const int side = std::max(row, column);
+    if (!content || contentFit <= 0 || side <= 0) return;
+    const float scale = content->LocalScale().x;
+    if (side * kSquare * scale > contentFit) content->SetLocalScale(contentFit / (side * kSquare));
+}
+
+void LevelChoose::SetBG() {
+    const int current = Setting::GetInPrefab(Setting::LEVEL_CURRENT, 0);
+    if (current < level) {
+        imgBg->color = colorBG;
+        isLock = true;
+    } else if (level < current && complete) {
+        complete->SetActive(true);
+    }
+}
+
+CellColor* LevelChoose::GetCell() { return content ? cellColor.Instantiate(*content) : nullptr; }
+
+CellColor* LevelChoose::GetCell(Index index) const {
+    if (!IsVisible(index.row, index.column)) return nullptr;
+    return gridCell[index.row][index.column];
+}
+
+bool LevelChoose::IsVisible(int r, int c) const { return r >= 0 && r < row && c >= 0 && c < column; }
+
+void LevelChoose::OnClick() {
+    ProgressCalls::PlayButton();
+    if (isLock) {
+        ProgressCalls::Notify("Complete level previwer.");
+        return;
+    }
+    Setting::LEVEL_SELECTED = level;
+    ProgressCalls::LoadScene(Setting::SCENE_GAMEPLAY);
+}

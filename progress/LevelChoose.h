@@ -1,0 +1,47 @@
+#pragma once
+// One level thumbnail on the level-select screen: the level's number within its pack over a
+// miniature of its board, marked locked, open (the next to play) or completed.
+// Its node is named "LevelChoose:<global level index>".
+#include <vector>
+
+#include "board/Index.h"
+#include "board/Level.h"
+#include "engine/Button.h"
+#include "engine/Template.h"
+#include "engine/Text.h"
+
+class CellColor;
+
+class LevelChoose : public engine::Button {
+public:
+    // Layout units between the centres of two squares of the miniature.
+    static constexpr float kSquare = 15;
+
+    int level = 0;
+    engine::Node* content = nullptr;
+    engine::Template<CellColor> cellColor;
+    std::vector<std::vector<CellColor*>> gridCell;
+    int row = 0;
+    int column = 0;
+    engine::Color color1 = engine::Color::FromRgb(0xbfe3f7);
+    engine::Color color2 = engine::Color::FromRgb(0x1f6fb8);
+    engine::Color colorBG = engine::Color::FromRgb(0x6f8296);
+    engine::Image* imgBg = this;
+    engine::Text* txtNumberLevel = nullptr;
+    engine::Node* complete = nullptr;
+    bool isLock = false;
+    // Largest side, in layout units, the miniature may take; bigger boards are drawn smaller.
+    float contentFit = 0;
+
+    void SetLevel(const Level& _level, int lv, int numberLv);
+    CellColor* GetCell();
+    CellColor* GetCell(Index index) const;
+    bool IsVisible(int r, int c) const;
+
+protected:
+    void OnClick() override;
+
+private:
+    void SetBG();
+    void FitContent();
+};

@@ -1,0 +1,71 @@
+#include "progress/LevelScene.h"
+
+#include "engine/App.h"
+#include "engine/Canvas.h"
+#include "progress/CellColor.h"
+#include "progress/GridLayout.h"
+#include "progress/LevelChoose.h"
+#include "progress/LevelController.h"
+#include "progress/UiKit.h"
+#include "shell/Velk_Lib.h"
+
+namespace {
+
+// Six across, eight down: a whole pack on one screen, room for the banner below.
+constexpr engine::Vec2 kThumb{112, 122};
+constexpr engine::Vec2 kThumbGap{6, 6};
+constexpr int kColumns = 6;
+constexpr float kTopBar = 140;
+
+std::unique_ptr<CellColor> MakeSquare() {
+    auto square = std::make_unique<CellColor>();
+    square->SetName("CellColor");
+    square->picture = "level_thumb_square";
+    square->sizeDelta = {LevelChoose::kSquare - 1, LevelChoose::kSquare - 1};
+    square->SetActive(false);
+    return square;
+}
+
+std::unique_ptr<LevelChoose> MakeThumbnail() {
+    auto thumb = std::make_unique<LevelChoose>();
+    thumb->SetName("LevelChoose");
+    thumb->picture = "level_thumb_bg";
+    thumb->sizeDelta = kThumb;
+    thumb->txtNumberLevel = UiKit::AddText(*thumb, "txtNumberLevel", "", 24, {0, 42}, {100, 30}, UiKit::kInk);
+    thumb->txtNumberLevel->bold = true;
+    auto* content = thumb->CreateChild<engine::RectNode>("content");
+    UiKit::Place(*content, {0, -12}, {0, 0});
+    content->SetLocalScale(0.6f);
+    thumb->content = content;
+    thumb->contentFit = 84;
+    thumb->cellColor = engine::Template<CellColor>(MakeSquare);
+    thumb->complete = UiKit::AddImage(*thumb, "complete", "mark_completed", {38, 42}, {34, 34});
+    thumb->complete->SetActive(false);
+    return thumb;
+}
+
+}  // namespace
+
+void LevelScene::Register(engine::App& app) { app.RegisterScene(kSceneName, Build); }
+
+void LevelScene::Build(engine::App& app, engine::Node& root) {
+    auto* controller = root.CreateChild<LevelController>("LevelController");
+    engine::Canvas* canvas = UiKit::AddScreen(app, root);
+
+    UiKit::AddBar(*canvas, "imgTopBar", "top_bar", kTopBar, 1);
+    controller->txtNamePack = UiKit::AddText(*canvas, "txtNamePack", "", 46, {0, 572}, {440, 80});
+    controller->txtNamePack->bold = true;
+    auto* back = UiKit::AddButton(*canvas, "BtnBack", "btn_back", {-290, 572}, {100, 100});
+    back->onClick.AddListener([controller] { controller->BtnBack(); });
+
+    const float gridHeight = 8 * kThumb.y + 7 * kThumbGap.y;
+    const float gridTop = 640 - kTopBar - 16;
+    auto* grid = canvas->CreateChild<GridLayout>("contents");
+    UiKit::Place(*grid, {0, gridTop - gridHeight * 0.5f}, {720, gridHeight});
+    grid->cellSize = kThumb;
+    grid->spacing = kThumbGap;
+    grid->columns = kColumns;
+    controller->contents = grid;
+    controller->objLevelChoose = engine::Template<LevelChoose>(MakeThumbnail);
+    if (Velk_Lib::velk_Lib) controller->dataLevel = &Velk_Lib::velk_Lib->dataLevel;
+}

@@ -1,0 +1,41 @@
+#include "progress/Packs.h"
+
+#include <string>
+
+#include "board/DataScriptTable.h"
+#include "progress/ProgressCalls.h"
+#include "progress/Setting.h"
+
+namespace {
+// The pack past the last playable level: always locked, its text as laid out.
+constexpr int kComingPack = 8;
+}  // namespace
+
+void Packs::SetPack() {
+    const int current = Setting::GetInPrefab(Setting::LEVEL_CURRENT, 0);
+    const int f = current / kLevelsPerPack;
+    const int r = current % kLevelsPerPack;
+    float done = 0;
+    if (f > pack) {
+        done = kLevelsPerPack;
+        if (txtNumberlevel) txtNumberlevel->SetText("48/48");
+    } else if (f == pack) {
+        done = static_cast<float>(r);
+        if (txtNumberlevel) txtNumberlevel->SetText(std::to_string(r) + "/48");
+    } else if (pack < kComingPack && txtNumberlevel) {
+        txtNumberlevel->SetText("0/48");
+    }
+    locked = f < pack;
+    if (objLock) objLock->SetActive(locked);
+    if (imgProgress) imgProgress->fillAmount = done / kLevelsPerPack;
+}
+
+void Packs::OnClick() {
+    ProgressCalls::PlayButton();
+    if (locked) {
+        ProgressCalls::Notify("You must unlock levels in order.");
+        return;
+    }
+    Setting::PACK_SELECTED = pack;
+    ProgressCalls::LoadScene(Setting::SCENE_LEVEL);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The few app-wide services the home and level-select screens call: the hub (scene loading, notices,
+// the banner until the ad controller is wired in), the launch doors and the sound controller. Each
+// call does nothing when its service is absent (a screen built alone in a test).
+#include <string>
+
+class ProgressCalls {
+public:
+    ProgressCalls() = delete;
+
+    static void PlayButton();
+    static void PlayGamePlayMusic();
+    static void LoadScene(const std::string& name);
+    static void UnloadScene();
+    static void Notify(const std::string& text);
+    static void ShowBanner();
+    static void HideBanner();
+    // The first screen after launch opens the doors.
+    static void OpenFirstScreen();
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The notice popup: one message with an OK button. A notice asked for while one is up or still
+// closing is dropped, not queued.
+//   Velk_Lib::velk_Lib->notify->ShowNotify("Not enought coin");
+#include <string>
+
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+
+class NotifyPopup : public engine::Canvas {
+public:
+    static constexpr int kSortingOrder = 40;
+
+    engine::Image* objPopup = nullptr;
+    engine::Text* txtNotify = nullptr;
+    bool isShow = false;
+
+    // Builds the popup (hidden) under parent: dimming panel, panel, txtNotify, button "BtnOK".
+    static NotifyPopup* Create(engine::Node& parent);
+
+    void ShowNotify(const std::string& text);
+    void BtnOK();
+};

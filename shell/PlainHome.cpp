@@ -1,0 +1,41 @@
+#include "shell/PlainHome.h"
+
+#include <algorithm>
+
+#include "engine/App.h"
+#include "engine/Canvas.h"
+#include "progress/Setting.h"
+#include "shell/ScreenEntry.h"
+#include "shell/ShellLayout.h"
+#include "shell/SoundController.h"
+#include "shell/Velk_Lib.h"
+
+namespace {
+
+constexpr int kLastLevel = 382;
+
+}  // namespace
+
+void PlainHome::Register(engine::App& app) { app.RegisterScene(Setting::SCENE_HOME, Build); }
+
+void PlainHome::Build(engine::App& app, engine::Node& root) {
+    app.MainCamera().backgroundColor = engine::Color::FromRgb(0x0d1b2a);
+    auto* home = root.CreateChild<PlainHome>("PlainHome");
+    root.CreateChild<ScreenEntry>("ScreenEntry");
+    auto* canvas = root.CreateChild<engine::Canvas>("Canvas");
+    auto* bg = shell_layout::AddImage(*canvas, "imgBackground", "screen_bg", {}, {});
+    bg->Stretch();
+    bg->raycastTarget = false;
+    shell_layout::AddText(*canvas, "txtTitle", "Frostline", 96, {0, 380}, {680, 160})->bold = true;
+    auto* play = shell_layout::AddButton(*canvas, "BtnPlay", "Play", {0, -200}, {360, 130});
+    play->picture = "btn_bg_green";
+    play->onClick.AddListener([home] { home->BtnPlay(); });
+    if (SoundController::instance) SoundController::instance->PlayMusic(TypeMusic::home);
+}
+
+void PlainHome::BtnPlay() {
+    if (SoundController::instance) SoundController::instance->PlaySound(TypeSound::button);
+    Setting::LEVEL_SELECTED = std::clamp(Setting::GetInPrefab(Setting::LEVEL_CURRENT, 0), 0, kLastLevel);
+    Setting::PACK_SELECTED = Setting::LEVEL_SELECTED / 48;
+    if (Velk_Lib::velk_Lib) Velk_Lib::velk_Lib->LoadScene(Setting::SCENE_GAMEPLAY);
+}

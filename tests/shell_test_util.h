@@ -1,0 +1,80 @@
+#pragma once
+// A whole launch in memory for the shell suites: the start-up scene over a MemoryStore, a clock
+// fixed at 2026-01-31 08:00:00, and
+// fixed 1/60 s frames.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/LevelJson.h"
+#include "engine/App.h"
+#include "engine/Clock.h"
+#include "engine/MemoryStore.h"
+#include "engine/NullBackend.h"
+#include "pieces/PoolingManager.h"
+#include "progress/Setting.h"
+#include "shell/Loading.h"
+#include "shell/SoundController.h"
+#include "shell/StartUp.h"
+#include "shell/Velk_Lib.h"
+
+namespace shelltest {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Remembers the order of the writes; `limit` writes are kept, the rest are lost as in a crash.
+class RecordingStore : public engine::MemoryStore {
+public:
+    std::vector<std::string> writes;
+    int limit = -1;
+    void SetInt(const std::string& key, int value) override {
+        if (Keep(key)) engine::MemoryStore::SetInt(key, value);
+    }
+    void SetString(const std::string& key, const std::string& value) override {
+        if (Keep(key)) engine::MemoryStore::SetString(key, value);
+    }
+
+private:
+    bool Keep(const std::string& key) {
+        writes.push_back(key);
+        return limit < 0 || static_cast<int>(writes.size()) <= limit;
+    }
+};
+
+class Launch {
+public:
+    engine::NullPlatform platform;  // records the addresses it opens
+    std::unique_ptr<engine::App> app;
+    StartUpOptions options;
+    std::vector<std::string> calls;  // what the hub asked of the ad controller and analytics
+
+    explicit Launch(engine::KeyValueStore& store) {
+        app = std::make_unique<engine::App>(engine::Backend{nullptr, nullptr, &platform});
+        app->SetClock(std::make_unique<engine::SimClock>(engine::DateTime::FromFields(2026, 1, 31, 8, 0, 0)));
+        options.resourcesDir = FL_TEST_DATA_DIR "/shell";
+        options.services.initAds = [this] { calls.push_back("Init"); };
+        options.services.hideBanner = [this] { calls.push_back("HideBanner"); };
+        options.services.logEventGame = [this](const std::string& name) { calls.push_back("Log " + name); };
+        this->store = &store;
+    }
+    ~Launch() {
+        app.reset();
+        SoundController::instance = nullptr;
+        Setting::SetStore(nullptr);
+        Setting::ResetRunTime();
+    }
+    // Registers the scenes and asks for the first scene, as main() does; the first Frame builds it.
+    void Start() {
+        StartUp::Launch(*app, *store, options, false);
+        app->LoadSceneAsync(StartUp::FirstScene(options));
+    }
+    void Frames(int n, float dt = kFrame) {
+        for (int i = 0; i < n; ++i) app->Frame(dt);
+    }
+    Velk_Lib& Hub() const { return *Velk_Lib::velk_Lib; }
+
+private:
+    engine::KeyValueStore* store = nullptr;
+};
+
+}  // namespace shelltest
