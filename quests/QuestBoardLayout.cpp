@@ -58,7 +58,9 @@ void QuestBoardLayout::Arrange(QuestController& board) {
     if (shown.empty()) return;
     const engine::Vec2 size = board.Size();
     const float stack = shown.size() * QuestRowView::kSize.y + (shown.size() - 1) * kGap;
-    const float scale = std::clamp(std::min((size.x - 2 * kGap) / QuestRowView::kSize.x, (size.y - kHeader) / stack), 0.1f, 1.0f);
+    const float fitWidth = (size.x - 2 * kMargin) / QuestRowView::kSize.x;
+    const float fitHeight = (size.y - kHeader - kMargin) / stack;
+    const float scale = std::clamp(std::min(fitWidth, fitHeight), 0.1f, 1.0f);
     float top = -kHeader;
     for (Quest* row : shown) {
         row->SetAnchors(kTop, kTop);

@@ -11,8 +11,9 @@ class RectNode;
 
 class QuestBoardLayout {
 public:
-    static constexpr float kHeader = 64;
-    static constexpr float kGap = 10;
+    static constexpr float kHeader = 60;  // the countdown's band
+    static constexpr float kGap = 8;      // between rows
+    static constexpr float kMargin = 22;  // inside the frame's border, at the sides and the bottom
 
     // A board stretched over frame. Without a badge of the host's, the board shows its own in its
     // top right corner.
