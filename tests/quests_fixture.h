@@ -70,6 +70,8 @@ protected:
         app.RegisterScene("Level", [](engine::App&, engine::Node&) {});
     }
     ~QuestsTest() override {
+        // Tearing an App down skips OnDestroy, where the sound controller lets go of its pointer.
+        SoundController::instance = nullptr;
         std::filesystem::remove(eventLog);
         Setting::SetStore(nullptr);
         Setting::ResetRunTime();
