@@ -10,6 +10,7 @@
 #include "progress/HomeController.h"
 #include "progress/HomePages.h"
 #include "progress/UiKit.h"
+#include "quests/HomeQuestLink.h"
 
 namespace {
 
@@ -95,4 +96,5 @@ void HomeScene::Build(engine::App& app, engine::Node& root) {
     AddStrip(*canvas, *home);
     AddTopBar(*canvas, *home);
     AddMenuBar(*canvas, *home);
+    HomeQuestLink::Attach(*home);
 }
