@@ -7,6 +7,7 @@
 #include "progress/ProgressCalls.h"
 #include "quests/QuestBoardLayout.h"
 #include "quests/QuestController.h"
+#include "shell/Velk_Lib.h"
 
 QuestServices HomeQuestLink::appServices;
 
@@ -36,6 +37,11 @@ QuestController* HomeQuestLink::Attach(HomeController& home) {
     auto* link = home.CreateChild<HomeQuestLink>("HomeQuestLink");
     link->home = &home;
     QuestServices services = appServices;
+    // The hub's own ad controller and analytics logger, unless a caller set others.
+    if (Velk_Lib* hub = Velk_Lib::velk_Lib) {
+        if (!services.ads) services.ads = hub->googleMobileAdsController.get();
+        if (!services.fbEvent) services.fbEvent = hub->fbEvent.get();
+    }
     if (!services.notify) services.notify = [](const std::string& text) { ProgressCalls::Notify(text); };
     engine::Node* badge = home.btnQuest ? AddBadge(*home.btnQuest) : nullptr;
     home.questController = QuestBoardLayout::Create(*board, link, std::move(services), badge);
