@@ -11,8 +11,8 @@ class QuestController;
 
 class HomeQuestLink : public engine::Node, public QuestHome {
 public:
-    // The app-wide services every home screen's board uses, set once by whoever makes them (the
-    // hub, with its ad controller and analytics logger). A missing notice goes to the hub's popup.
+    // Services a caller (a test) sets for every home screen's board; what it leaves empty comes
+    // from the hub (its ad controller and analytics logger), a missing notice goes to its popup.
     static QuestServices appServices;
 
     // The board in the quest page's frame "rtQuestBoard"; nullptr (and a log line) without one.
