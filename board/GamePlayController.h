@@ -5,6 +5,9 @@
 //   moves/MoveResolution.cpp       path tracing over the board
 //   moves/Activation.cpp           applying a legal move, showing a refused one, the win test
 //   moves/SwipeInput.cpp           presses, releases and swipes
+//   play/GamePlayScreen.cpp        sound toggle, help text, video offer, counters, back key
+//   play/GameComplete.cpp          the end of a level and the way to the next
+//   play/GamePopups.cpp            the rate and exit popups
 #include <stack>
 #include <string>
 #include <vector>
@@ -119,6 +122,36 @@ public:
     void GetDirection(Cell* cell, float angle);
     static Direction DirectionOfAngle(float angle);
     bool HintBlocks(const Cell* cell) const;
+
+    // --- the screen around the board
+    void SetSound();
+    void ButtonSound();
+    void SetTextLevelHelp();
+    engine::Routine ShowWatchVideo();
+    engine::Routine HandleTimeClick();
+    void HandleBackPopup();
+    void UpdateCoin(int value);
+    void UpdateHint(int value);
+    engine::Routine UpdateText(engine::Text* text, int valueOld, int valueNew);
+
+    // --- completion and level advance
+    engine::Routine ShowGameComplete();
+    void ShowPopupComplete();
+    void NextLevel();
+    void PreViewLevel();
+    void Btn_BackLevel();
+    // The pack progress the completion popup shows, without its markup.
+    static std::string PercentComplete(int numberLevel, int levelCurrent);
+
+    // --- rate and exit popups
+    void ShowRate();
+    void BtnYes();
+    void BtnNo();
+    void HideRate();
+    void ShowExit();
+    void Btn_Yes_Exit();
+    void Btn_No_Exit();
+    void HideExit();
 
 protected:
     void Awake() override;

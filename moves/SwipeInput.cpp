@@ -49,6 +49,7 @@ void GamePlayController::GetDirection(Cell* c, float angle) {
         HandleActive(c);
         // A move that follows a hint is not the player's own.
         if (!isStartGame && !isHint) isStartGame = true;
+        if (CheckGameComplete()) StartRoutine(ShowGameComplete());
     } else {
         c->TapUp();
         PlayGameSound(TypeSound::noMove);
