@@ -57,6 +57,7 @@ void GamePlayController::Awake() {
     SetSound();
     if (numberLevel <= kLastLevel) {
         BuildMap(GetLevel(numberLevel));
+        SetupHintEffects();
         SetTextLevelHelp();
         PlayServices::Get().LogLevelStart(numberLevel + 1);
     }
@@ -78,6 +79,7 @@ void GamePlayController::Start() {
         MultiScene();
     }
     ratioScaleScreen = tfContainerMap->LocalScale().x;
+    if (numberLevel == 0 && Setting::GetInPrefab(Setting::HELP_GAME, 1) == 1) Tutorial();
 }
 
 void GamePlayController::Update(float dt) {

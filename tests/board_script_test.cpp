@@ -46,8 +46,10 @@ protected:
 
 TEST_F(ScriptRun, SwipesSolveTheLevelAndTheDumpShowsIt) {
     const std::string dump = (dir / "dump.json").string();
-    const RunResult run = Frostline("--save-dir " + dir.string() + " --level-file " + Data("board_solve_level.json") +
-                              " --script " + Data("board_solve.script") + " --dump-state " + dump);
+    // Not at index 0, where a fresh save's tutorial would hold some of the blocks.
+    const RunResult run = Frostline("--save-dir " + dir.string() + " --level 1 --level-file " +
+                                    Data("board_solve_level.json") + " --script " + Data("board_solve.script") +
+                                    " --dump-state " + dump);
     ASSERT_EQ(run.status, 0) << run.output;
     std::ifstream in(dump);
     const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
