@@ -1,5 +1,6 @@
 #include "play/GamePlayLayout.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -9,7 +10,9 @@
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "play/Hint.h"
 #include "play/PlayServices.h"
 #include "progress/Setting.h"
 
@@ -20,6 +23,7 @@ using engine::Vec2;
 const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 constexpr float kButtonSize = 120;
 constexpr float kButtonGap = 140;
+constexpr int kBackgroundOrder = -1000;
 const engine::Color kInk = engine::Color::White();
 const engine::Color kSoftInk = engine::Color::FromRgb(0xbfe3ff);
 
@@ -87,12 +91,10 @@ void BuildHelp(engine::Node& canvas, GamePlayController& controller) {
 void BuildBottomBar(engine::Node& canvas, GamePlayController& controller) {
     auto* bar = Picture(canvas, "BottomBar", "bottom_bar", {720, 180}, kBottom, {0, 0});
     const float y = -6;
-    // Undo, restart and hint have their handlers where those features live; they bind by name.
+    // Undo and restart have their handlers where undo lives; they bind by name.
     controller.imgUndo = AddButton(*bar, "Btn_Undo", "btn_undo", {-2 * kButtonGap, y}, nullptr);
     AddButton(*bar, "Btn_Restart", "btn_restart", {-kButtonGap, y}, nullptr);
-    auto* hint = AddButton(*bar, "Btn_Hint", "btn_hint", {0, y}, nullptr);
-    auto* badge = Picture(*hint, "objNumberHint", "hint_badge", {48, 48}, {1, 1}, {6, 6});
-    AddText(*badge, "txtNumberHint", "0", {48, 48}, 26, engine::Color::White(), {0, 1});
+    controller.hint = Place(bar->CreateChild<Hint>("Btn_Hint"), {kButtonSize, kButtonSize}, kCentre, {0, y});
     controller.imgSound = AddButton(*bar, "ButtonSound", "btn_sound_on", {kButtonGap, y}, [&controller] {
         controller.ButtonSound();
     });
@@ -129,8 +131,8 @@ void BuildComplete(engine::Node& canvas, GamePlayController& controller) {
 void BuildRate(engine::Node& canvas, GamePlayController& controller) {
     auto* popup = Popup(canvas, "rtPopupRate", "popup_panel_small", {560, 400});
     popup->SetLocalScale(0.0f);
-    AddText(*popup, "txtRateTitle", "Enjoying the game?", {500, 60}, 40, kInk, {0, 130});
-    AddText(*popup, "txtRateInfo", "Rate it in the store!", {500, 44}, 28, kSoftInk, {0, 80});
+    AddText(*popup, "txtRateTitle", "Enjoying the game?", {500, 60}, 40, kInk, {0, 116});
+    AddText(*popup, "txtRateInfo", "Rate it in the store!", {500, 44}, 28, kSoftInk, {0, 68});
     for (int i = 0; i < 5; ++i)
         Picture(*popup, "RateStar:" + std::to_string(i), "icon_star", {64, 64}, kCentre, {(i - 2) * 76.0f, 10});
     AddButton(*popup, "BtnNo", "btn_close", {-110, -110}, [&controller] { controller.BtnNo(); });
@@ -148,9 +150,23 @@ void BuildExit(engine::Node& canvas, GamePlayController& controller) {
     controller.rtExit = popup;
 }
 
+// Behind the board in the world, covering the camera's view whatever the window's shape.
+void BuildBackground(engine::Node& root) {
+    if (!root.GetApp()) return;
+    const engine::Camera& camera = root.GetApp()->MainCamera();
+    const float height = 2 * camera.orthographicSize;
+    const float width = camera.ScreenHeight() > 0 ? height * camera.ScreenWidth() / camera.ScreenHeight() : 0;
+    const float cover = std::max(1.0f, width / (height * engine::kLayoutWidth / engine::kLayoutHeight));
+    auto* background = root.CreateChild<engine::Sprite>("imgBackground", "screen_bg");
+    background->size = {height * engine::kLayoutWidth / engine::kLayoutHeight * cover, height * cover};
+    background->SetLocalPosition({camera.position.x, camera.position.y, 0});
+    background->sortingOrder = kBackgroundOrder;
+}
+
 }  // namespace
 
 void GamePlayLayout::Build(engine::Node& root, GamePlayController& controller) {
+    BuildBackground(root);
     auto* canvas = root.CreateChild<engine::Canvas>("GamePlayCanvas");
     BuildTopBar(*canvas, controller);
     BuildHelp(*canvas, controller);
@@ -162,21 +178,9 @@ void GamePlayLayout::Build(engine::Node& root, GamePlayController& controller) {
     BuildComplete(*canvas, controller);
     BuildRate(*canvas, controller);
     BuildExit(*canvas, controller);
-    ShowHintCount(controller, Setting::GetInPrefab(Setting::HINT, 0));
 }
 
 void GamePlayLayout::ShowSoundIcon(GamePlayController& controller) {
     if (!controller.imgSound || controller.spriteSound.size() < 2) return;
     controller.imgSound->picture = controller.spriteSound[controller.isSound ? 1 : 0];
-}
-
-void GamePlayLayout::ShowHintCount(GamePlayController& controller, int value) {
-    engine::App* app = controller.GetApp();
-    if (!app) return;
-    auto* icon = app->FindNodeAs<engine::Image>("Btn_Hint", true);
-    engine::Node* badge = app->FindNode("objNumberHint", true);
-    auto* count = app->FindNodeAs<engine::Text>("txtNumberHint", true);
-    if (icon) icon->picture = value > 0 ? "btn_hint" : "btn_hint_empty";
-    if (badge) badge->SetActive(value > 0);
-    if (count) count->SetText(std::to_string(value));
 }

@@ -24,6 +24,4 @@ public:
     static void Build(engine::Node& root, GamePlayController& controller);
     // The sound toggle's icon for the controller's isSound.
     static void ShowSoundIcon(GamePlayController& controller);
-    // The hint button's icon and count badge for a hint count.
-    static void ShowHintCount(GamePlayController& controller, int value);
 };

@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "play/GamePlayLayout.h"
+#include "play/Hint.h"
 #include "play/PlayServices.h"
 #include "progress/Setting.h"
 #include "shell/Velk_Lib.h"
@@ -84,7 +85,7 @@ void GamePlayController::UpdateCoin(int value) {
 
 void GamePlayController::UpdateHint(int value) {
     Setting::SetInPrefab(Setting::HINT, Setting::GetInPrefab(Setting::HINT, 0) + value);
-    GamePlayLayout::ShowHintCount(*this, Setting::GetInPrefab(Setting::HINT, 0));
+    if (hint) hint->SetHint(Setting::GetInPrefab(Setting::HINT, 0));
 }
 
 engine::Routine GamePlayController::UpdateText(engine::Text* text, int valueOld, int valueNew) {

@@ -27,6 +27,7 @@ TEST_F(RatePopup, OfferedOnTheFifthSolvedLevelOfARunOnly) {
         Setting::IS_RATE = c.isRate;
         Setting::TIME_COMPLETE = c.solvedBefore;
         SolveOne();
+        EXPECT_EQ(Count(TakeSounds(), "showpopup"), 0);  // the rate popup comes in silently
         EXPECT_EQ(board->rtPopupRate->ActiveSelf(), c.rate) << c.solvedBefore;
         EXPECT_EQ(board->rtPopupComplete->ActiveSelf(), !c.rate) << c.solvedBefore;
         EXPECT_EQ(Setting::IS_RATE, c.isRate && !c.rate);
@@ -37,7 +38,7 @@ TEST_F(RatePopup, AcceptingRatesThenTheCompletionPopupFollows) {
     Setting::IS_RATE = true;
     Setting::TIME_COMPLETE = 4;
     SolveOne();
-    TakeSounds();  // opening the rate popup plays nothing of its own
+    TakeSounds();
     Frames(29);
     EXPECT_EQ(board->popupShow, PopupShow::none);
     Frames(1);
