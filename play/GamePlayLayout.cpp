@@ -82,8 +82,9 @@ void BuildTopBar(engine::Node& canvas, GamePlayController& controller) {
 
 void BuildHelp(engine::Node& canvas, GamePlayController& controller) {
     const float top = GamePlayLayout::kBannerHeight + 140 + 16;
+    // The panel's picture has a bulb at its left end: the text keeps clear of it.
     auto* panel = Picture(canvas, "objHelp", "help_panel", {660, 120}, kTop, {0, -top});
-    controller.txtHelp = AddText(*panel, "txtHelp", "", {600, 100}, 28, engine::Color::White(), {0, 0});
+    controller.txtHelp = AddText(*panel, "txtHelp", "", {560, 100}, 28, engine::Color::White(), {35, 0});
     panel->SetActive(false);
     controller.objHelp = panel;
 }

@@ -29,6 +29,7 @@ protected:
         PlayServices& services = PlayServices::Get();
         services.requestInterstitial = [this] { calls.push_back("interstitial"); };
         services.logLevelWin = [this](const std::string& level) { calls.push_back("win " + level); };
+        services.notify = [this](const std::string& text) { calls.push_back("notice " + text); };
         services.completeCell = [this](Cell& c, float delay) { bounces.emplace_back(&c, delay); };
         services.isRewardVideoLoaded = [this] { return videoLoaded; };
         services.loadScene = [this](const std::string& name) {

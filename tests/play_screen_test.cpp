@@ -113,4 +113,15 @@ TEST_F(PlayTest, AnimationTimeRunsDownEveryFrame) {
     EXPECT_NEAR(board->timeCount, 0.25f, 1e-4f);
 }
 
+TEST_F(PlayTest, PastTheLastLevelNoBoardButANotice) {
+    OpenMap({"1."}, GamePlayController::kLastLevel + 1);
+    EXPECT_EQ(board->row, 0);
+    EXPECT_TRUE(board->listCellActive.empty());
+    EXPECT_EQ(calls, (std::vector<std::string>{"notice Coming Soon..."}));
+    // The screen can still be left.
+    Back();
+    Frames(30);
+    EXPECT_EQ(board->popupShow, PopupShow::popup_pause);
+}
+
 }  // namespace
