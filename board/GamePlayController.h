@@ -177,7 +177,6 @@ protected:
 private:
     // Position in listHelp of the next step that is not blank, from indexHelp on.
     std::optional<size_t> NextHelpStep() const;
-    void RefreshHint();
     void TutorialPress(Cell* taught);
     void TutorialDrag(Cell* taught);
     void HoldTutorialCells(bool held);

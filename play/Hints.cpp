@@ -6,7 +6,6 @@
 #include "board/GameSound.h"
 #include "engine/Sprite.h"
 #include "play/DirectionMarker.h"
-#include "play/Hint.h"
 #include "play/PlayServices.h"
 #include "progress/Setting.h"
 
@@ -67,8 +66,7 @@ void GamePlayController::Btn_Hint() {
     }
     isHint = true;
     Setting::SetInPrefab(kQuestUseHint, Setting::GetInPrefab(kQuestUseHint, 0) + 1);
-    Setting::SetInPrefab(Setting::HINT, Setting::GetInPrefab(Setting::HINT, 0) - 1);
-    RefreshHint();
+    UpdateHint(-1);
     indexCell = level.listHelp[*next];
     indexHelp = static_cast<int>(*next) + 1;
     cellHelp = target;
@@ -84,11 +82,4 @@ void GamePlayController::SetEffectHint(Cell* c, Direction dir) {
     tfEffectHint->SetActive(true);
 }
 
-void GamePlayController::UpdateHintReward() {
-    Setting::SetInPrefab(Setting::HINT, Setting::GetInPrefab(Setting::HINT, 0) + 1);
-    RefreshHint();
-}
-
-void GamePlayController::RefreshHint() {
-    if (hint) hint->SetHint(Setting::GetInPrefab(Setting::HINT, 0));
-}
+void GamePlayController::UpdateHintReward() { UpdateHint(1); }

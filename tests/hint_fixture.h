@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "board_fixture.h"
-#include "engine/Canvas.h"
 #include "engine/Text.h"
 #include "moves/InputHandle.h"
 #include "play/Hint.h"
@@ -35,14 +34,8 @@ protected:
         Open(level, index);
     }
 
-    // The screen's hint button; a screen without one gets a bare one, as the layout would place it.
-    Hint& Widget() {
-        if (!board->hint) {
-            auto* canvas = board->CreateChild<engine::Canvas>("TestCanvas");
-            board->hint = canvas->CreateChild<Hint>("Btn_Hint");
-        }
-        return *board->hint;
-    }
+    // The screen's hint button, as its layout placed it.
+    Hint& Widget() { return *board->hint; }
     void PressHint() {
         Widget().Click();
         Frames(1);

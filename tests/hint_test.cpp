@@ -24,6 +24,7 @@ protected:
     }
     void OpenLevel(std::vector<IndexHelp> solution = {kStepOne, kStepTwo}) {
         OpenWithSolution(kMap, std::move(solution));
+        ASSERT_NE(board->hint, nullptr);
         TakeSounds();
     }
     bool MarkerShown() { return board->tfEffectHint->ActiveSelf(); }
