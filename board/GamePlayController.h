@@ -11,6 +11,7 @@
 //   play/GamePlayScreen.cpp        sound toggle, help text, video offer, counters, back key
 //   play/GameComplete.cpp          the end of a level and the way to the next
 //   play/GamePopups.cpp            the rate and exit popups
+//   play/Undo.cpp                  the undo and restart buttons
 #include <optional>
 #include <stack>
 #include <string>
@@ -167,6 +168,12 @@ public:
     void Btn_Yes_Exit();
     void Btn_No_Exit();
     void HideExit();
+
+    // --- undo and restart
+    void Btn_Undo();
+    void Btn_Restart();
+    void RevertCells(const std::vector<Cell*>& listCells, bool isFire);
+    void EffectBtnUndo();
 
 protected:
     void Awake() override;

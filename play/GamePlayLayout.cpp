@@ -92,9 +92,11 @@ void BuildHelp(engine::Node& canvas, GamePlayController& controller) {
 void BuildBottomBar(engine::Node& canvas, GamePlayController& controller) {
     auto* bar = Picture(canvas, "BottomBar", "bottom_bar", {720, 180}, kBottom, {0, 0});
     const float y = -6;
-    // Undo and restart have their handlers where undo lives; they bind by name.
-    controller.imgUndo = AddButton(*bar, "Btn_Undo", "btn_undo", {-2 * kButtonGap, y}, nullptr);
-    AddButton(*bar, "Btn_Restart", "btn_restart", {-kButtonGap, y}, nullptr);
+    controller.imgUndo = AddButton(*bar, "Btn_Undo", "btn_undo", {-2 * kButtonGap, y}, [&controller] {
+        controller.Btn_Undo();
+    });
+    controller.EffectBtnUndo();
+    AddButton(*bar, "Btn_Restart", "btn_restart", {-kButtonGap, y}, [&controller] { controller.Btn_Restart(); });
     controller.hint = Place(bar->CreateChild<Hint>("Btn_Hint"), {kButtonSize, kButtonSize}, kCentre, {0, y});
     controller.imgSound = AddButton(*bar, "ButtonSound", "btn_sound_on", {kButtonGap, y}, [&controller] {
         controller.ButtonSound();

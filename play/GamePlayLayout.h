@@ -2,9 +2,8 @@
 // The game-play screen's canvas around the board, on the 720 × 1280 layout: banner space and the
 // top bar (level title, pack, coins, video offer), the help panel, the bottom bar (undo, restart,
 // hint with its badge, sound, exit) and the three popups over a dimming panel. It fills the
-// controller's widget fields and binds the buttons whose handlers the controller has; buttons
-// are named after their handlers ("Btn_Undo", "NextLevel"), so other code finds them by name:
-//   app.FindNodeAs<engine::Button>("Btn_Undo", true)->onClick.AddListener(...);
+// controller's widget fields and binds the buttons to the controller's handlers; buttons are named
+// after their handlers ("Btn_Undo", "NextLevel") so that scripts press them by name.
 #include "engine/Math.h"
 
 class GamePlayController;

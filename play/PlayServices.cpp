@@ -1,9 +1,48 @@
 #include "play/PlayServices.h"
 
+#include "board/Cell.h"
 #include "engine/App.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "play/InterstitialAds.h"
 #include "progress/Setting.h"
+#include "shell/NotifyPopup.h"
+#include "shell/Velk_Lib.h"
+
+namespace {
+
+// The hub's own scene loading (with its overlay) and store page once it has them; until then the
+// engine's switch and the stored flag alone.
+template <class Hub>
+bool HubLoadScene(Hub* hub, const std::string& name) {
+    if constexpr (requires { hub->LoadScene(name); }) {
+        if (hub) {
+            hub->LoadScene(name);
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class Hub>
+void HubUnloadScene(Hub* hub) {
+    if constexpr (requires { hub->UnloadScene(); }) {
+        if (hub) hub->UnloadScene();
+    }
+}
+
+template <class Hub>
+bool HubRate(Hub* hub) {
+    if constexpr (requires { hub->Rate(); }) {
+        if (hub) {
+            hub->Rate();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 PlayServices& PlayServices::Get() {
     static PlayServices services;
@@ -15,17 +54,22 @@ void PlayServices::Reset() { Get() = PlayServices{}; }
 void PlayServices::LoadScene(engine::App& app, const std::string& name) const {
     if (loadScene)
         loadScene(name);
-    else
+    else if (!HubLoadScene(Velk_Lib::velk_Lib, name))
         app.LoadSceneAsync(name);
 }
 
 void PlayServices::UnloadScene() const {
-    if (unloadScene) unloadScene();
+    if (unloadScene)
+        unloadScene();
+    else
+        HubUnloadScene(Velk_Lib::velk_Lib);
 }
 
 void PlayServices::Notify(const std::string& text) const {
     if (notify)
         notify(text);
+    else if (Velk_Lib::velk_Lib && Velk_Lib::velk_Lib->notify)
+        Velk_Lib::velk_Lib->notify->ShowNotify(text);
     else
         engine::Log::Info("Notice: " + text);
 }
@@ -33,7 +77,7 @@ void PlayServices::Notify(const std::string& text) const {
 void PlayServices::Rate() const {
     if (rate)
         rate();
-    else
+    else if (!HubRate(Velk_Lib::velk_Lib))
         Setting::SetInPrefab(Setting::KEY_RATE_APP, 1);
 }
 
@@ -44,6 +88,8 @@ void PlayServices::ShowBanner() const {
 void PlayServices::RequestInterstitial() const {
     if (requestInterstitial)
         requestInterstitial();
+    else if (Velk_Lib::velk_Lib && Velk_Lib::velk_Lib->interstitialAds)
+        Velk_Lib::velk_Lib->interstitialAds->ShowInterstitialAd();
     else
         engine::Log::Info("Ads: interstitial asked for");
 }
@@ -65,7 +111,10 @@ void PlayServices::LogLevelWin(int levelNumber) const {
 }
 
 void PlayServices::CompleteCell(Cell& cell, float delay) const {
-    if (completeCell) completeCell(cell, delay);
+    if (completeCell)
+        completeCell(cell, delay);
+    else
+        cell.Complete(delay);
 }
 
 std::string PlayServices::NamePack(int pack) const {

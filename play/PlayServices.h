@@ -14,6 +14,8 @@ class Node;
 }  // namespace engine
 
 struct PlayServices {
+    // Where the hub has the call (LoadScene, UnloadScene, Rate, notify, interstitialAds), an empty
+    // one goes to the hub; without it, to the fallback noted.
     std::function<void(const std::string&)> loadScene;        // else the App's LoadSceneAsync
     std::function<void()> unloadScene;                        // else nothing (no loading overlay)
     std::function<void(const std::string&)> notify;           // else a log line
@@ -23,7 +25,7 @@ struct PlayServices {
     std::function<bool()> isRewardVideoLoaded;                // else false: no offer is made
     std::function<void(const std::string&)> logLevelStart;    // "StartLevel"; else a log line
     std::function<void(const std::string&)> logLevelWin;      // "Complete"; else a log line
-    std::function<void(Cell&, float)> completeCell;           // the cell's bounce; else nothing
+    std::function<void(Cell&, float)> completeCell;           // else the cell's own bounce
     std::function<std::string(int)> namePack;                 // a pack's display name; else "Pack N"
     // Makes the video offer as a child of parent (hidden, not yet live); else a plain picture.
     std::function<engine::Node*(engine::Node& parent)> makeVideoOffer;

@@ -10,6 +10,9 @@
 #include "board/SpriteManager.h"
 #include "engine/Node.h"
 
+class InterstitialAds;
+class NotifyPopup;
+
 class Velk_Lib : public engine::Node {
 public:
     static Velk_Lib* velk_Lib;
@@ -17,6 +20,9 @@ public:
     DataScriptTable dataLevel;
     SpriteManager spriteManager;
     std::map<int, std::string> dataHelp;  // level index -> help text
+    NotifyPopup* notify = nullptr;
+    // The ad controller as far as the game-play screen asks it; none until ads are wired in.
+    InterstitialAds* interstitialAds = nullptr;
 
     Velk_Lib();
     ~Velk_Lib() override;
