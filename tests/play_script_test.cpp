@@ -2,28 +2,17 @@
 // its texts, then NextLevel opens the next index with the frontier moved on.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include "program_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-int Frostline(const std::string& arguments, std::string& output) {
-    const std::string command = std::string(FL_BIN_DIR) + "/frostline --headless " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    std::array<char, 512> buffer;
-    while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    const int raw = pclose(pipe);
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
 
 nlohmann::json Read(const fs::path& file) {
     std::ifstream in(file);
@@ -41,12 +30,10 @@ TEST(PlayScript, SolvedLevelShowsTheCompletionPopupAndNextLevelMovesOn) {
                                       << "screenshot " << (dir / "complete.png").string() << "\n"
                                       << "dump " << (dir / "complete.json").string() << "\n"
                                       << "click NextLevel\nframes 2\n";
-    std::string output;
-    const int status = Frostline("--save-dir " + dir.string() + " --level 5 --level-file " + data +
-                                     "/board_solve_level.json --script " + (dir / "run.script").string() +
-                                     " --dump-state " + (dir / "next.json").string(),
-                                 output);
-    ASSERT_EQ(status, 0) << output;
+    const programtest::ProgramRun run = programtest::RunFrostline(
+        "--save-dir " + dir.string() + " --level 5 --level-file " + data + "/board_solve_level.json --script " +
+        (dir / "run.script").string() + " --dump-state " + (dir / "next.json").string());
+    ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_GT(fs::file_size(dir / "complete.png"), 0u);
 
     const nlohmann::json complete = Read(dir / "complete.json");
