@@ -42,6 +42,13 @@ bool HubRate(Hub* hub) {
     return false;
 }
 
+template <class Hub>
+void HubShowBanner(Hub* hub) {
+    if constexpr (requires { hub->services.ShowBanner(); }) {
+        if (hub) hub->services.ShowBanner();
+    }
+}
+
 }  // namespace
 
 PlayServices& PlayServices::Get() {
@@ -82,7 +89,10 @@ void PlayServices::Rate() const {
 }
 
 void PlayServices::ShowBanner() const {
-    if (showBanner) showBanner();
+    if (showBanner)
+        showBanner();
+    else
+        HubShowBanner(Velk_Lib::velk_Lib);
 }
 
 void PlayServices::RequestInterstitial() const {

@@ -14,8 +14,8 @@ class Node;
 }  // namespace engine
 
 struct PlayServices {
-    // Where the hub has the call (LoadScene, UnloadScene, Rate, notify, interstitialAds), an empty
-    // one goes to the hub; without it, to the fallback noted.
+    // Where the hub has the call (LoadScene, UnloadScene, Rate, notify, interstitialAds,
+    // services.ShowBanner), an empty one goes to the hub; without it, to the fallback noted.
     std::function<void(const std::string&)> loadScene;        // else the App's LoadSceneAsync
     std::function<void()> unloadScene;                        // else nothing (no loading overlay)
     std::function<void(const std::string&)> notify;           // else a log line
