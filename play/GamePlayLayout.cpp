@@ -61,8 +61,16 @@ engine::Text* AddText(engine::Node& parent, const std::string& name, const std::
     return label;
 }
 
+// Bars span a window wider than the layout; what they hold stays centred.
+void StretchAcross(engine::RectNode& bar) {
+    bar.anchorMin.x = 0;
+    bar.anchorMax.x = 1;
+    bar.sizeDelta.x = 0;
+}
+
 void BuildTopBar(engine::Node& canvas, GamePlayController& controller) {
     auto* bar = Picture(canvas, "TopBar", "top_bar", {720, 140}, kTop, {0, -GamePlayLayout::kBannerHeight});
+    StretchAcross(*bar);
     const int number = Setting::LEVEL_SELECTED;
     AddText(*bar, "txtLevel", "Level " + std::to_string(number % kLevelsPerPack + 1), {320, 60}, 46,
             engine::Color::White(), {0, 16});
@@ -91,6 +99,7 @@ void BuildHelp(engine::Node& canvas, GamePlayController& controller) {
 
 void BuildBottomBar(engine::Node& canvas, GamePlayController& controller) {
     auto* bar = Picture(canvas, "BottomBar", "bottom_bar", {720, 180}, kBottom, {0, 0});
+    StretchAcross(*bar);
     const float y = -6;
     controller.imgUndo = AddButton(*bar, "Btn_Undo", "btn_undo", {-2 * kButtonGap, y}, [&controller] {
         controller.Btn_Undo();
