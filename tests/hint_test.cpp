@@ -181,6 +181,29 @@ TEST_F(HintRequest, TheHintedBlockSwipedAnotherWayKeepsTheHint) {
     EXPECT_TRUE(MarkerShown());
 }
 
+TEST_F(HintRequest, UndoWaitsForTheHintAndNeverRewindsIt) {
+    store.SetInt(Setting::HINT, 5);
+    store.SetInt(Setting::COIN_CURRENT, 3);
+    OpenLevel();
+    PressHint();
+    SwipeBy(0, 0, Direction::right);
+    PressHint();
+    board->Btn_Undo();  // refused while the hint waits
+    EXPECT_EQ(board->step, 1);
+    EXPECT_EQ(Stored(Setting::COIN_CURRENT), 3);
+
+    SwipeBy(1, 0, Direction::right);
+    board->Btn_Undo();
+    board->Btn_Undo();
+    ASSERT_EQ(board->step, 0);
+    EXPECT_FALSE(board->isStartGame);
+    TakeSounds();
+    PressHint();  // past the last step: the undone moves are not hinted again
+    EXPECT_EQ(TakeSounds(), (Sounds{"button", "noMove"}));
+    EXPECT_EQ(board->indexHelp, 2);
+    EXPECT_EQ(Stored(Setting::HINT), 3);
+}
+
 TEST_F(HintRequest, AVideoRewardAddsExactlyOneAndShowsTheBadgeAgain) {
     OpenLevel();
     ASSERT_FALSE(Widget().objNumberHint->ActiveSelf());
