@@ -5,12 +5,15 @@
 #include "board/DataScriptTable.h"
 #include "engine/App.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "pieces/Fire.h"
 #include "pieces/Ice.h"
 #include "pieces/PoolingManager.h"
 #include "pieces/StopBlock.h"
 #include "play/GamePlayAutomation.h"
+#include "play/PlayServices.h"
 #include "progress/Setting.h"
+#include "shell/SoundController.h"
 #include "shell/Velk_Lib.h"
 
 GamePlayController* GamePlayController::gamePlayController = nullptr;
@@ -47,14 +50,28 @@ void GamePlayController::Awake() {
     gamePlayController = this;
     numberLevel = Setting::LEVEL_SELECTED;
     Setting::PACK_SELECTED = numberLevel / kLevelsPerPack;
+    if (txtCoin) txtCoin->SetText(std::to_string(Setting::GetInPrefab(Setting::COIN_CURRENT, 0)));
     popupShow = PopupShow::none;
     click = false;
-    if (numberLevel <= kLastLevel) BuildMap(GetLevel(numberLevel));
+    PlayServices::Get().ShowBanner();
+    SetSound();
+    if (numberLevel <= kLastLevel) {
+        BuildMap(GetLevel(numberLevel));
+        SetupHintEffects();
+        SetTextLevelHelp();
+        PlayServices::Get().LogLevelStart(numberLevel + 1);
+    }
     GamePlayAutomation::Lend(*this);
 }
 
 void GamePlayController::Start() {
-    if (numberLevel > kLastLevel) return;
+    if (SoundController::instance) SoundController::instance->PlayMusic(TypeMusic::gameplay);
+    PlayServices::Get().UnloadScene();
+    if (!isTexHelp) StartRoutine(ShowWatchVideo());
+    if (numberLevel > kLastLevel) {
+        PlayServices::Get().Notify("Coming Soon...");
+        return;
+    }
     ScaleMap();
     const engine::Camera& camera = GetApp()->MainCamera();
     if (camera.ScreenWidth() > 0 &&
@@ -62,10 +79,12 @@ void GamePlayController::Start() {
         MultiScene();
     }
     ratioScaleScreen = tfContainerMap->LocalScale().x;
+    if (numberLevel == 0 && Setting::GetInPrefab(Setting::HELP_GAME, 1) == 1) Tutorial();
 }
 
 void GamePlayController::Update(float dt) {
     if (timeCount > 0) timeCount -= dt;
+    if (GetApp()->GetInput().BackPressed()) HandleBackPopup();
 }
 
 const Level& GamePlayController::GetLevel(int number) {

@@ -5,7 +5,14 @@
 //   moves/MoveResolution.cpp       path tracing over the board
 //   moves/Activation.cpp           applying a legal move, showing a refused one, the win test
 //   moves/SwipeInput.cpp           presses, releases and swipes
+//   play/Hints.cpp                 hint requests and the hint marker
+//   play/DirectionMarker.cpp       the direction arrow after a swipe
+//   play/Tutorial.cpp              the first level's demonstration
+//   play/GamePlayScreen.cpp        sound toggle, help text, video offer, counters, back key
+//   play/GameComplete.cpp          the end of a level and the way to the next
+//   play/GamePopups.cpp            the rate and exit popups
 //   play/Undo.cpp                  the undo and restart buttons
+#include <optional>
 #include <stack>
 #include <string>
 #include <vector>
@@ -121,6 +128,47 @@ public:
     static Direction DirectionOfAngle(float angle);
     bool HintBlocks(const Cell* cell) const;
 
+    // --- hints and the tutorial
+    // Makes the hint marker, the direction arrow and the tutorial hand, all hidden.
+    void SetupHintEffects();
+    void Btn_Hint();
+    void SetEffectHint(Cell* cell, Direction dir);
+    engine::Routine SetEffectDir(Cell* cell, Direction dir, bool isHint);
+    static bool CheckIndexCell(IndexHelp indexCell);
+    void UpdateHintReward();
+    void Tutorial();
+    void EndTutorial();
+
+    // --- the screen around the board
+    void SetSound();
+    void ButtonSound();
+    void SetTextLevelHelp();
+    engine::Routine ShowWatchVideo();
+    engine::Routine HandleTimeClick();
+    void HandleBackPopup();
+    void UpdateCoin(int value);
+    void UpdateHint(int value);
+    engine::Routine UpdateText(engine::Text* text, int valueOld, int valueNew);
+
+    // --- completion and level advance
+    engine::Routine ShowGameComplete();
+    void ShowPopupComplete();
+    void NextLevel();
+    void PreViewLevel();
+    void Btn_BackLevel();
+    // The pack progress the completion popup shows, without its markup.
+    static std::string PercentComplete(int numberLevel, int levelCurrent);
+
+    // --- rate and exit popups
+    void ShowRate();
+    void BtnYes();
+    void BtnNo();
+    void HideRate();
+    void ShowExit();
+    void Btn_Yes_Exit();
+    void Btn_No_Exit();
+    void HideExit();
+
     // --- undo and restart
     void Btn_Undo();
     void Btn_Restart();
@@ -132,4 +180,11 @@ protected:
     void Start() override;
     void Update(float dt) override;
     void OnDestroy() override;
+
+private:
+    // Position in listHelp of the next step that is not blank, from indexHelp on.
+    std::optional<size_t> NextHelpStep() const;
+    void TutorialPress(Cell* taught);
+    void TutorialDrag(Cell* taught);
+    void HoldTutorialCells(bool held);
 };

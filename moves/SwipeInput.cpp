@@ -44,11 +44,15 @@ void GamePlayController::GetDirection(Cell* c, float angle) {
         return;
     }
     if (CheckDirectionMove(c)) {
-        if (TutorialPending()) Setting::SetInPrefab(Setting::HELP_GAME, 0);
+        if (TutorialPending()) {
+            Setting::SetInPrefab(Setting::HELP_GAME, 0);
+            EndTutorial();
+        }
         ++step;
         HandleActive(c);
         // A move that follows a hint is not the player's own.
         if (!isStartGame && !isHint) isStartGame = true;
+        if (CheckGameComplete()) StartRoutine(ShowGameComplete());
     } else {
         c->TapUp();
         PlayGameSound(TypeSound::noMove);
@@ -58,4 +62,5 @@ void GamePlayController::GetDirection(Cell* c, float angle) {
         isHint = false;
         if (tfEffectHint) tfEffectHint->SetActive(false);
     }
+    IECo = StartRoutine(SetEffectDir(c, dirStart, false));
 }

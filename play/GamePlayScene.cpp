@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "moves/InputHandle.h"
 #include "pieces/PoolingManager.h"
-#include "play/BottomBar.h"
+#include "play/GamePlayLayout.h"
 #include "progress/Setting.h"
 #include "shell/NotifyPopup.h"
 #include "shell/SoundController.h"
@@ -45,10 +45,10 @@ void GamePlayScene::Register(engine::App& app) { app.RegisterScene(kSceneName, B
 
 void GamePlayScene::Build(engine::App& app, engine::Node& root) {
     engine::Camera& camera = app.MainCamera();
-    camera.position = {0, 0, -10};
+    camera.position = {0, -GamePlayLayout::kBoardCentreY, -10};
     camera.orthographicSize = kCameraSize;
     camera.backgroundColor = engine::Color::FromRgb(0x0d1b2a);
     auto* controller = root.CreateChild<GamePlayController>("GamePlayController");
-    BottomBar::Create(root, *controller);
+    GamePlayLayout::Build(root, *controller);
     root.CreateChild<InputHandle>("InputHandle");
 }

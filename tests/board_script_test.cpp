@@ -2,36 +2,21 @@
 // block played and the kinds the rules leave; a bad level file stops it with one line.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
+
+#include "program_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int status = -1;
-    std::string output;
-};
-
-RunResult Frostline(const std::string& arguments) {
-    const std::string command = std::string(FL_BIN_DIR) + "/frostline --headless " + arguments + " 2>&1";
-    RunResult run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 512> buffer;
-    while (fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+using RunResult = programtest::ProgramRun;
+constexpr auto Frostline = programtest::RunFrostline;
 
 class ScriptRun : public testing::Test {
 protected:
@@ -46,8 +31,10 @@ protected:
 
 TEST_F(ScriptRun, SwipesSolveTheLevelAndTheDumpShowsIt) {
     const std::string dump = (dir / "dump.json").string();
-    const RunResult run = Frostline("--save-dir " + dir.string() + " --level-file " + Data("board_solve_level.json") +
-                              " --script " + Data("board_solve.script") + " --dump-state " + dump);
+    // Not at index 0, where a fresh save's tutorial would hold some of the blocks.
+    const RunResult run = Frostline("--save-dir " + dir.string() + " --level 1 --level-file " +
+                                    Data("board_solve_level.json") + " --script " + Data("board_solve.script") +
+                                    " --dump-state " + dump);
     ASSERT_EQ(run.status, 0) << run.output;
     std::ifstream in(dump);
     const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);

@@ -34,7 +34,8 @@ TEST(UndoScript, UndoingEveryMoveGivesTheFreshBoardBack) {
     const fs::path dir = fs::temp_directory_path() / ("fl_undo_script_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string data = std::string(FL_TEST_DATA_DIR) + "/pieces/";
-    const std::string level = " --level-file " + data + "undo_all_level.json";
+    // Index 1: at index 0 a fresh save starts the tutorial, which holds the other blocks.
+    const std::string level = " --level 1 --level-file " + data + "undo_all_level.json";
     std::string output;
     ASSERT_EQ(Frostline("--frames 2 --save-dir " + (dir / "fresh").string() + level + " --dump-state " +
                             (dir / "fresh.json").string(), output), 0) << output;

@@ -1,0 +1,104 @@
+// The end of a level: the bounce of the ice, the progress stored, the completion popup and the way
+// on to the next or previous level or to level select.
+#include <algorithm>
+#include <cstdio>
+
+#include "board/Cell.h"
+#include "board/DataScriptTable.h"
+#include "board/GamePlayController.h"
+#include "board/GameSound.h"
+#include "engine/App.h"
+#include "engine/RectNode.h"
+#include "engine/Text.h"
+#include "engine/Tween.h"
+#include "play/PlayServices.h"
+#include "progress/Setting.h"
+
+namespace {
+
+constexpr float kPopupTime = Setting::TIME_SHOW_POPUP;
+constexpr float kMaxBounceDelay = 0.5f;
+
+std::string Fixed2(float value) {
+    char out[32];
+    std::snprintf(out, sizeof out, "%.2f", value);
+    return out;
+}
+
+void OpenLevel(GamePlayController& controller, int numberLevel) {
+    PlayGameSound(TypeSound::button);
+    controller.numberLevel = std::clamp(numberLevel, 1, GamePlayController::kLastLevel);
+    Setting::LEVEL_SELECTED = controller.numberLevel;
+    PlayServices::Get().LoadScene(*controller.GetApp(), Setting::SCENE_GAMEPLAY);
+}
+
+}  // namespace
+
+engine::Routine GamePlayController::ShowGameComplete() {
+    PlayServices::Get().LogLevelWin(numberLevel + 1);
+    co_await engine::Wait(timeCount + 0.5f);
+    PlayGameSound(TypeSound::iceJump);
+    std::vector<Cell*> listIce;
+    for (int i = row - 1; i >= 0; --i) {
+        for (int j = 0; j < column; ++j) {
+            Cell* c = GetCell(i, j);
+            if (c && c->typeCell == GridType::normal && c->typeTile == TileType::tile_ice) listIce.push_back(c);
+        }
+    }
+    for (Cell* c : listIce) PlayServices::Get().CompleteCell(*c, GetApp()->GetRandom().Range(0.0f, kMaxBounceDelay));
+    if (numberLevel >= Setting::GetInPrefab(Setting::LEVEL_CURRENT, 0)) {
+        Setting::SetInPrefab(Setting::LEVEL_CURRENT, numberLevel + 1);
+        const std::string quest = Setting::QUEST + Setting::LEVEL;
+        Setting::SetInPrefab(quest, Setting::GetInPrefab(quest, 0) + 1);
+    }
+    ++Setting::TIME_COMPLETE;
+    co_await engine::Wait(1.0f);
+    PlayGameSound(TypeSound::complete);
+    if (Setting::IS_RATE && Setting::TIME_COMPLETE > Setting::TIME_SHOW_RATE - 1) {
+        Setting::IS_RATE = false;
+        ShowRate();
+    } else {
+        ShowPopupComplete();
+    }
+}
+
+std::string GamePlayController::PercentComplete(int number, int levelCurrent) {
+    const int pack = number / kLevelsPerPack;
+    if (number < levelCurrent - 1) {
+        // A replay below the frontier tells how far the frontier's pack is, or that this one is done.
+        if (pack >= levelCurrent / kLevelsPerPack)
+            return Fixed2(static_cast<float>(levelCurrent % kLevelsPerPack) / kLevelsPerPack * 100);
+        return "100";
+    }
+    return Fixed2(static_cast<float>(number % kLevelsPerPack + 1) / kLevelsPerPack * 100);
+}
+
+void GamePlayController::ShowPopupComplete() {
+    const int pack = numberLevel / kLevelsPerPack;
+    if (txtTitleComplete)
+        txtTitleComplete->SetText(PlayServices::Get().NamePack(pack) + " - " +
+                                  std::to_string(numberLevel % kLevelsPerPack + 1));
+    const std::string percent = PercentComplete(numberLevel, Setting::GetInPrefab(Setting::LEVEL_CURRENT, 0));
+    if (txtDiscription)
+        txtDiscription->SetText("<color=while>" + percent + "%</color> proceeded to complete this pack.");
+    auto* popup = dynamic_cast<engine::RectNode*>(rtPopupComplete);
+    if (!popup) return;
+    if (objPanelPopup) objPanelPopup->SetActive(true);
+    popup->SetActive(true);
+    engine::TweenAnchorPos(*popup, {0, 0}, kPopupTime)
+        .SetEase(engine::Ease::OutBack)
+        .OnComplete([this] { popupShow = PopupShow::popup_complete; });
+}
+
+void GamePlayController::NextLevel() {
+    OpenLevel(*this, numberLevel + 1);
+    PlayServices::Get().RequestInterstitial();
+}
+
+void GamePlayController::PreViewLevel() { OpenLevel(*this, numberLevel - 1); }
+
+void GamePlayController::Btn_BackLevel() {
+    PlayGameSound(TypeSound::button);
+    PlayServices::Get().LoadScene(*GetApp(), Setting::LEVEL);
+    PlayServices::Get().RequestInterstitial();
+}

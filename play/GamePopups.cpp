@@ -1,0 +1,91 @@
+// The rate popup, offered once a run after some solved levels and followed by the completion
+// popup, and the exit popup that leaves for level select. Their buttons share the click lock.
+#include "board/GamePlayController.h"
+#include "board/GameSound.h"
+#include "engine/App.h"
+#include "engine/Canvas.h"
+#include "engine/RectNode.h"
+#include "engine/Tween.h"
+#include "play/PlayServices.h"
+#include "progress/Setting.h"
+
+namespace {
+
+constexpr float kPopupTime = Setting::TIME_SHOW_POPUP;
+
+bool TutorialPending() { return Setting::GetInPrefab(Setting::HELP_GAME, 1) == 1; }
+
+// Whatever the answer, the completion popup follows once the rate popup is gone.
+void SlideRateOut(GamePlayController& controller) {
+    auto* popup = dynamic_cast<engine::RectNode*>(controller.rtPopupRate);
+    if (!popup) return;
+    engine::TweenAnchorPosY(*popup, -engine::kLayoutHeight, kPopupTime)
+        .SetEase(engine::Ease::InBack)
+        .OnComplete([&controller] {
+            controller.rtPopupRate->SetActive(false);
+            controller.ShowPopupComplete();
+        });
+}
+
+}  // namespace
+
+void GamePlayController::ShowRate() {
+    if (click || !rtPopupRate) return;
+    StartRoutine(HandleTimeClick());
+    if (objPanelPopup) objPanelPopup->SetActive(true);
+    rtPopupRate->SetActive(true);
+    engine::TweenScale(*rtPopupRate, 1.0f, kPopupTime)
+        .SetEase(engine::Ease::OutBack)
+        .OnComplete([this] { popupShow = PopupShow::popup_rate; });
+}
+
+void GamePlayController::BtnYes() {
+    if (click) return;
+    PlayGameSound(TypeSound::button);
+    StartRoutine(HandleTimeClick());
+    PlayServices::Get().Rate();
+    SlideRateOut(*this);
+}
+
+void GamePlayController::BtnNo() { HideRate(); }
+
+void GamePlayController::HideRate() {
+    if (click) return;
+    PlayGameSound(TypeSound::button);
+    StartRoutine(HandleTimeClick());
+    SlideRateOut(*this);
+}
+
+void GamePlayController::ShowExit() {
+    if (TutorialPending() || click || !rtExit) return;
+    StartRoutine(HandleTimeClick());
+    if (objPanelPopup) objPanelPopup->SetActive(true);
+    rtExit->SetActive(true);
+    PlayGameSound(TypeSound::showpopup);
+    engine::TweenScale(*rtExit, 1.0f, kPopupTime)
+        .SetEase(engine::Ease::OutBack)
+        .OnComplete([this] { popupShow = PopupShow::popup_pause; });
+}
+
+void GamePlayController::Btn_Yes_Exit() {
+    if (click) return;
+    PlayGameSound(TypeSound::button);
+    StartRoutine(HandleTimeClick());
+    PlayServices::Get().LoadScene(*GetApp(), Setting::LEVEL);
+    PlayServices::Get().RequestInterstitial();
+}
+
+void GamePlayController::Btn_No_Exit() { HideExit(); }
+
+void GamePlayController::HideExit() {
+    if (click || !rtExit) return;
+    PlayGameSound(TypeSound::button);
+    StartRoutine(HandleTimeClick());
+    engine::TweenScale(*rtExit, 0.0f, kPopupTime)
+        .SetEase(engine::Ease::InBack)
+        .OnComplete([this] {
+            popupShow = PopupShow::none;
+            rtExit->SetActive(false);
+            if (objPanelPopup) objPanelPopup->SetActive(false);
+        });
+}

@@ -1,0 +1,127 @@
+// The screen around the board: the sound toggle, help text and video offer, the coin count-up,
+// the tall-screen correction and the animation clock.
+#include <gtest/gtest.h>
+
+#include "play_fixture.h"
+
+namespace {
+
+using playtest::PlayTest;
+
+TEST_F(PlayTest, OneToggleForSoundAndMusic) {
+    store.SetString(Setting::KEY_SOUND, "OFF");
+    store.SetString(Setting::KEY_MUSIC, "ON");
+    OpenMap({"1."}, 2);
+    SoundController& sound = *SoundController::instance;
+    EXPECT_TRUE(board->isSound);
+    EXPECT_EQ(board->imgSound->picture, "btn_sound_on");
+    EXPECT_TRUE(sound.sound->Mute());
+    EXPECT_FALSE(sound.music->Mute());
+    Press("ButtonSound");
+    EXPECT_FALSE(board->isSound);
+    EXPECT_EQ(board->imgSound->picture, "btn_sound_off");
+    EXPECT_TRUE(sound.sound->Mute());
+    EXPECT_TRUE(sound.music->Mute());
+    EXPECT_EQ(store.GetString(Setting::KEY_SOUND, ""), "OFF");
+    EXPECT_EQ(store.GetString(Setting::KEY_MUSIC, ""), "OFF");
+    Press("ButtonSound");
+    EXPECT_FALSE(sound.sound->Mute());
+    EXPECT_FALSE(sound.music->Mute());
+    EXPECT_EQ(store.GetString(Setting::KEY_SOUND, ""), "ON");
+    EXPECT_EQ(store.GetString(Setting::KEY_MUSIC, ""), "ON");
+}
+
+TEST_F(PlayTest, MissingSoundKeysTurnEverythingOff) {
+    OpenMap({"1."}, 2);
+    EXPECT_FALSE(board->isSound);
+    EXPECT_EQ(board->imgSound->picture, "btn_sound_off");
+    EXPECT_TRUE(SoundController::instance->sound->Mute());
+    EXPECT_TRUE(SoundController::instance->music->Mute());
+}
+
+TEST_F(PlayTest, HelpTextShownAndNoVideoOfferThen) {
+    Velk_Lib::velk_Lib->dataHelp[3] = "Fire melts ice.";
+    videoLoaded = true;
+    OpenMap({"1."}, 3);
+    EXPECT_TRUE(board->isTexHelp);
+    EXPECT_TRUE(board->objHelp->ActiveSelf());
+    EXPECT_EQ(board->txtHelp->GetText(), "Fire melts ice.");
+    Frames(120);
+    EXPECT_FALSE(board->objWatchVideoReward->ActiveSelf());
+}
+
+TEST_F(PlayTest, VideoOfferOnOddIndicesAsSoonAsAVideoIsReady) {
+    OpenMap({"1."}, 4);
+    videoLoaded = true;
+    Frames(120);
+    EXPECT_FALSE(board->objHelp->ActiveSelf());
+    EXPECT_FALSE(board->objWatchVideoReward->ActiveSelf());
+
+    videoLoaded = false;
+    OpenMap({"1."}, 5);
+    Frames(90);  // polled at start, 1 s and 2 s after
+    videoLoaded = true;
+    Frames(29);
+    EXPECT_FALSE(board->objWatchVideoReward->ActiveSelf());
+    Frames(1);
+    EXPECT_TRUE(board->objWatchVideoReward->ActiveSelf());
+}
+
+TEST_F(PlayTest, CoinsCountUpOneAFrameButAreStoredAtOnce) {
+    store.SetInt(Setting::COIN_CURRENT, 25);
+    OpenMap({"1."}, 2);
+    EXPECT_EQ(board->txtCoin->GetText(), "25");
+    board->UpdateCoin(10);
+    EXPECT_EQ(store.GetInt(Setting::COIN_CURRENT, 0), 35);
+    for (int shown = 26; shown <= 35; ++shown) {
+        EXPECT_EQ(board->txtCoin->GetText(), std::to_string(shown));
+        Frames(1);
+    }
+    EXPECT_EQ(board->txtCoin->GetText(), "35");
+    board->UpdateCoin(-5);  // a loss shows at once
+    EXPECT_EQ(board->txtCoin->GetText(), "30");
+}
+
+TEST_F(PlayTest, HintRewardStoresAndRefreshesTheBadge) {
+    store.SetInt(Setting::HINT, 0);
+    OpenMap({"1."}, 2);
+    EXPECT_FALSE(app->FindNode("objNumberHint", true)->ActiveSelf());
+    board->UpdateHint(1);
+    EXPECT_EQ(store.GetInt(Setting::HINT, 0), 1);
+    EXPECT_TRUE(app->FindNode("objNumberHint", true)->ActiveSelf());
+    EXPECT_EQ(TextOf("txtNumberHint")->GetText(), "1");
+}
+
+TEST_F(PlayTest, TallScreensShrinkTheBoardFrom16To9) {
+    struct Case {
+        int width, height;
+        float scale;
+    } cases[] = {{800, 1280, 0.85f}, {720, 1280, 0.85f}, {600, 1280, 0.85f * (600.0f / 1280) / 0.5625f}};
+    for (const Case& c : cases) {
+        app->SetScreenSize(c.width, c.height);
+        OpenMap({"1.....", "......"}, 2);
+        EXPECT_NEAR(board->tfContainerMap->LocalScale().x, c.scale, 1e-5f) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(board->ratioScaleScreen, board->tfContainerMap->LocalScale().x);
+    }
+}
+
+TEST_F(PlayTest, AnimationTimeRunsDownEveryFrame) {
+    OpenMap({"3..."}, 2);
+    SwipeRight(0, 0);
+    EXPECT_FLOAT_EQ(board->timeCount, 0.75f);
+    Frames(30);
+    EXPECT_NEAR(board->timeCount, 0.25f, 1e-4f);
+}
+
+TEST_F(PlayTest, PastTheLastLevelNoBoardButANotice) {
+    OpenMap({"1."}, GamePlayController::kLastLevel + 1);
+    EXPECT_EQ(board->row, 0);
+    EXPECT_TRUE(board->listCellActive.empty());
+    EXPECT_EQ(calls, (std::vector<std::string>{"notice Coming Soon..."}));
+    // The screen can still be left.
+    Back();
+    Frames(30);
+    EXPECT_EQ(board->popupShow, PopupShow::popup_pause);
+}
+
+}  // namespace
