@@ -96,14 +96,14 @@ std::vector<char> Bytes(const std::string& path) {
 }
 
 TEST_P(Rerender, MatchesTheShippedFile) {
-    for (const synth::ClipSpec& spec : synth::Catalog()) {
-        if (spec.name != GetParam()) continue;
-        const synth::Rendered r = synth::RenderClip(spec);
+    for (const synth::ClipRecipe& recipe : synth::Catalog()) {
+        if (recipe.name != GetParam()) continue;
+        const synth::Rendered r = synth::RenderClip(recipe);
         ASSERT_EQ(r.error, "");
-        const std::string file = "fl_rerender_" + std::to_string(::getpid()) + "_" + spec.name + ".wav";
+        const std::string file = "fl_rerender_" + std::to_string(::getpid()) + "_" + recipe.name + ".wav";
         const auto path = std::filesystem::temp_directory_path() / file;
         ASSERT_EQ(synth::WriteWav(path.string(), r.audio), "");
-        EXPECT_EQ(Bytes(path.string()), Bytes("Resources/" + spec.RelativePath())) << spec.name;
+        EXPECT_EQ(Bytes(path.string()), Bytes("Resources/" + recipe.RelativePath())) << recipe.name;
         std::filesystem::remove(path);
         return;
     }

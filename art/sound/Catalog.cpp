@@ -24,9 +24,9 @@ std::string Check(const AudioBuffer& audio) {
 
 }  // namespace
 
-const std::vector<ClipSpec>& Catalog() {
+const std::vector<ClipRecipe>& Catalog() {
     using namespace effects;
-    static const std::vector<ClipSpec> clips = {
+    static const std::vector<ClipRecipe> clips = {
         {"button", "Sounds", Plain<Button>, -17, "soft rounded pop with a faint bright edge"},
         {"tapBlockNormal", "Sounds", Plain<TapBlockNormal>, -16, "glassy FM tink over a small upward pop"},
         {"tapBlockFire", "Sounds", Plain<TapBlockFire>, -16, "warm rising lift with popping embers"},
@@ -58,14 +58,14 @@ const std::vector<ClipSpec>& Catalog() {
     return clips;
 }
 
-Rendered RenderClip(const ClipSpec& spec) {
-    Rendered r = spec.render();
+Rendered RenderClip(const ClipRecipe& recipe) {
+    Rendered r = recipe.render();
     if (r.error.empty()) r.error = Check(r.audio);
     if (!r.error.empty()) {
-        r.error = spec.name + ": " + r.error;
+        r.error = recipe.name + ": " + r.error;
         return r;
     }
-    Normalize(r.audio, spec.loudnessDb, kPeakCeilingDb, spec.IsMusic());
+    Normalize(r.audio, recipe.loudnessDb, kPeakCeilingDb, recipe.IsMusic());
     return r;
 }
 

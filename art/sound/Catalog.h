@@ -8,7 +8,7 @@
 namespace synth {
 
 // One file the game plays: Resources/<folder>/<name>.wav.
-struct ClipSpec {
+struct ClipRecipe {
     std::string name;
     std::string folder;        // "Sounds" or "Music"
     Rendered (*render)();
@@ -22,9 +22,9 @@ struct ClipSpec {
 inline constexpr double kPeakCeilingDb = -1.0;
 
 // Every clip, effects in the sound controller's field order, then the tracks.
-const std::vector<ClipSpec>& Catalog();
+const std::vector<ClipRecipe>& Catalog();
 
 // Renders and levels one clip; an error names the clip and the fault.
-Rendered RenderClip(const ClipSpec& spec);
+Rendered RenderClip(const ClipRecipe& recipe);
 
 }  // namespace synth

@@ -16,15 +16,15 @@
 
 namespace {
 
-bool Wanted(const synth::ClipSpec& spec, const std::vector<std::string>& only) {
+bool Wanted(const synth::ClipRecipe& recipe, const std::vector<std::string>& only) {
     if (only.empty()) return true;
     for (const std::string& n : only)
-        if (n == spec.name) return true;
+        if (n == recipe.name) return true;
     return false;
 }
 
 struct Job {
-    const synth::ClipSpec* spec;
+    const synth::ClipRecipe* recipe;
     synth::Rendered clip;
     double ms = 0.0;
 };
@@ -36,7 +36,7 @@ void RenderAll(std::vector<Job>& jobs) {
     auto work = [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
             const auto t0 = std::chrono::steady_clock::now();
-            jobs[i].clip = synth::RenderClip(*jobs[i].spec);
+            jobs[i].clip = synth::RenderClip(*jobs[i].recipe);
             jobs[i].ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         }
     };
@@ -49,17 +49,17 @@ void RenderAll(std::vector<Job>& jobs) {
 int MakeAll(const std::filesystem::path& out, const std::vector<std::string>& only, bool quiet) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<Job> jobs;
-    for (const auto& spec : synth::Catalog())
-        if (Wanted(spec, only)) jobs.push_back({&spec, {}});
+    for (const auto& recipe : synth::Catalog())
+        if (Wanted(recipe, only)) jobs.push_back({&recipe, {}});
     for (const std::string& n : only) {
-        if (std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.spec->name == n; })) {
+        if (std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.recipe->name == n; })) {
             std::fprintf(stderr, "frostline-sounds: unknown clip \"%s\"\n", n.c_str());
             return 2;
         }
     }
     // Longest first, so the tracks do not wait behind the effects.
     std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
-        return a.spec->IsMusic() && !b.spec->IsMusic();
+        return a.recipe->IsMusic() && !b.recipe->IsMusic();
     });
     RenderAll(jobs);
     for (const Job& job : jobs) {
@@ -68,15 +68,15 @@ int MakeAll(const std::filesystem::path& out, const std::vector<std::string>& on
             return 1;
         }
         std::error_code ec;
-        std::filesystem::create_directories(out / job.spec->folder, ec);
-        const std::string path = (out / job.spec->RelativePath()).string();
+        std::filesystem::create_directories(out / job.recipe->folder, ec);
+        const std::string path = (out / job.recipe->RelativePath()).string();
         if (const std::string error = synth::WriteWav(path, job.clip.audio); !error.empty()) {
             std::fprintf(stderr, "frostline-sounds: %s\n", error.c_str());
             return 1;
         }
         if (!quiet)
             std::printf("%-26s %7.3f s  peak %6.1f dBFS  rms %6.1f dBFS  %6.0f ms\n",
-                        job.spec->RelativePath().c_str(), job.clip.audio.Seconds(),
+                        job.recipe->RelativePath().c_str(), job.clip.audio.Seconds(),
                         synth::ToDb(synth::Peak(job.clip.audio)), synth::ToDb(synth::Rms(job.clip.audio)), job.ms);
     }
     if (!quiet)
