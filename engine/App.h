@@ -25,6 +25,7 @@
 #include "engine/Backend.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasWalk.h"
 #include "engine/Clock.h"
 #include "engine/DrawList.h"
 #include "engine/DrawListBuilder.h"
@@ -165,6 +166,9 @@ private:
     std::vector<Node*> walk;  // reused snapshot
     DrawList drawList;
     DrawListBuilder drawBuilder;
+    mutable std::vector<Canvas*> hitCanvases;  // reused by the hit tests, which call no game code
+    mutable CanvasWalk hitWalk;
+    mutable std::vector<Node*> hitNodes;
     std::map<std::string, std::optional<PictureSize>> pictureSizes;
 
     void SwitchScene();

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/App.h"
+#include "engine/CanvasWalk.h"
 #include "engine/DrawListBuilder.h"
 #include "engine/Image.h"
 #include "engine/NodeTree.h"
@@ -20,8 +21,11 @@ Rect Intersect(Rect a, Rect b) {
 
 template <class Entry>
 void CollectWorld(const Node& n, std::vector<Entry>& out, size_t& tree) {
-    if (!n.ActiveInHierarchy() || n.IsDestroying() || dynamic_cast<const Canvas*>(&n)) return;
-    if (auto* s = dynamic_cast<const Sprite*>(&n); s && !s->picture.empty()) out.push_back({s->sortingOrder, tree, s});
+    if (!n.ActiveInHierarchy() || n.IsDestroying() || n.IsKind(NodeKind::Canvas)) return;
+    if (n.IsKind(NodeKind::Sprite)) {
+        auto& s = static_cast<const Sprite&>(n);
+        if (!s.picture.empty()) out.push_back({s.sortingOrder, tree, &s});
+    }
     ++tree;
     for (auto& c : n.Children()) CollectWorld(*c, out, tree);
 }
@@ -33,7 +37,7 @@ void App::BuildDrawList() { drawBuilder.Build(*this, drawList); }
 void DrawListBuilder::CollectCanvases(const App& app, std::vector<Canvas*>& out) {
     out.clear();
     app.ForEachShown([&](Node& n) {
-        if (auto* c = dynamic_cast<Canvas*>(&n); c && !c->IsDestroying()) out.push_back(c);
+        if (n.IsKind(NodeKind::Canvas) && !n.IsDestroying()) out.push_back(static_cast<Canvas*>(&n));
     });
     // Insertion sort: stable, and no buffer to allocate for the few canvases there are.
     for (size_t i = 1; i < out.size(); ++i)
@@ -106,52 +110,50 @@ void DrawListBuilder::AddWorld(App& app, DrawList& list) {
 
 void DrawListBuilder::AddCanvas(App& app, DrawList& list, Canvas& canvas) {
     const CanvasFit fit = app.Fit();
+    walker.Run(canvas, fit, [&](RectNode& rect, const Affine2& m, Rect r) {
+        if (rect.IsDestroying() || !(rect.IsKind(NodeKind::Image) || rect.IsKind(NodeKind::Text))) return;
+        AddRect(list, fit, rect, m, r);
+    });
+}
+
+void DrawListBuilder::AddRect(DrawList& list, const CanvasFit& fit, RectNode& rect, const Affine2& m, Rect r) {
     const float px = fit.Scale();
-    nodes.clear();
-    NodeTree::Collect(canvas, nodes, false);
-    for (Node* n : nodes) {
-        auto* image = dynamic_cast<Image*>(n);
-        auto* text = dynamic_cast<Text*>(n);
-        if (n->IsDestroying() || (!image && !text)) continue;
-        auto* rect = static_cast<RectNode*>(n);
-        if (rect->GetCanvas() != &canvas) continue;  // a nested canvas draws its own
-        Affine2 m = rect->CanvasMatrix();
-        Rect r = rect->LocalRect();
-        Vec2 scale = m.Scale();
-        DrawItem& item = Next(list);
-        item.node = n;
-        item.angle = -m.RotationDegrees();
-        if (image) {
-            item.kind = image->picture.empty() ? DrawItem::Kind::Solid : DrawItem::Kind::Picture;
-            item.picture = image->picture;
-            item.tint = image->color;
-            item.runs.clear();
-            float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
-            if (image->fillMethod == FillMethod::Horizontal) {
-                r.w *= fill;
-                item.source = {0, 0, fill, 1};
-            } else {
-                r.h *= fill;
-                item.source = {0, 1 - fill, 1, fill};
-            }
+    Vec2 scale = m.Scale();
+    DrawItem& item = Next(list);
+    item.node = &rect;
+    item.angle = -m.RotationDegrees();
+    if (rect.IsKind(NodeKind::Image)) {
+        auto& image = static_cast<Image&>(rect);
+        item.kind = image.picture.empty() ? DrawItem::Kind::Solid : DrawItem::Kind::Picture;
+        item.picture = image.picture;
+        item.tint = image.color;
+        item.runs.clear();
+        float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+        if (image.fillMethod == FillMethod::Horizontal) {
+            r.w *= fill;
+            item.source = {0, 0, fill, 1};
         } else {
-            item.kind = DrawItem::Kind::Text;
-            item.runs = text->Runs();
-            for (TextRun& run : item.runs) run.size *= px * std::fabs(scale.y);
-            item.hAlign = text->hAlign;
-            item.vAlign = text->vAlign;
-            item.wrap = text->wrap;
-            item.tint = text->color;
+            r.h *= fill;
+            item.source = {0, 1 - fill, 1, fill};
         }
-        item.center = fit.CanvasToScreen(m.Apply(r.Center()));
-        item.size = {std::fabs(r.w * scale.x) * px, std::fabs(r.h * scale.y) * px};
-        item.flipY = scale.y < 0;
-        for (Node* p = n->Parent(); p && p != canvas.Parent(); p = p->Parent()) {
-            auto* clip = dynamic_cast<RectNode*>(p);
-            if (!clip || !clip->clipChildren) continue;
-            item.clip = item.clipped ? Intersect(item.clip, clip->ScreenRect()) : clip->ScreenRect();
-            item.clipped = true;
-        }
+    } else {
+        auto& text = static_cast<Text&>(rect);
+        item.kind = DrawItem::Kind::Text;
+        item.runs = text.Runs();
+        for (TextRun& run : item.runs) run.size *= px * std::fabs(scale.y);
+        item.hAlign = text.hAlign;
+        item.vAlign = text.vAlign;
+        item.wrap = text.wrap;
+        item.tint = text.color;
+    }
+    item.center = fit.CanvasToScreen(m.Apply(r.Center()));
+    item.size = {std::fabs(r.w * scale.x) * px, std::fabs(r.h * scale.y) * px};
+    item.flipY = scale.y < 0;
+    // Nearest clip first, as the clip is narrowed going out.
+    const std::vector<Rect>& clips = walker.Clips();
+    for (size_t i = clips.size(); i-- > 0;) {
+        item.clip = item.clipped ? Intersect(item.clip, clips[i]) : clips[i];
+        item.clipped = true;
     }
 }
 
