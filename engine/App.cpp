@@ -85,6 +85,9 @@ void App::Snapshot() {
 }
 
 void App::StartNodes() {
+    // Only a node that was shown or woken can be waiting for Start: a still tree skips the walk.
+    if (!startsDue) return;
+    startsDue = false;
     Snapshot();
     for (Node* n : walk) {
         if (n->started || !n->awoken || !n->activeInHierarchy || n->destroying) continue;

@@ -142,6 +142,7 @@ private:
     SceneRegistry scenes;
     std::string activeScene, pendingScene;
     bool building = false;
+    bool startsDue = false;  // a node was shown or woken since the last Start step
     std::vector<Node*> awakeQueue;
 
     Input input;
