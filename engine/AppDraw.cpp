@@ -19,15 +19,40 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// A parent's world transform, handed down the walk so that no node walks up its chain; the same
+// operations in the same order as Node::Position and Node::Rotation.
+struct WorldPlace {
+    Affine2 matrix;
+    float z = 0, rotation = 0;
+
+    static WorldPlace Of(const Node& n) {
+        WorldPlace p;
+        n.WorldFrame(p.matrix, p.z);
+        p.rotation = n.Rotation();
+        return p;
+    }
+    WorldPlace Child(const Node& c) const {
+        Vec3 lp = c.LocalPosition(), ls = c.LocalScale();
+        return {matrix * Affine2::Trs(lp.XY(), c.LocalRotation(), {ls.x, ls.y}), z + lp.z, rotation + c.LocalRotation()};
+    }
+};
+
 template <class Entry>
-void CollectWorld(const Node& n, std::vector<Entry>& out, size_t& tree) {
+void CollectWorld(const Node& n, const WorldPlace& parent, std::vector<Entry>& out, size_t& tree) {
     if (!n.ActiveInHierarchy() || n.IsDestroying() || n.IsKind(NodeKind::Canvas)) return;
+    const WorldPlace here = parent.Child(n);
     if (n.IsKind(NodeKind::Sprite)) {
         auto& s = static_cast<const Sprite&>(n);
-        if (!s.picture.empty()) out.push_back({s.sortingOrder, tree, &s});
+        Vec2 p = parent.matrix.Apply(s.LocalPosition().XY());
+        if (!s.picture.empty()) out.push_back({s.sortingOrder, tree, &s, {p.x, p.y, here.z}, here.rotation});
     }
     ++tree;
-    for (auto& c : n.Children()) CollectWorld(*c, out, tree);
+    for (auto& c : n.Children()) CollectWorld(*c, here, out, tree);
+}
+
+template <class Entry>
+void CollectWorldRoot(const Node& root, std::vector<Entry>& out, size_t& tree) {
+    CollectWorld(root, root.Parent() ? WorldPlace::Of(*root.Parent()) : WorldPlace{}, out, tree);
 }
 
 }  // namespace
@@ -80,8 +105,8 @@ void DrawListBuilder::Build(App& app, DrawList& list) {
 void DrawListBuilder::AddWorld(App& app, DrawList& list) {
     world.clear();
     size_t tree = 0;
-    CollectWorld(app.SceneRoot(), world, tree);
-    CollectWorld(app.KeptRoot(), world, tree);
+    CollectWorldRoot(app.SceneRoot(), world, tree);
+    CollectWorldRoot(app.KeptRoot(), world, tree);
     std::sort(world.begin(), world.end(),
               [](const WorldEntry& a, const WorldEntry& b) { return a.order != b.order ? a.order < b.order : a.tree < b.tree; });
     const Camera& camera = app.MainCamera();
@@ -97,9 +122,9 @@ void DrawListBuilder::AddWorld(App& app, DrawList& list) {
         DrawItem& item = Next(list);
         item.runs.clear();
         item.picture = s.picture;
-        item.center = camera.WorldToScreen(s.Position());
+        item.center = camera.WorldToScreen(e.position);
         item.size = {std::fabs(size.x * scale.x) * ppu, std::fabs(size.y * scale.y) * ppu};
-        item.angle = -s.Rotation();
+        item.angle = -e.rotation;
         item.flipX = s.flipX != (scale.x < 0);
         item.flipY = s.flipY != (scale.y < 0);
         item.tint = s.color;

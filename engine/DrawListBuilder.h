@@ -26,6 +26,8 @@ private:
         int order;
         size_t tree;
         const Sprite* sprite;
+        Vec3 position;  // world
+        float rotation;
     };
     std::vector<WorldEntry> world;
     std::vector<Canvas*> canvases;

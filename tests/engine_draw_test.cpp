@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -210,18 +211,14 @@ TEST(EngineDrawList, NestedCanvasDrawsItsOwnOnce) {
 
 namespace {
 
-// Moves and resizes a rectangle in its Update, after the frame's widget input has hit-tested.
-class Mover : public Node {
+// Runs an action in its Update: after the frame's widget input, before the draw list.
+class OnUpdate : public Node {
 public:
-    RectNode* target = nullptr;
-    Vec2 to, size;
-    bool armed = false;
+    std::function<void()> action;
 
 protected:
     void Update(float) override {
-        if (!armed) return;
-        target->anchoredPosition = to;
-        target->sizeDelta = size;
+        if (action) action();
     }
 };
 
@@ -242,10 +239,7 @@ TEST(EngineDrawList, CanvasItemsFollowTheirParentsAsTheyAreWhenDrawn) {
     auto* dot = panel->CreateChild<Image>("Dot");
     dot->SetAnchors({1, 1}, {1, 1});
     dot->sizeDelta = {50, 50};
-    auto* mover = app.Spawn<Mover>("Mover");
-    mover->target = viewport;
-    mover->to = {-100, 50};
-    mover->size = {600, 400};
+    auto* mover = app.Spawn<OnUpdate>("Mover");
 
     app.Frame(kFrame);
     ASSERT_EQ(Names(app.LastDrawList()), (std::vector<std::string>{"Dot"}));
@@ -257,7 +251,10 @@ TEST(EngineDrawList, CanvasItemsFollowTheirParentsAsTheyAreWhenDrawn) {
 
     // A press makes the frame hit-test the canvas before the move happens in Update.
     app.GetInput().PressPointer({360, 640});
-    mover->armed = true;
+    mover->action = [viewport] {
+        viewport->anchoredPosition = {-100, 50};
+        viewport->sizeDelta = {600, 400};
+    };
     app.Frame(kFrame);
     item = &app.LastDrawList().items[0];
     EXPECT_EQ(item->center, (Vec2{660, 390}));
@@ -280,4 +277,39 @@ TEST(EngineDrawList, CanvasItemsFollowTheirParentsAsTheyAreWhenDrawn) {
     EXPECT_NEAR(item->clip.y, y0, 1e-3);
     EXPECT_NEAR(item->clip.w, std::min(p.x + p.w, v.x + v.w) - x0, 1e-3);
     EXPECT_NEAR(item->clip.h, std::min(p.y + p.h, v.y + v.h) - y0, 1e-3);
+}
+
+TEST(EngineDrawList, SpritesFollowTheirChainAsItIsWhenDrawn) {
+    NullRenderer renderer;
+    renderer.pictures["tile"] = {256, 128};
+    App app(Backend{&renderer});
+    app.MainCamera().orthographicSize = 6.4f;  // 100 px per world unit on 720 x 1280
+    app.MainCamera().position = {0, 0, -10};
+    auto* grand = app.Spawn<Node>("G");
+    grand->SetLocalPosition({1, 0, 1});
+    grand->SetLocalRotation(90);
+    auto* parent = grand->CreateChild<Node>("P");
+    parent->SetLocalPosition({0, 1, 2});
+    parent->SetLocalScale(2);
+    auto* s = parent->CreateChild<Sprite>("S", "tile");
+    s->pixelsPerUnit = 128;  // 2 x 1 world units
+    s->SetLocalPosition({0.5f, 0, 3});
+    s->SetLocalRotation(10);
+    auto* mover = app.Spawn<OnUpdate>("Mover");
+
+    app.Frame(kFrame);
+    const DrawItem* i = &app.LastDrawList().items.at(0);
+    EXPECT_NEAR(i->center.x, 360, 1e-3);  // (0.5, 0) doubled and turned a quarter: (0, 1) from P at (0, 0)
+    EXPECT_NEAR(i->center.y, 640 - 100, 1e-3);
+    EXPECT_NEAR(i->size.x, 400, 1e-3);
+    EXPECT_NEAR(i->size.y, 200, 1e-3);
+    EXPECT_NEAR(i->angle, -100, 1e-4);
+    EXPECT_EQ(s->Position().z, 6);
+
+    mover->action = [grand] { grand->SetLocalPosition({2, -1, 0}); };
+    app.Frame(kFrame);
+    i = &app.LastDrawList().items.at(0);
+    EXPECT_NEAR(i->center.x, 360 + 100, 1e-3);
+    EXPECT_NEAR(i->center.y, 640, 1e-3);
+    EXPECT_EQ(i->center, app.MainCamera().WorldToScreen(s->Position())) << "the same numbers as the node's own";
 }
