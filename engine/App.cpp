@@ -85,6 +85,9 @@ void App::Snapshot() {
 }
 
 void App::StartNodes() {
+    // Only a node that was shown or woken can be waiting for Start: a still tree skips the walk.
+    if (!startsDue) return;
+    startsDue = false;
     Snapshot();
     for (Node* n : walk) {
         if (n->started || !n->awoken || !n->activeInHierarchy || n->destroying) continue;
@@ -140,16 +143,15 @@ void App::ForEachNode(const std::function<bool(Node&)>& fn) const {
 }
 
 Node* App::HitTest(Vec2 point, uint32_t layerMask) const {
-    std::vector<Node*> nodes;
-    NodeTree::Collect(*sceneRoot, nodes, false);
-    NodeTree::Collect(*keptRoot, nodes, false);
+    hitNodes.clear();
+    NodeTree::Collect(*sceneRoot, hitNodes, false);
+    NodeTree::Collect(*keptRoot, hitNodes, false);
     Node* best = nullptr;
     int bestOrder = 0;
-    for (Node* n : nodes) {
+    for (Node* n : hitNodes) {
         if (n->destroying || !n->HasBox() || n->layer < 0 || n->layer > 31) continue;
         if (!(layerMask & (1u << n->layer)) || !n->BoxContains(point)) continue;
-        auto* sprite = dynamic_cast<Sprite*>(n);
-        int order = sprite ? sprite->sortingOrder : 0;
+        int order = n->IsKind(NodeKind::Sprite) ? static_cast<Sprite*>(n)->sortingOrder : 0;
         if (!best || order >= bestOrder) {
             best = n;
             bestOrder = order;

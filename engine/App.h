@@ -25,6 +25,7 @@
 #include "engine/Backend.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasWalk.h"
 #include "engine/Clock.h"
 #include "engine/DrawList.h"
 #include "engine/DrawListBuilder.h"
@@ -141,6 +142,7 @@ private:
     SceneRegistry scenes;
     std::string activeScene, pendingScene;
     bool building = false;
+    bool startsDue = false;  // a node was shown or woken since the last Start step
     std::vector<Node*> awakeQueue;
 
     Input input;
@@ -165,6 +167,9 @@ private:
     std::vector<Node*> walk;  // reused snapshot
     DrawList drawList;
     DrawListBuilder drawBuilder;
+    mutable std::vector<Canvas*> hitCanvases;  // reused by the hit tests, which call no game code
+    mutable CanvasWalk hitWalk;
+    mutable std::vector<Node*> hitNodes;
     std::map<std::string, std::optional<PictureSize>> pictureSizes;
 
     void SwitchScene();

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/App.h"
+#include "engine/CanvasWalk.h"
 #include "engine/DrawListBuilder.h"
 #include "engine/Image.h"
 #include "engine/NodeTree.h"
@@ -18,12 +19,40 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// A parent's world transform, handed down the walk so that no node walks up its chain; the same
+// operations in the same order as Node::Position and Node::Rotation.
+struct WorldPlace {
+    Affine2 matrix;
+    float z = 0, rotation = 0;
+
+    static WorldPlace Of(const Node& n) {
+        WorldPlace p;
+        n.WorldFrame(p.matrix, p.z);
+        p.rotation = n.Rotation();
+        return p;
+    }
+    WorldPlace Child(const Node& c) const {
+        Vec3 lp = c.LocalPosition(), ls = c.LocalScale();
+        return {matrix * Affine2::Trs(lp.XY(), c.LocalRotation(), {ls.x, ls.y}), z + lp.z, rotation + c.LocalRotation()};
+    }
+};
+
 template <class Entry>
-void CollectWorld(const Node& n, std::vector<Entry>& out, size_t& tree) {
-    if (!n.ActiveInHierarchy() || n.IsDestroying() || dynamic_cast<const Canvas*>(&n)) return;
-    if (auto* s = dynamic_cast<const Sprite*>(&n); s && !s->picture.empty()) out.push_back({s->sortingOrder, tree, s});
+void CollectWorld(const Node& n, const WorldPlace& parent, std::vector<Entry>& out, size_t& tree) {
+    if (!n.ActiveInHierarchy() || n.IsDestroying() || n.IsKind(NodeKind::Canvas)) return;
+    const WorldPlace here = parent.Child(n);
+    if (n.IsKind(NodeKind::Sprite)) {
+        auto& s = static_cast<const Sprite&>(n);
+        Vec2 p = parent.matrix.Apply(s.LocalPosition().XY());
+        if (!s.picture.empty()) out.push_back({s.sortingOrder, tree, &s, {p.x, p.y, here.z}, here.rotation});
+    }
     ++tree;
-    for (auto& c : n.Children()) CollectWorld(*c, out, tree);
+    for (auto& c : n.Children()) CollectWorld(*c, here, out, tree);
+}
+
+template <class Entry>
+void CollectWorldRoot(const Node& root, std::vector<Entry>& out, size_t& tree) {
+    CollectWorld(root, root.Parent() ? WorldPlace::Of(*root.Parent()) : WorldPlace{}, out, tree);
 }
 
 }  // namespace
@@ -33,7 +62,7 @@ void App::BuildDrawList() { drawBuilder.Build(*this, drawList); }
 void DrawListBuilder::CollectCanvases(const App& app, std::vector<Canvas*>& out) {
     out.clear();
     app.ForEachShown([&](Node& n) {
-        if (auto* c = dynamic_cast<Canvas*>(&n); c && !c->IsDestroying()) out.push_back(c);
+        if (n.IsKind(NodeKind::Canvas) && !n.IsDestroying()) out.push_back(static_cast<Canvas*>(&n));
     });
     // Insertion sort: stable, and no buffer to allocate for the few canvases there are.
     for (size_t i = 1; i < out.size(); ++i)
@@ -76,8 +105,8 @@ void DrawListBuilder::Build(App& app, DrawList& list) {
 void DrawListBuilder::AddWorld(App& app, DrawList& list) {
     world.clear();
     size_t tree = 0;
-    CollectWorld(app.SceneRoot(), world, tree);
-    CollectWorld(app.KeptRoot(), world, tree);
+    CollectWorldRoot(app.SceneRoot(), world, tree);
+    CollectWorldRoot(app.KeptRoot(), world, tree);
     std::sort(world.begin(), world.end(),
               [](const WorldEntry& a, const WorldEntry& b) { return a.order != b.order ? a.order < b.order : a.tree < b.tree; });
     const Camera& camera = app.MainCamera();
@@ -93,9 +122,9 @@ void DrawListBuilder::AddWorld(App& app, DrawList& list) {
         DrawItem& item = Next(list);
         item.runs.clear();
         item.picture = s.picture;
-        item.center = camera.WorldToScreen(s.Position());
+        item.center = camera.WorldToScreen(e.position);
         item.size = {std::fabs(size.x * scale.x) * ppu, std::fabs(size.y * scale.y) * ppu};
-        item.angle = -s.Rotation();
+        item.angle = -e.rotation;
         item.flipX = s.flipX != (scale.x < 0);
         item.flipY = s.flipY != (scale.y < 0);
         item.tint = s.color;
@@ -106,52 +135,50 @@ void DrawListBuilder::AddWorld(App& app, DrawList& list) {
 
 void DrawListBuilder::AddCanvas(App& app, DrawList& list, Canvas& canvas) {
     const CanvasFit fit = app.Fit();
+    walker.Run(canvas, fit, [&](RectNode& rect, const Affine2& m, Rect r) {
+        if (rect.IsDestroying() || !(rect.IsKind(NodeKind::Image) || rect.IsKind(NodeKind::Text))) return;
+        AddRect(list, fit, rect, m, r);
+    });
+}
+
+void DrawListBuilder::AddRect(DrawList& list, const CanvasFit& fit, RectNode& rect, const Affine2& m, Rect r) {
     const float px = fit.Scale();
-    nodes.clear();
-    NodeTree::Collect(canvas, nodes, false);
-    for (Node* n : nodes) {
-        auto* image = dynamic_cast<Image*>(n);
-        auto* text = dynamic_cast<Text*>(n);
-        if (n->IsDestroying() || (!image && !text)) continue;
-        auto* rect = static_cast<RectNode*>(n);
-        if (rect->GetCanvas() != &canvas) continue;  // a nested canvas draws its own
-        Affine2 m = rect->CanvasMatrix();
-        Rect r = rect->LocalRect();
-        Vec2 scale = m.Scale();
-        DrawItem& item = Next(list);
-        item.node = n;
-        item.angle = -m.RotationDegrees();
-        if (image) {
-            item.kind = image->picture.empty() ? DrawItem::Kind::Solid : DrawItem::Kind::Picture;
-            item.picture = image->picture;
-            item.tint = image->color;
-            item.runs.clear();
-            float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
-            if (image->fillMethod == FillMethod::Horizontal) {
-                r.w *= fill;
-                item.source = {0, 0, fill, 1};
-            } else {
-                r.h *= fill;
-                item.source = {0, 1 - fill, 1, fill};
-            }
+    Vec2 scale = m.Scale();
+    DrawItem& item = Next(list);
+    item.node = &rect;
+    item.angle = -m.RotationDegrees();
+    if (rect.IsKind(NodeKind::Image)) {
+        auto& image = static_cast<Image&>(rect);
+        item.kind = image.picture.empty() ? DrawItem::Kind::Solid : DrawItem::Kind::Picture;
+        item.picture = image.picture;
+        item.tint = image.color;
+        item.runs.clear();
+        float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+        if (image.fillMethod == FillMethod::Horizontal) {
+            r.w *= fill;
+            item.source = {0, 0, fill, 1};
         } else {
-            item.kind = DrawItem::Kind::Text;
-            item.runs = text->Runs();
-            for (TextRun& run : item.runs) run.size *= px * std::fabs(scale.y);
-            item.hAlign = text->hAlign;
-            item.vAlign = text->vAlign;
-            item.wrap = text->wrap;
-            item.tint = text->color;
+            r.h *= fill;
+            item.source = {0, 1 - fill, 1, fill};
         }
-        item.center = fit.CanvasToScreen(m.Apply(r.Center()));
-        item.size = {std::fabs(r.w * scale.x) * px, std::fabs(r.h * scale.y) * px};
-        item.flipY = scale.y < 0;
-        for (Node* p = n->Parent(); p && p != canvas.Parent(); p = p->Parent()) {
-            auto* clip = dynamic_cast<RectNode*>(p);
-            if (!clip || !clip->clipChildren) continue;
-            item.clip = item.clipped ? Intersect(item.clip, clip->ScreenRect()) : clip->ScreenRect();
-            item.clipped = true;
-        }
+    } else {
+        auto& text = static_cast<Text&>(rect);
+        item.kind = DrawItem::Kind::Text;
+        item.runs = text.Runs();
+        for (TextRun& run : item.runs) run.size *= px * std::fabs(scale.y);
+        item.hAlign = text.hAlign;
+        item.vAlign = text.vAlign;
+        item.wrap = text.wrap;
+        item.tint = text.color;
+    }
+    item.center = fit.CanvasToScreen(m.Apply(r.Center()));
+    item.size = {std::fabs(r.w * scale.x) * px, std::fabs(r.h * scale.y) * px};
+    item.flipY = scale.y < 0;
+    // Nearest clip first, as the clip is narrowed going out.
+    const std::vector<Rect>& clips = walker.Clips();
+    for (size_t i = clips.size(); i-- > 0;) {
+        item.clip = item.clipped ? Intersect(item.clip, clips[i]) : clips[i];
+        item.clipped = true;
     }
 }
 

@@ -10,11 +10,19 @@ namespace engine {
 
 namespace {
 
-bool ClipAllows(const RectNode& r, Vec2 screen) {
-    for (Node* p = r.Parent(); p; p = p->Parent()) {
-        auto* clip = dynamic_cast<RectNode*>(p);
-        if (clip && clip->clipChildren && !clip->ContainsScreenPoint(screen)) return false;
+// Clipping rectangles from n up to the root; the walk checks those inside a canvas itself.
+bool ClipAllows(const Node& n, Vec2 screen) {
+    for (const Node* p = &n; p; p = p->Parent()) {
+        if (!p->IsKind(NodeKind::Rect)) continue;
+        auto* clip = static_cast<const RectNode*>(p);
+        if (clip->clipChildren && !clip->ContainsScreenPoint(screen)) return false;
     }
+    return true;
+}
+
+bool Inside(const std::vector<Rect>& clips, Vec2 screen) {
+    for (const Rect& c : clips)
+        if (!c.Contains(screen)) return false;
     return true;
 }
 
@@ -29,16 +37,16 @@ Selectable* SelectableFor(Node* hit) {
 }  // namespace
 
 RectNode* App::CanvasHitTest(Vec2 screen) const {
-    std::vector<Canvas*> canvases;
-    DrawListBuilder::CollectCanvases(*this, canvases);
-    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-        std::vector<Node*> nodes;
-        NodeTree::Collect(**c, nodes, false);
-        for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-            auto* r = dynamic_cast<RectNode*>(*it);
-            if (!r || r == *c || !r->raycastTarget || r->IsDestroying() || r->GetCanvas() != *c) continue;
-            if (r->ContainsScreenPoint(screen) && ClipAllows(*r, screen)) return r;
-        }
+    DrawListBuilder::CollectCanvases(*this, hitCanvases);
+    for (auto c = hitCanvases.rbegin(); c != hitCanvases.rend(); ++c) {
+        // Clips above the canvas (the canvas itself is the walk's first clip).
+        if ((*c)->Parent() && !ClipAllows(*(*c)->Parent(), screen)) continue;
+        RectNode* top = nullptr;  // the last hit in tree order is the topmost
+        hitWalk.Run(**c, fit, [&](RectNode& r, const Affine2& m, Rect local) {
+            if (!r.raycastTarget || r.IsDestroying()) return;
+            if (RectNode::ScreenBounds(fit, m, local).Contains(screen) && Inside(hitWalk.Clips(), screen)) top = &r;
+        });
+        if (top) return top;
     }
     return nullptr;
 }

@@ -34,7 +34,10 @@ Vec2 CanvasFit::ScreenToLayout(Vec2 screen) const {
     return {c.x + kLayoutWidth / 2, kLayoutHeight / 2 - c.y};
 }
 
-Canvas::Canvas() { Stretch(); }
+Canvas::Canvas() {
+    MarkKind(NodeKind::Canvas);
+    Stretch();
+}
 
 CanvasFit Canvas::Fit() const { return GetApp() ? GetApp()->Fit() : CanvasFit{}; }
 

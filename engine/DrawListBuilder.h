@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/CanvasWalk.h"
 #include "engine/DrawList.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ namespace engine {
 class App;
 class Canvas;
 class Node;
+class RectNode;
 class Sprite;
 
 class DrawListBuilder {
@@ -24,15 +26,18 @@ private:
         int order;
         size_t tree;
         const Sprite* sprite;
+        Vec3 position;  // world
+        float rotation;
     };
     std::vector<WorldEntry> world;
     std::vector<Canvas*> canvases;
-    std::vector<Node*> nodes;
+    CanvasWalk walker;
     size_t used = 0;
 
     DrawItem& Next(DrawList& list);
     void AddWorld(App& app, DrawList& list);
     void AddCanvas(App& app, DrawList& list, Canvas& canvas);
+    void AddRect(DrawList& list, const CanvasFit& fit, RectNode& rect, const Affine2& m, Rect r);
 };
 
 }  // namespace engine

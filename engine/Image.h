@@ -17,8 +17,11 @@ public:
     float fillAmount = 1;
     FillMethod fillMethod = FillMethod::Horizontal;
 
-    Image() { raycastTarget = true; }
-    explicit Image(std::string pictureName) : picture(std::move(pictureName)) { raycastTarget = true; }
+    Image() : Image(std::string()) {}
+    explicit Image(std::string pictureName) : picture(std::move(pictureName)) {
+        raycastTarget = true;
+        MarkKind(NodeKind::Image);
+    }
     // Sets sizeDelta to the picture's size in pixels (one layout unit per pixel); false if unknown.
     bool SetNativeSize();
 };

@@ -131,14 +131,31 @@ void Node::Destroy() {
 }
 
 Affine2 Node::WorldMatrix() const {
+    Affine2 m;
+    float z = 0;
+    WorldFrame(m, z);
+    return m;
+}
+
+void Node::WorldFrame(Affine2& matrix, float& z) const {
     Affine2 local = Affine2::Trs(localPosition.XY(), localRotation, {localScale.x, localScale.y});
-    return parent ? parent->WorldMatrix() * local : local;
+    if (!parent) {
+        matrix = local;
+        z = localPosition.z;
+        return;
+    }
+    parent->WorldFrame(matrix, z);
+    matrix = matrix * local;
+    z += localPosition.z;
 }
 
 Vec3 Node::Position() const {
     if (!parent) return localPosition;
-    Vec2 p = parent->WorldMatrix().Apply(localPosition.XY());
-    return {p.x, p.y, parent->Position().z + localPosition.z};
+    Affine2 m;
+    float z = 0;
+    parent->WorldFrame(m, z);
+    Vec2 p = m.Apply(localPosition.XY());
+    return {p.x, p.y, z + localPosition.z};
 }
 
 void Node::SetPosition(Vec3 world) {

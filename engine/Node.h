@@ -26,6 +26,10 @@ namespace engine {
 
 class App;
 
+// The engine's widget kinds, marked by their constructors so the frame's walks tell them apart
+// without a dynamic_cast per node.
+enum class NodeKind : uint8_t { Rect = 1, Canvas = 2, Image = 4, Text = 8, Sprite = 16 };
+
 class Node {
 public:
     Node();
@@ -106,6 +110,8 @@ public:
     void SetRotation(float worldDegrees);
     // Local → world (x, y); z adds up separately along the chain.
     Affine2 WorldMatrix() const;
+    // WorldMatrix() and the world z in one walk up the chain.
+    void WorldFrame(Affine2& matrix, float& z) const;
 
     // --- hit testing: an axis-aligned box in local units (scaled, not rotated) on a layer 0..31.
     int Layer() const { return layer; }
@@ -124,6 +130,8 @@ public:
     // --- survival across scene changes: moves the node to the App's kept root (a root-level node).
     void KeepAcrossScenes();
 
+    bool IsKind(NodeKind k) const { return (kinds & uint8_t(k)) != 0; }
+
     // The App of the live tree this node is in; nullptr while detached.
     App* GetApp() const { return app; }
     bool IsLive() const { return app != nullptr; }
@@ -139,6 +147,7 @@ protected:
     virtual void Update(float) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    void MarkKind(NodeKind k) { kinds |= uint8_t(k); }
 
 private:
     friend class App;
@@ -159,6 +168,7 @@ private:
     int layer = 0;
     struct Box { Vec2 size, offset; };
     std::optional<Box> box;
+    uint8_t kinds = 0;
 
     bool activeSelf = true;
     bool activeInHierarchy = false;  // meaningful while live

@@ -39,6 +39,7 @@ void NodeTree::Refresh(Node& root) {
 
 void NodeTree::Show(Node& n) {
     n.activeInHierarchy = true;
+    n.app->startsDue = true;
     if (!n.awoken) {
         if (n.app->Building()) return;  // woken once the scene is built
         n.awoken = true;
@@ -60,6 +61,7 @@ void NodeTree::Hide(Node& n) {
 }
 
 void NodeTree::WakeAll(Node& root) {
+    if (root.app) root.app->startsDue = true;
     std::vector<Node*> nodes;
     Collect(root, nodes, false);
     for (Node* n : nodes) {

@@ -12,8 +12,32 @@ namespace {
 // The nearest screen rectangle above n (plain nodes in between are see-through).
 const RectNode* RectParent(const Node& n) {
     for (Node* p = n.Parent(); p; p = p->Parent())
-        if (auto* r = dynamic_cast<const RectNode*>(p)) return r;
+        if (p->IsKind(NodeKind::Rect)) return static_cast<const RectNode*>(p);
     return nullptr;
+}
+
+// Canvas matrix and local rectangle of r in one walk up its rectangles.
+void Resolve(const RectNode& r, Affine2& matrix, Rect& rect) {
+    if (r.IsKind(NodeKind::Canvas)) {
+        matrix = {};
+        rect = r.LocalRect();
+        return;
+    }
+    const RectNode* p = RectParent(r);
+    if (!p) {
+        matrix = {};
+        rect = r.RectIn({});
+        return;
+    }
+    Rect pr;
+    Resolve(*p, matrix, pr);
+    matrix = matrix * r.MatrixIn(pr);
+    rect = r.RectIn(pr);
+}
+
+CanvasFit FitOf(const RectNode& r) {
+    Canvas* canvas = r.GetCanvas();
+    return canvas ? canvas->Fit() : CanvasFit{};
 }
 
 }  // namespace
@@ -30,15 +54,25 @@ Rect RectNode::ParentRect() const {
     return p ? p->LocalRect() : Rect{};
 }
 
-Rect RectNode::LocalRect() const {
-    if (auto* c = dynamic_cast<const Canvas*>(this)) {
-        Vec2 s = c->Fit().CanvasSize();
-        return {-s.x / 2, -s.y / 2, s.x, s.y};
-    }
-    Rect pr = ParentRect();
+Rect RectNode::RectIn(Rect pr) const {
     float w = (anchorMax.x - anchorMin.x) * pr.w + sizeDelta.x;
     float h = (anchorMax.y - anchorMin.y) * pr.h + sizeDelta.y;
     return {-w * pivot.x, -h * pivot.y, w, h};
+}
+
+Affine2 RectNode::MatrixIn(Rect pr) const {
+    float ax0 = pr.x + anchorMin.x * pr.w, ax1 = pr.x + anchorMax.x * pr.w;
+    float ay0 = pr.y + anchorMin.y * pr.h, ay1 = pr.y + anchorMax.y * pr.h;
+    Vec2 pivotPoint{ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x, ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y};
+    return Affine2::Trs(pivotPoint, LocalRotation(), {LocalScale().x, LocalScale().y});
+}
+
+Rect RectNode::LocalRect() const {
+    if (IsKind(NodeKind::Canvas)) {
+        Vec2 s = static_cast<const Canvas*>(this)->Fit().CanvasSize();
+        return {-s.x / 2, -s.y / 2, s.x, s.y};
+    }
+    return RectIn(ParentRect());
 }
 
 Vec2 RectNode::Size() const {
@@ -47,30 +81,21 @@ Vec2 RectNode::Size() const {
 }
 
 Affine2 RectNode::CanvasMatrix() const {
-    if (dynamic_cast<const Canvas*>(this)) return {};
-    const RectNode* p = RectParent(*this);
-    if (!p) return {};
-    Rect pr = p->LocalRect();
-    float ax0 = pr.x + anchorMin.x * pr.w, ax1 = pr.x + anchorMax.x * pr.w;
-    float ay0 = pr.y + anchorMin.y * pr.h, ay1 = pr.y + anchorMax.y * pr.h;
-    Vec2 pivotPoint{ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x, ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y};
-    Affine2 local = Affine2::Trs(pivotPoint, LocalRotation(), {LocalScale().x, LocalScale().y});
-    return p->CanvasMatrix() * local;
+    Affine2 m;
+    Rect r;
+    Resolve(*this, m, r);
+    return m;
 }
 
 Vec2 RectNode::CanvasPosition() const { return CanvasMatrix().Apply({0, 0}); }
 
 Canvas* RectNode::GetCanvas() const {
     for (const Node* n = this; n; n = n->Parent())
-        if (auto* c = dynamic_cast<const Canvas*>(n)) return const_cast<Canvas*>(c);
+        if (n->IsKind(NodeKind::Canvas)) return const_cast<Canvas*>(static_cast<const Canvas*>(n));
     return nullptr;
 }
 
-Rect RectNode::ScreenRect() const {
-    Canvas* canvas = GetCanvas();
-    CanvasFit fit = canvas ? canvas->Fit() : CanvasFit{};
-    Affine2 m = CanvasMatrix();
-    Rect r = LocalRect();
+Rect RectNode::ScreenBounds(const CanvasFit& fit, const Affine2& m, Rect r) {
     Vec2 corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}};
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (Vec2 c : corners) {
@@ -83,12 +108,17 @@ Rect RectNode::ScreenRect() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+Rect RectNode::ScreenRect() const {
+    Affine2 m;
+    Rect r;
+    Resolve(*this, m, r);
+    return ScreenBounds(FitOf(*this), m, r);
+}
+
 std::optional<Vec2> RectNode::ScreenToLocal(Vec2 screen) const {
-    Canvas* canvas = GetCanvas();
-    CanvasFit fit = canvas ? canvas->Fit() : CanvasFit{};
     Affine2 inv;
     if (!CanvasMatrix().Inverse(inv)) return std::nullopt;
-    return inv.Apply(fit.ScreenToCanvas(screen));
+    return inv.Apply(FitOf(*this).ScreenToCanvas(screen));
 }
 
 bool RectNode::ContainsScreenPoint(Vec2 screen) const { return GetCanvas() && ScreenRect().Contains(screen); }

@@ -5,13 +5,18 @@
 //   pivot point = anchor box min + anchor box size * pivot + anchoredPosition
 // and the rectangle extends from the pivot point by -size*pivot .. size*(1-pivot). Local scale and
 // rotation apply about the pivot; the node's local position is not used (z aside).
-// Only rectangles under a Canvas are drawn and hit.
+// Only rectangles under a Canvas are drawn and hit. Nothing is cached: every query reads the fields
+// as they are now, one walk up the chain of rectangles.
 #include "engine/Node.h"
 
 namespace engine {
 
+struct CanvasFit;
+
 class RectNode : public Node {
 public:
+    RectNode() { MarkKind(NodeKind::Rect); }
+
     Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition;
@@ -35,6 +40,13 @@ public:
     // A screen point in this rectangle's own local units (pivot at 0, 0); nullopt if not invertible.
     std::optional<Vec2> ScreenToLocal(Vec2 screen) const;
     class Canvas* GetCanvas() const;
+
+    // The steps of the queries above, for walks that go down the tree once: this rectangle (own local
+    // units) and own units → parent's units, given the parent's rectangle; a canvas-units rectangle's
+    // axis-aligned bounds on screen.
+    Rect RectIn(Rect parentRect) const;
+    Affine2 MatrixIn(Rect parentRect) const;
+    static Rect ScreenBounds(const CanvasFit& fit, const Affine2& canvasMatrix, Rect local);
 
 protected:
     // The parent's rectangle in the parent's local units (the canvas rect at the top).

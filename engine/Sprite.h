@@ -17,8 +17,8 @@ public:
     float pixelsPerUnit = 100;
     Vec2 size;  // world units; zero = native size
 
-    Sprite() = default;
-    explicit Sprite(std::string pictureName) : picture(std::move(pictureName)) {}
+    Sprite() : Sprite(std::string()) {}
+    explicit Sprite(std::string pictureName) : picture(std::move(pictureName)) { MarkKind(NodeKind::Sprite); }
 };
 
 }  // namespace engine

@@ -12,8 +12,8 @@ namespace engine {
 
 class Text : public RectNode {
 public:
-    Text() = default;
-    explicit Text(std::string initial) : text(std::move(initial)) {}
+    Text() : Text(std::string()) {}
+    explicit Text(std::string initial) : text(std::move(initial)) { MarkKind(NodeKind::Text); }
 
     const std::string& GetText() const { return text; }
     void SetText(std::string t) { text = std::move(t); }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/App.h"
@@ -204,4 +207,109 @@ TEST(EngineDrawList, NestedCanvasDrawsItsOwnOnce) {
     inner->CreateChild<Image>("B");
     app.Frame(kFrame);
     EXPECT_EQ(Names(app.LastDrawList()), (std::vector<std::string>{"A", "B"}));
+}
+
+namespace {
+
+// Runs an action in its Update: after the frame's widget input, before the draw list.
+class OnUpdate : public Node {
+public:
+    std::function<void()> action;
+
+protected:
+    void Update(float) override {
+        if (action) action();
+    }
+};
+
+}  // namespace
+
+TEST(EngineDrawList, CanvasItemsFollowTheirParentsAsTheyAreWhenDrawn) {
+    App app;  // 720 x 1280: one layout unit per pixel
+    auto* canvas = app.Spawn<Canvas>("C");
+    auto* viewport = canvas->CreateChild<RectNode>("Viewport");
+    viewport->sizeDelta = {400, 400};
+    viewport->clipChildren = true;
+    auto* group = viewport->CreateChild<Node>("Group");  // see-through: its position is not used
+    group->SetLocalPosition({1000, 1000, 0});
+    auto* panel = group->CreateChild<RectNode>("Panel");
+    panel->Stretch();
+    panel->anchoredPosition = {100, 0};
+    panel->clipChildren = true;
+    auto* dot = panel->CreateChild<Image>("Dot");
+    dot->SetAnchors({1, 1}, {1, 1});
+    dot->sizeDelta = {50, 50};
+    auto* mover = app.Spawn<OnUpdate>("Mover");
+
+    app.Frame(kFrame);
+    ASSERT_EQ(Names(app.LastDrawList()), (std::vector<std::string>{"Dot"}));
+    const DrawItem* item = &app.LastDrawList().items[0];
+    EXPECT_EQ(item->center, (Vec2{660, 440}));
+    EXPECT_EQ(item->size, (Vec2{50, 50}));
+    EXPECT_TRUE(item->clipped);
+    EXPECT_EQ(item->clip, (Rect{260, 440, 300, 400})) << "the panel's clip narrowed by the viewport's";
+
+    // A press makes the frame hit-test the canvas before the move happens in Update.
+    app.GetInput().PressPointer({360, 640});
+    mover->action = [viewport] {
+        viewport->anchoredPosition = {-100, 50};
+        viewport->sizeDelta = {600, 400};
+    };
+    app.Frame(kFrame);
+    item = &app.LastDrawList().items[0];
+    EXPECT_EQ(item->center, (Vec2{660, 390}));
+    EXPECT_EQ(item->clip, (Rect{60, 390, 500, 400}));
+
+    // Turned and shrunk: the item agrees with the rectangle's own queries.
+    viewport->SetLocalRotation(90);
+    viewport->SetLocalScale(0.5f);
+    app.Frame(kFrame);
+    item = &app.LastDrawList().items[0];
+    const Affine2 m = dot->CanvasMatrix();
+    const Vec2 centre = app.Fit().CanvasToScreen(m.Apply(dot->LocalRect().Center()));
+    EXPECT_NEAR(item->center.x, centre.x, 1e-3);
+    EXPECT_NEAR(item->center.y, centre.y, 1e-3);
+    EXPECT_NEAR(item->size.x, 25, 1e-3);
+    EXPECT_NEAR(item->angle, -90, 1e-3);
+    const Rect p = panel->ScreenRect(), v = viewport->ScreenRect();
+    const float x0 = std::max(p.x, v.x), y0 = std::max(p.y, v.y);
+    EXPECT_NEAR(item->clip.x, x0, 1e-3);
+    EXPECT_NEAR(item->clip.y, y0, 1e-3);
+    EXPECT_NEAR(item->clip.w, std::min(p.x + p.w, v.x + v.w) - x0, 1e-3);
+    EXPECT_NEAR(item->clip.h, std::min(p.y + p.h, v.y + v.h) - y0, 1e-3);
+}
+
+TEST(EngineDrawList, SpritesFollowTheirChainAsItIsWhenDrawn) {
+    NullRenderer renderer;
+    renderer.pictures["tile"] = {256, 128};
+    App app(Backend{&renderer});
+    app.MainCamera().orthographicSize = 6.4f;  // 100 px per world unit on 720 x 1280
+    app.MainCamera().position = {0, 0, -10};
+    auto* grand = app.Spawn<Node>("G");
+    grand->SetLocalPosition({1, 0, 1});
+    grand->SetLocalRotation(90);
+    auto* parent = grand->CreateChild<Node>("P");
+    parent->SetLocalPosition({0, 1, 2});
+    parent->SetLocalScale(2);
+    auto* s = parent->CreateChild<Sprite>("S", "tile");
+    s->pixelsPerUnit = 128;  // 2 x 1 world units
+    s->SetLocalPosition({0.5f, 0, 3});
+    s->SetLocalRotation(10);
+    auto* mover = app.Spawn<OnUpdate>("Mover");
+
+    app.Frame(kFrame);
+    const DrawItem* i = &app.LastDrawList().items.at(0);
+    EXPECT_NEAR(i->center.x, 360, 1e-3);  // (0.5, 0) doubled and turned a quarter: (0, 1) from P at (0, 0)
+    EXPECT_NEAR(i->center.y, 640 - 100, 1e-3);
+    EXPECT_NEAR(i->size.x, 400, 1e-3);
+    EXPECT_NEAR(i->size.y, 200, 1e-3);
+    EXPECT_NEAR(i->angle, -100, 1e-4);
+    EXPECT_EQ(s->Position().z, 6);
+
+    mover->action = [grand] { grand->SetLocalPosition({2, -1, 0}); };
+    app.Frame(kFrame);
+    i = &app.LastDrawList().items.at(0);
+    EXPECT_NEAR(i->center.x, 360 + 100, 1e-3);
+    EXPECT_NEAR(i->center.y, 640, 1e-3);
+    EXPECT_EQ(i->center, app.MainCamera().WorldToScreen(s->Position())) << "the same numbers as the node's own";
 }

@@ -220,3 +220,39 @@ TEST(EngineWidgets, ButtonHitFollowsCanvasFitOnAWideWindow) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(ui.app.CanvasHitTest({50, 50}), nullptr);
 }
+
+TEST(EngineWidgets, ButtonHitFollowsItsMovedParentAndClips) {
+    Ui ui;
+    int clicks = 0;
+    auto* viewport = Place<RectNode>(*ui.canvas, "Viewport", 360, 640);  // layout 310..410 each way
+    viewport->clipChildren = true;
+    auto* list = viewport->CreateChild<Node>("List");  // see-through
+    auto* button = list->CreateChild<Button>("B");
+    button->sizeDelta = {100, 100};
+    button->anchoredPosition = {60, 0};  // half outside the viewport: layout x 370..470
+    button->onClick.AddListener([&] { ++clicks; });
+
+    ui.Tap({440, 640});
+    EXPECT_EQ(clicks, 0) << "the part outside the viewport is clipped away";
+    ui.Tap({390, 640});
+    EXPECT_EQ(clicks, 1);
+
+    viewport->anchoredPosition = {0, -300};  // down by 300
+    ui.Tap({390, 640});
+    EXPECT_EQ(clicks, 1) << "the button went with its parent";
+    ui.Tap({390, 940});
+    EXPECT_EQ(clicks, 2);
+
+    // A canvas nested in a clipping rectangle is clipped by it too.
+    auto* nested = viewport->CreateChild<Canvas>("Nested");
+    nested->sortingOrder = 5;
+    auto* cover = nested->CreateChild<Button>("Cover");
+    cover->Stretch();
+    int covered = 0;
+    cover->onClick.AddListener([&] { ++covered; });
+    ui.Tap({390, 940});
+    EXPECT_EQ(covered, 1);
+    EXPECT_EQ(clicks, 2);
+    ui.Tap({100, 100});
+    EXPECT_EQ(covered, 1) << "outside the viewport above the nested canvas";
+}
