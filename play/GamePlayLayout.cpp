@@ -23,6 +23,7 @@ using engine::Vec2;
 const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 constexpr float kButtonSize = 120;
 constexpr float kButtonGap = 140;
+constexpr float kVideoItemSize = 96;
 constexpr int kBackgroundOrder = -1000;
 const engine::Color kInk = engine::Color::White();
 const engine::Color kSoftInk = engine::Color::FromRgb(0xbfe3ff);
@@ -112,6 +113,10 @@ void BuildBottomBar(engine::Node& canvas, GamePlayController& controller) {
     });
     controller.spriteSound = {"btn_sound_off", "btn_sound_on"};
     AddButton(*bar, "ShowExit", "btn_exit", {2 * kButtonGap, y}, [&controller] { controller.ShowExit(); });
+    // Just above the hint button it pays into, clear of the bar's own buttons.
+    if (auto* item = dynamic_cast<engine::RectNode*>(PlayServices::Get().MakeVideoItem(*bar))) {
+        Place(item, {kVideoItemSize, kVideoItemSize}, kTop, {0, kVideoItemSize + 8});
+    }
 }
 
 engine::Image* Popup(engine::Node& canvas, const std::string& name, const std::string& picture, Vec2 size) {
