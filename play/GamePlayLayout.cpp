@@ -23,7 +23,7 @@ using engine::Vec2;
 const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 constexpr float kButtonSize = 120;
 constexpr float kButtonGap = 140;
-constexpr float kVideoItemSize = 96;
+constexpr float kVideoItemSize = 80;
 constexpr int kBackgroundOrder = -1000;
 const engine::Color kInk = engine::Color::White();
 const engine::Color kSoftInk = engine::Color::FromRgb(0xbfe3ff);
@@ -83,10 +83,14 @@ void BuildTopBar(engine::Node& canvas, GamePlayController& controller) {
     engine::Node* offer = PlayServices::Get().MakeVideoOffer(*bar);
     if (auto* rect = dynamic_cast<engine::RectNode*>(offer)) {
         rect->SetAnchors(kCentre, kCentre);
-        rect->anchoredPosition = {-270, 0};
+        rect->anchoredPosition = {-290, 0};
     }
     if (offer) offer->SetActive(false);
     controller.objWatchVideoReward = offer;
+    // In the bar beside the offer: below the bar an 8-row board reaches the bottom bar.
+    if (auto* item = dynamic_cast<engine::RectNode*>(PlayServices::Get().MakeVideoItem(*bar))) {
+        Place(item, {kVideoItemSize, kVideoItemSize}, kCentre, {-190, 0});
+    }
 }
 
 void BuildHelp(engine::Node& canvas, GamePlayController& controller) {
@@ -113,10 +117,6 @@ void BuildBottomBar(engine::Node& canvas, GamePlayController& controller) {
     });
     controller.spriteSound = {"btn_sound_off", "btn_sound_on"};
     AddButton(*bar, "ShowExit", "btn_exit", {2 * kButtonGap, y}, [&controller] { controller.ShowExit(); });
-    // Just above the hint button it pays into, clear of the bar's own buttons.
-    if (auto* item = dynamic_cast<engine::RectNode*>(PlayServices::Get().MakeVideoItem(*bar))) {
-        Place(item, {kVideoItemSize, kVideoItemSize}, kTop, {0, kVideoItemSize + 8});
-    }
 }
 
 engine::Image* Popup(engine::Node& canvas, const std::string& name, const std::string& picture, Vec2 size) {

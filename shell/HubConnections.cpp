@@ -35,6 +35,9 @@ void Velk_Lib::ConnectServices(engine::App& app, const GameConfig& config, const
     FB_Event* events = fbEvent.get();
     services.logEventGame = [events](const std::string& name) { events->LogEventGame(name); };
     PlayConnections::Connect();
+    // A hub made into a live scene (the game-play screen opened directly) woke before it had the
+    // controller; the network's set-up is idempotent.
+    if (IsLive()) services.InitAds();
 }
 
 bool Velk_Lib::IsShowingFullScreenAd() {
