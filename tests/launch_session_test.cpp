@@ -123,7 +123,7 @@ TEST_F(LaunchSession, SixLevelsFromAFreshSaveThenAdsAndOffers) {
     AwaitPopup();
     Next();
     script << Swipe(Steps(3)[0]) << "frames 20\n";
-    Restart();  // free; level index 3 shows no interstitial
+    Restart();  // free
     Play(3, 0);
     AwaitPopup();
     Next();
@@ -133,31 +133,32 @@ TEST_F(LaunchSession, SixLevelsFromAFreshSaveThenAdsAndOffers) {
     Dump("rate.json");
     Line("click BtnNo\nframes 90");
     Next();
+    // Past the interstitial spacing, but level index 5 is one of the first six: no interstitial.
     script << Swipe(Steps(5)[0]) << "frames 20\nclick Btn_Undo\nframes 20\n" << Swipe(Steps(5)[0]) << "frames 20\n";
-    Restart();  // level index 5: still no interstitial
+    Line("clock +120");
+    Restart();
+    Dump("restart5.json");
     Play(5, 0);
     AwaitPopup();
-    Next();
-    Dump("six.json");
-
-    // Level index 6: the exit popup, then a restart past the pacing brings the interstitial.
-    Line("click ShowExit\nframes 40");
-    Shot("05_exit_popup.png");
-    Dump("exit.json");
-    Line("click Btn_No_Exit\nframes 40");
-    Line("clock +120");
-    script << Swipe(Steps(6)[0]) << "frames 20\n";  // a restart needs a move to take back
-    Restart();
+    Next();  // to level index 6: the interstitial
     Shot("06_interstitial.png");
     Dump("ad_up.json");
     script << "back\nframes 40\n" << Swipe(Steps(6)[0]) << "frames 20\n";
     Dump("ad_held.json");
-    Line("click BtnCloseAd\nframes 10\nback\nframes 40");
-    Dump("ad_closed.json");
+    Line("click BtnCloseAd\nframes 10");
+    Dump("six.json");
+
+    // Level index 6: the back key opens the exit popup; a restart now is within the spacing.
+    Line("back\nframes 40");
+    Shot("05_exit_popup.png");
+    Dump("exit.json");
     Line("click Btn_No_Exit\nframes 40");
+    script << Swipe(Steps(6)[0]) << "frames 20\n";
+    Restart();
+    Dump("restart6.json");
     Play(6, 0);
     AwaitPopup();
-    Next();  // the interstitial closed just now: pacing holds the next one back
+    Next();
     Dump("seven.json");
 
     // Level index 7 (odd, no help text): the video offer, watched to the end, then the hint item.
@@ -170,6 +171,16 @@ TEST_F(LaunchSession, SixLevelsFromAFreshSaveThenAdsAndOffers) {
     Line("frames 300");
     Dump("offer_paid.json");
     Line("click ItemWatchVideo\nframes 400");
+    Dump("item_paid.json");
+
+    // Exit to level select past the spacing: the interstitial covers it and holds its back key.
+    Line("clock +120\nclick ShowExit\nframes 40\nclick Btn_Yes_Exit\nframes 60\nback\nframes 60");
+    Dump("level_ad.json");
+    Line("click BtnCloseAd\nframes 10");
+    Shot("09_level_select.png");
+    Dump("level.json");
+    Line("back\nframes 90");
+    Shot("10_home.png");
     ASSERT_EQ(Run(), 0) << output;
 
     const json launch = Read(dir / "launch.json");
@@ -178,11 +189,23 @@ TEST_F(LaunchSession, SixLevelsFromAFreshSaveThenAdsAndOffers) {
     EXPECT_EQ(launch["prefs"]["int"]["help_game"], 1);
     EXPECT_EQ(launch["gameplay"]["numberLevel"], 0);
     EXPECT_EQ(launch["texts"]["txtNamePack"], "Pale Harbor");
+    EXPECT_EQ(launch["ads"], json::parse(R"({"banner": true, "fullScreen": null})"));
 
     const json rate = Read(dir / "rate.json");
     ASSERT_FALSE(rate.is_discarded());
     EXPECT_EQ(rate["gameplay"]["numberLevel"], 4);
     EXPECT_EQ(rate["gameplay"]["popupShow"], 3);
+
+    EXPECT_EQ(Read(dir / "restart5.json")["ads"]["fullScreen"], nullptr);
+
+    // Under the interstitial neither the back key nor a swipe reaches the board.
+    const json up = Read(dir / "ad_up.json"), held = Read(dir / "ad_held.json");
+    ASSERT_FALSE(up.is_discarded() || held.is_discarded());
+    EXPECT_EQ(up["gameplay"]["numberLevel"], 6);
+    EXPECT_EQ(up["ads"]["fullScreen"], "interstitial");
+    EXPECT_EQ(held["ads"]["fullScreen"], "interstitial");
+    EXPECT_EQ(held["gameplay"]["popupShow"], 0);
+    EXPECT_EQ(held["gameplay"]["cells"], up["gameplay"]["cells"]);
 
     // 25 coins less two paid undos; 5 hints less three spent.
     const json six = Read(dir / "six.json");
@@ -193,31 +216,35 @@ TEST_F(LaunchSession, SixLevelsFromAFreshSaveThenAdsAndOffers) {
     EXPECT_EQ(six["prefs"]["int"]["hint"], 2);
     EXPECT_EQ(six["prefs"]["int"]["help_game"], 0);
     EXPECT_EQ(six["texts"]["txtCoin"], "23");
-    EXPECT_FALSE(Shown(six, "txtCountdown"));  // no interstitial on the first six levels
+    EXPECT_EQ(six["ads"]["fullScreen"], nullptr);
+    EXPECT_NE(six["prefs"]["string"]["TIME_SHOW_ADS"], up["prefs"]["string"]["TIME_SHOW_ADS"]);
 
     EXPECT_EQ(Read(dir / "exit.json")["gameplay"]["popupShow"], 1);
-
-    // Under the interstitial neither the back key nor a swipe reaches the board.
-    const json up = Read(dir / "ad_up.json"), held = Read(dir / "ad_held.json"), closed = Read(dir / "ad_closed.json");
-    ASSERT_FALSE(up.is_discarded() || held.is_discarded() || closed.is_discarded());
-    EXPECT_EQ(held["gameplay"]["popupShow"], 0);
-    EXPECT_EQ(held["gameplay"]["cells"], up["gameplay"]["cells"]);
-    EXPECT_EQ(closed["gameplay"]["popupShow"], 1);  // closed, the back key opens the exit popup
-    EXPECT_NE(up["prefs"]["string"]["TIME_SHOW_ADS"], closed["prefs"]["string"]["TIME_SHOW_ADS"]);
+    EXPECT_EQ(Read(dir / "restart6.json")["ads"]["fullScreen"], nullptr);  // within the spacing
 
     const json seven = Read(dir / "seven.json");
     ASSERT_FALSE(seven.is_discarded());
     EXPECT_EQ(seven["gameplay"]["numberLevel"], 7);
     EXPECT_EQ(seven["prefs"]["int"]["level_current"], 7);
+    EXPECT_EQ(seven["ads"]["fullScreen"], nullptr);
 
     // The offer pays 10 coins or 1 hint, the item 1 hint more.
-    EXPECT_TRUE(Shown(Read(dir / "video_up.json"), "txtCountdown"));
-    const json paid = Read(dir / "offer_paid.json"), end = Read(dir / "end.json");
-    ASSERT_FALSE(paid.is_discarded() || end.is_discarded());
+    EXPECT_EQ(Read(dir / "video_up.json")["ads"]["fullScreen"], "rewardedVideo");
+    const json paid = Read(dir / "offer_paid.json"), item = Read(dir / "item_paid.json");
+    ASSERT_FALSE(paid.is_discarded() || item.is_discarded());
+    EXPECT_EQ(paid["ads"]["fullScreen"], nullptr);
     const int coins = paid["prefs"]["int"]["coin_current"], hints = paid["prefs"]["int"]["hint"];
     EXPECT_TRUE((coins == 33 && hints == 2) || (coins == 23 && hints == 3)) << coins << " coins, " << hints << " hints";
-    EXPECT_EQ(end["prefs"]["int"]["hint"], hints + 1);
-    EXPECT_EQ(end["prefs"]["int"]["coin_current"], coins);
+    EXPECT_EQ(item["prefs"]["int"]["hint"], hints + 1);
+    EXPECT_EQ(item["prefs"]["int"]["coin_current"], coins);
+
+    const json levelAd = Read(dir / "level_ad.json"), level = Read(dir / "level.json"), home = Read(dir / "end.json");
+    ASSERT_FALSE(levelAd.is_discarded() || level.is_discarded() || home.is_discarded());
+    EXPECT_EQ(levelAd["scene"], "Level");
+    EXPECT_EQ(levelAd["ads"]["fullScreen"], "interstitial");
+    EXPECT_EQ(level["ads"], json::parse(R"({"banner": true, "fullScreen": null})"));
+    EXPECT_EQ(home["scene"], "Home");
+    EXPECT_EQ(home["ads"]["banner"], false);
 
     const std::vector<std::string> expected = {
         "StartGame",    "StartLevel 1", "Complete 1",   "StartLevel 2", "Complete 2",   "StartLevel 3",
