@@ -84,7 +84,7 @@ void GamePlayController::Start() {
 
 void GamePlayController::Update(float dt) {
     if (timeCount > 0) timeCount -= dt;
-    if (GetApp()->GetInput().BackPressed()) HandleBackPopup();
+    if (GetApp()->GetInput().BackPressed() && !PlayServices::Get().IsShowingFullScreenAd()) HandleBackPopup();
 }
 
 const Level& GamePlayController::GetLevel(int number) {

@@ -5,6 +5,7 @@
 #include "board/Cell.h"
 #include "board/GamePlayController.h"
 #include "engine/App.h"
+#include "play/PlayServices.h"
 
 InputHandle::InputHandle() : touchInputMask(1u << Cell::kLayer) { SetName("InputHandle"); }
 
@@ -17,6 +18,8 @@ float InputHandle::AngleInDeg(engine::Vec2 from, engine::Vec2 to) { return Angle
 void InputHandle::Update(float) {
     GamePlayController* controller = GamePlayController::gamePlayController;
     if (!controller || controller->popupShow != PopupShow::none) return;
+    // A press over a full-screen ad belongs to the ad.
+    if (PlayServices::Get().IsShowingFullScreenAd()) return;
     engine::Input& input = GetApp()->GetInput();
     if (input.GetPointerDown()) {
         Press(input.PointerDownPosition());

@@ -23,6 +23,7 @@ using engine::Vec2;
 const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 constexpr float kButtonSize = 120;
 constexpr float kButtonGap = 140;
+constexpr float kVideoItemSize = 80;
 constexpr int kBackgroundOrder = -1000;
 const engine::Color kInk = engine::Color::White();
 const engine::Color kSoftInk = engine::Color::FromRgb(0xbfe3ff);
@@ -82,10 +83,14 @@ void BuildTopBar(engine::Node& canvas, GamePlayController& controller) {
     engine::Node* offer = PlayServices::Get().MakeVideoOffer(*bar);
     if (auto* rect = dynamic_cast<engine::RectNode*>(offer)) {
         rect->SetAnchors(kCentre, kCentre);
-        rect->anchoredPosition = {-270, 0};
+        rect->anchoredPosition = {-290, 0};
     }
     if (offer) offer->SetActive(false);
     controller.objWatchVideoReward = offer;
+    // In the bar beside the offer: below the bar an 8-row board reaches the bottom bar.
+    if (auto* item = dynamic_cast<engine::RectNode*>(PlayServices::Get().MakeVideoItem(*bar))) {
+        Place(item, {kVideoItemSize, kVideoItemSize}, kCentre, {-190, 0});
+    }
 }
 
 void BuildHelp(engine::Node& canvas, GamePlayController& controller) {

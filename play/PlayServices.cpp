@@ -106,6 +106,10 @@ void PlayServices::RequestInterstitial() const {
 
 bool PlayServices::IsRewardVideoLoaded() const { return isRewardVideoLoaded && isRewardVideoLoaded(); }
 
+bool PlayServices::IsShowingFullScreenAd() const {
+    return isShowingFullScreenAd ? isShowingFullScreenAd() : Velk_Lib::IsShowingFullScreenAd();
+}
+
 void PlayServices::LogLevelStart(int levelNumber) const {
     if (logLevelStart)
         logLevelStart(std::to_string(levelNumber));
@@ -136,4 +140,8 @@ engine::Node* PlayServices::MakeVideoOffer(engine::Node& parent) const {
     auto* offer = parent.CreateChild<engine::Image>("objWatchVideoReward", "reward_video");
     offer->sizeDelta = {120, 120};
     return offer;
+}
+
+engine::Node* PlayServices::MakeVideoItem(engine::Node& parent) const {
+    return makeVideoItem ? makeVideoItem(parent) : nullptr;
 }

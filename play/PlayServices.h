@@ -23,12 +23,16 @@ struct PlayServices {
     std::function<void()> showBanner;                         // else nothing
     std::function<void()> requestInterstitial;                // else a log line
     std::function<bool()> isRewardVideoLoaded;                // else false: no offer is made
+    // An interstitial or rewarded video covers the screen: board input and the back key wait.
+    std::function<bool()> isShowingFullScreenAd;              // else the hub's ad controller
     std::function<void(const std::string&)> logLevelStart;    // "StartLevel"; else a log line
     std::function<void(const std::string&)> logLevelWin;      // "Complete"; else a log line
     std::function<void(Cell&, float)> completeCell;           // else the cell's own bounce
     std::function<std::string(int)> namePack;                 // a pack's display name; else "Pack N"
     // Makes the video offer as a child of parent (hidden, not yet live); else a plain picture.
     std::function<engine::Node*(engine::Node& parent)> makeVideoOffer;
+    // Makes the hint video item as a child of parent (not yet live); else none.
+    std::function<engine::Node*(engine::Node& parent)> makeVideoItem;
 
     static PlayServices& Get();
     // Back to every fallback (tests).
@@ -41,9 +45,11 @@ struct PlayServices {
     void ShowBanner() const;
     void RequestInterstitial() const;
     bool IsRewardVideoLoaded() const;
+    bool IsShowingFullScreenAd() const;
     void LogLevelStart(int levelNumber) const;
     void LogLevelWin(int levelNumber) const;
     void CompleteCell(Cell& cell, float delay) const;
     std::string NamePack(int pack) const;
     engine::Node* MakeVideoOffer(engine::Node& parent) const;
+    engine::Node* MakeVideoItem(engine::Node& parent) const;
 };

@@ -52,7 +52,8 @@ void HomeController::Start() {
 
 void HomeController::Update(float) {
     Velk_Lib* hub = Velk_Lib::velk_Lib;
-    if (GetApp()->GetInput().BackPressed() && hub && hub->isShowTutorial) hub->HideTutorial();
+    if (GetApp()->GetInput().BackPressed() && hub && hub->isShowTutorial && !ProgressCalls::IsShowingFullScreenAd())
+        hub->HideTutorial();
 }
 
 void HomeController::OnDestroy() {

@@ -36,7 +36,7 @@ void LevelController::CreateLevelPack() {
 }
 
 void LevelController::Update(float) {
-    if (GetApp()->GetInput().BackPressed()) ProgressCalls::LoadScene(Setting::SCENE_HOME);
+    if (GetApp()->GetInput().BackPressed() && !ProgressCalls::IsShowingFullScreenAd()) ProgressCalls::LoadScene(Setting::SCENE_HOME);
 }
 
 void LevelController::BtnBack() {

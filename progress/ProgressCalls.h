@@ -15,6 +15,8 @@ public:
     static void Notify(const std::string& text);
     static void ShowBanner();
     static void HideBanner();
+    // An interstitial or rewarded video covers the screen: the back key waits.
+    static bool IsShowingFullScreenAd();
     // The first screen after launch opens the doors.
     static void OpenFirstScreen();
 };

@@ -45,7 +45,18 @@ AdNetwork* AdNetwork::Initialize(engine::App& app, const std::string& appId, con
         return nullptr;
     }
     auto* network = app.KeptRoot().CreateChild<AdNetwork>("AdNetwork", appId, settings);
+    app.Hooks().SetDumpSection(*network, "ads", [network] { return network->DumpState(); });
     return network;
+}
+
+nlohmann::ordered_json AdNetwork::DumpState() const {
+    bool banner = false;
+    for (const auto& child : bannerLayer->Children())
+        banner = banner || (!child->IsDestroying() && child->ActiveInHierarchy());
+    const AdFullScreen* cover = ShownCover();
+    nlohmann::ordered_json state{{"banner", banner}, {"fullScreen", nullptr}};
+    if (cover) state["fullScreen"] = cover->Countdown() ? "rewardedVideo" : "interstitial";
+    return state;
 }
 
 std::shared_ptr<AdBanner> AdNetwork::CreateBanner(std::string unitId) {

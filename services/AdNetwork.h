@@ -15,6 +15,7 @@
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Random.h"
+#include "engine/ScriptHooks.h"
 
 namespace engine {
 class App;
@@ -69,6 +70,8 @@ public:
     bool IsShowingFullScreen() const { return ShownCover() != nullptr; }
     // The full-screen ad on the screen, or nullptr.
     AdFullScreen* ShownCover() const;
+    // A state dump's "ads": whether a banner strip shows, and which full-screen ad covers the screen.
+    nlohmann::ordered_json DumpState() const;
     // Holds the banner strips; full-screen ads sit in a layer above it, whatever loads when.
     engine::RectNode* BannerLayer() const { return bannerLayer; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/App.h"
 #include "play/InterstitialAds.h"
+#include "play/PlayConnections.h"
 #include "shell/GameConfig.h"
 #include "shell/Velk_Lib.h"
 
@@ -33,4 +34,12 @@ void Velk_Lib::ConnectServices(engine::App& app, const GameConfig& config, const
     services.hideBanner = [ads] { ads->HideBanner(); };
     FB_Event* events = fbEvent.get();
     services.logEventGame = [events](const std::string& name) { events->LogEventGame(name); };
+    PlayConnections::Connect();
+    // A hub made into a live scene (the game-play screen opened directly) woke before it had the
+    // controller; the network's set-up is idempotent.
+    if (IsLive()) services.InitAds();
+}
+
+bool Velk_Lib::IsShowingFullScreenAd() {
+    return velk_Lib && velk_Lib->googleMobileAdsController && velk_Lib->googleMobileAdsController->IsShowingFullScreenAd();
 }

@@ -82,6 +82,8 @@ public:
     // `services` at them. Called once by the start-up scene, before the hub wakes.
     void ConnectServices(engine::App& app, const GameConfig& config, const std::string& saveDir, uint64_t seed);
     float TimeFullScene() const override { return timeFullScene; }
+    // An interstitial or rewarded video of the running hub's ad controller covers the screen.
+    static bool IsShowingFullScreenAd();
 
     void Rate();
     void NewApp();

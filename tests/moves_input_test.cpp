@@ -2,6 +2,7 @@
 // angle table, the drag threshold, and the guards (played blocks, popups, tutorial, hint).
 #include "board_fixture.h"
 #include "moves/InputHandle.h"
+#include "play/PlayServices.h"
 
 namespace {
 
@@ -147,6 +148,30 @@ TEST_F(InputTest, APopupBlocksPressesAndMissesReleases) {
     EXPECT_EQ(board->step, 1);
     EXPECT_EQ(At(1, 1)->typeTile, TileType::tile_ice);
     EXPECT_EQ(Handler().HeldCell(), nullptr);
+}
+
+// A full-screen ad takes the presses over the board and the back key; closed, both work again.
+TEST_F(InputTest, AFullScreenAdHoldsBoardAndBackKey) {
+    struct ResetServices {
+        ~ResetServices() { PlayServices::Reset(); }
+    } reset;
+    bool adUp = true;
+    PlayServices::Get().isShowingFullScreenAd = [&adUp] { return adUp; };
+    Setting::SetInPrefab(Setting::HELP_GAME, 0);
+    OpenMap({"1.", "1."});
+    Drag(0, 0, 1, 0);
+    app->GetInput().PressKey(engine::Key::Back);
+    Frames(60);
+    EXPECT_EQ(board->step, 0);
+    EXPECT_FALSE(board->rtExit->ActiveSelf());
+    EXPECT_EQ(board->popupShow, PopupShow::none);
+
+    adUp = false;
+    Drag(0, 0, 1, 0);
+    EXPECT_EQ(board->step, 1);
+    app->GetInput().PressKey(engine::Key::Back);
+    Frames(60);
+    EXPECT_EQ(board->popupShow, PopupShow::popup_pause);
 }
 
 TEST_F(InputTest, TutorialAcceptsOnlyRightSwipes) {

@@ -40,7 +40,7 @@ TEST(PlayScript, SolvedLevelShowsTheCompletionPopupAndNextLevelMovesOn) {
     ASSERT_FALSE(complete.is_discarded());
     EXPECT_EQ(complete["gameplay"]["popupShow"], 2);
     EXPECT_EQ(complete["prefs"]["int"]["level_current"], 6);
-    EXPECT_EQ(complete["texts"]["txtTitleComplete"], "Pack 1 - 6");
+    EXPECT_EQ(complete["texts"]["txtTitleComplete"], "Pale Harbor - 6");
     EXPECT_EQ(complete["texts"]["txtDiscription"], "<color=while>12.50%</color> proceeded to complete this pack.");
 
     const nlohmann::json next = Read(dir / "next.json");
