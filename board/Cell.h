@@ -77,14 +77,38 @@ public:
     // A played block keeps its holder open at full size, whatever tween was running on it.
     void HoldBlockOpen();
 
-    // Attaching the block's pieces (pieces/CellPieces.cpp).
+    // The block's pieces: attaching them, putting them back on undo, and a piece's arrival in this
+    // cell with its own picture dropping in (pieces/CellPieces.cpp).
     void AddBLockIce(Ice* iceBlock, int number);
     void AddBLockFire(Fire* fireBlock);
     void AddBLockStop(StopBlock* stopBlock);
+    void UndoIce();
+    void UndoFire();
+    void UndoStopBlock();
+    void DropIce();
+    engine::Routine Drop();
+    void DropFireBlock();
+    engine::Routine IEDropFireBlock();
+    void DropStopBlock();
+    engine::Routine IEDropStopBlock();
+    // Landed ice melts in smoke.
+    void BurnIce();
 
-    // The miss flash of a refused move (pieces/CellEffects.cpp).
+    // The cell's own effects (pieces/CellEffects.cpp): undoing what the move that stamped it did,
+    // the completion bounce of its ice, the miss flash of a refused move, the bonsai's tree.
+    void RevertCell();
+    void Complete(float delay);
+    engine::Routine EffectComplete(float delay);
     void ShowMiss(float delay);
     engine::Routine Miss(float delay);
+    void ActivedTree(bool isActive);
 
     static constexpr float kMissTime = 0.75f;
+    static constexpr float kBounceHeight = 0.35f;
+
+private:
+    engine::Routine DropPicture(engine::Sprite& picture);
+    void SettleIce();
+    void RestoreIce();
+    void PopStep();
 };

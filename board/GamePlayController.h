@@ -5,6 +5,7 @@
 //   moves/MoveResolution.cpp       path tracing over the board
 //   moves/Activation.cpp           applying a legal move, showing a refused one, the win test
 //   moves/SwipeInput.cpp           presses, releases and swipes
+//   play/Undo.cpp                  the undo and restart buttons
 #include <stack>
 #include <string>
 #include <vector>
@@ -119,6 +120,12 @@ public:
     void GetDirection(Cell* cell, float angle);
     static Direction DirectionOfAngle(float angle);
     bool HintBlocks(const Cell* cell) const;
+
+    // --- undo and restart
+    void Btn_Undo();
+    void Btn_Restart();
+    void RevertCells(const std::vector<Cell*>& listCells, bool isFire);
+    void EffectBtnUndo();
 
 protected:
     void Awake() override;

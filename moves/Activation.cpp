@@ -29,6 +29,7 @@ void GamePlayController::HandleActive(Cell* c) {
     c->HoldBlockOpen();
     const std::vector<Cell*> listCells = listCellMove;
     stack.push(CellStep(c, listCellMove));
+    EffectBtnUndo();
     const TileType kind = c->typeTile;
     const float cells = static_cast<float>(listCells.size());
     if (IsNumberedBlock(kind)) {

@@ -1,8 +1,21 @@
 #include "pieces/Fire.h"
 
-#include "pieces/PiecePicture.h"
+#include "board/Cell.h"
 
-Fire::Fire() {
-    SetName("Fire");
-    spriteRender = MakePiecePicture(*this, "spriteRender", "fire_piece");
+Fire::Fire() : BlockPiece("Fire", "fire_piece") {}
+
+engine::Routine Fire::StepInto(Cell* cellEnd, size_t index) {
+    return MovePoint(cellEnd, index < listPointIce.size() ? listPointIce[index] : 0);
 }
+
+engine::Routine Fire::MovePoint(Cell* cellEnd, int pointIce) {
+    co_await Slide(cellEnd);
+    if (pointIce != 1) co_return;
+    if (cellEnd->iceDrop) {
+        cellEnd->BurnIce();
+    } else {
+        cellEnd->actionFire = true;
+    }
+}
+
+void Fire::Land(Cell& cell) { cell.DropFireBlock(); }

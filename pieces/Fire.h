@@ -1,23 +1,21 @@
 #pragma once
-// A fire block's piece. Activation hands it its path and the flags of the ice it burns.
+// A fire block's piece. It burns the ice of the cells its flags mark, each when its step into that
+// cell ends; ice still on its way is left marked to melt when it lands.
 #include <vector>
 
-#include "engine/Node.h"
-#include "engine/Sprite.h"
+#include "pieces/BlockPiece.h"
 
-class Cell;
-
-class Fire : public engine::Node {
+class Fire : public BlockPiece {
 public:
-    int step = 0;
-    float timeMove = 0.25f;
     std::vector<int> listPointIce;
-    std::vector<Cell*> listCell;
-    engine::Sprite* spriteRender = nullptr;
 
     Fire();
 
     void ClearListPointIce() { listPointIce.clear(); }
     void AddPointIce(int down) { listPointIce.push_back(down); }
-    void Move(const std::vector<Cell*>& path) { listCell = path; }
+    engine::Routine MovePoint(Cell* cellEnd, int pointIce);
+
+protected:
+    engine::Routine StepInto(Cell* cellEnd, size_t index) override;
+    void Land(Cell& cell) override;
 };

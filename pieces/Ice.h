@@ -1,9 +1,13 @@
 #pragma once
-// One ice piece of a numbered block's stack. Activation hands it its own path and flags.
+// One ice piece of a numbered block's stack. A move hands it its own walk (a prefix of the path,
+// ending in its cell) and one descent flag per cell of it; the piece then slides one cell per
+// timeMove, in world space although it stays a child of its block's holder, drops one stack level
+// on leaving each cell where a lower piece stayed, and hands over to its cell's landing.
 #include <vector>
 
 #include "board/Direction.h"
 #include "engine/Node.h"
+#include "engine/Routine.h"
 #include "engine/Sprite.h"
 
 class Cell;
@@ -25,5 +29,8 @@ public:
     void SetSortingOrder(int order);
     void ClearListPointDown() { listPointDown.clear(); }
     void AddPointDown(int down) { listPointDown.push_back(down); }
+    // Starts the walk over path at once; the stack's pieces are started in the same frame.
     void Move(const std::vector<Cell*>& path, Direction dir);
+    engine::Routine MoveIce(std::vector<Cell*> path, Direction dir);
+    engine::Routine MovePoint(Cell* cellEnd, Direction dir, int pointDown);
 };

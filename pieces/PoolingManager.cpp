@@ -1,8 +1,11 @@
 #include "pieces/PoolingManager.h"
 
+#include <string>
+
 #include "board/Cell.h"
 #include "engine/App.h"
 #include "engine/Sprite.h"
+#include "engine/Tween.h"
 #include "pieces/Fire.h"
 #include "pieces/Ice.h"
 #include "pieces/StopBlock.h"
@@ -16,6 +19,24 @@ std::unique_ptr<engine::Node> EffectPicture(const char* picture) {
     sprite->pixelsPerUnit = 128;
     sprite->sortingOrder = 100;
     return sprite;
+}
+
+// The smoke billows through its four pictures, then thins away over the rest of its life.
+void AnimateSmoke(engine::Node& effect, float life) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(&effect);
+    if (!sprite) return;
+    constexpr float kBillow = 0.6f;
+    engine::TweenValue(*sprite, 0, 3, kBillow, [sprite](float frame) {
+        sprite->picture = "smoke_" + std::to_string(static_cast<int>(frame));
+    }).SetEase(engine::Ease::Linear);
+    engine::TweenFade(*sprite, 0, life - kBillow).SetDelay(kBillow);
+}
+
+// The undo flash swells and fades over its life.
+void AnimateRevert(engine::Node& effect, float life) {
+    effect.SetLocalScale(0.6f);
+    engine::TweenScale(effect, 1.2f, life);
+    if (dynamic_cast<engine::Sprite*>(&effect)) engine::TweenFade(effect, 0, life);
 }
 
 }  // namespace
@@ -77,13 +98,21 @@ Fire* PoolingManager::GetFireBlock() { return objFire.Instantiate(*this); }
 
 StopBlock* PoolingManager::GetStopBlock() { return objStop.Instantiate(*this); }
 
-void PoolingManager::GetEffectRevert(engine::Vec3 position) { ShowEffect(objRevert, position, kRevertLife); }
+void PoolingManager::GetEffectRevert(engine::Vec3 position) {
+    ShowEffect(objRevert, position, kRevertLife, AnimateRevert);
+}
 
-void PoolingManager::GetEffectFireIce(engine::Vec3 position) { ShowEffect(objEffectFireIce, position, kFireIceLife); }
+void PoolingManager::GetEffectFireIce(engine::Vec3 position) {
+    ShowEffect(objEffectFireIce, position, kFireIceLife, AnimateSmoke);
+}
 
-void PoolingManager::ShowEffect(const engine::Template<engine::Node>& effect, engine::Vec3 position, float life) {
+void PoolingManager::ShowEffect(const engine::Template<engine::Node>& effect, engine::Vec3 position, float life,
+                                void (*animate)(engine::Node&, float)) {
     if (!GetApp()) return;
-    if (engine::Node* instance = effect.Instantiate(*GetApp(), position)) StartRoutine(Effect(instance, life));
+    engine::Node* instance = effect.Instantiate(*GetApp(), position);
+    if (!instance) return;
+    animate(*instance, life);
+    StartRoutine(Effect(instance, life));
 }
 
 engine::Routine PoolingManager::Effect(engine::Node* instance, float life) {

@@ -48,6 +48,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ShowEffect(const engine::Template<engine::Node>& effect, engine::Vec3 position, float life);
+    void ShowEffect(const engine::Template<engine::Node>& effect, engine::Vec3 position, float life,
+                    void (*animate)(engine::Node&, float));
     engine::Routine Effect(engine::Node* instance, float life);
 };

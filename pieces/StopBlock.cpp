@@ -1,8 +1,15 @@
 #include "pieces/StopBlock.h"
 
-#include "pieces/PiecePicture.h"
+#include "board/Cell.h"
+#include "board/GameSound.h"
 
-StopBlock::StopBlock() {
-    SetName("StopBlock");
-    spriteRender = MakePiecePicture(*this, "spriteRender", "stop_piece");
+StopBlock::StopBlock() : BlockPiece("StopBlock", "stop_piece") {}
+
+engine::Routine StopBlock::StepInto(Cell* cellEnd, size_t) { return MovePoint(cellEnd); }
+
+engine::Routine StopBlock::MovePoint(Cell* cellEnd) {
+    PlayGameSound(TypeSound::swap);
+    co_await Slide(cellEnd);
 }
+
+void StopBlock::Land(Cell& cell) { cell.DropStopBlock(); }

@@ -1,20 +1,14 @@
 #pragma once
-// A stop block's piece. Activation hands it its path.
-#include <vector>
+// A stop block's piece: it slides over the path with a `swap` at every cell and rests in the last.
+#include "pieces/BlockPiece.h"
 
-#include "engine/Node.h"
-#include "engine/Sprite.h"
-
-class Cell;
-
-class StopBlock : public engine::Node {
+class StopBlock : public BlockPiece {
 public:
-    int step = 0;
-    float timeMove = 0.25f;
-    std::vector<Cell*> listCell;
-    engine::Sprite* spriteRender = nullptr;
-
     StopBlock();
 
-    void Move(const std::vector<Cell*>& path) { listCell = path; }
+    engine::Routine MovePoint(Cell* cellEnd);
+
+protected:
+    engine::Routine StepInto(Cell* cellEnd, size_t index) override;
+    void Land(Cell& cell) override;
 };

@@ -6,7 +6,9 @@
 #include "engine/Log.h"
 #include "moves/InputHandle.h"
 #include "pieces/PoolingManager.h"
+#include "play/BottomBar.h"
 #include "progress/Setting.h"
+#include "shell/NotifyPopup.h"
 #include "shell/SoundController.h"
 #include "shell/Velk_Lib.h"
 
@@ -35,6 +37,7 @@ Status GamePlayScene::CreateHub(engine::App& app, const std::string& resourcesDi
     if (!SoundController::instance) kept.CreateChild<SoundController>("SoundController");
     if (!PoolingManager::Instane) kept.CreateChild<PoolingManager>("PoolingManager");
     Velk_Lib* hub = Velk_Lib::velk_Lib ? Velk_Lib::velk_Lib : kept.CreateChild<Velk_Lib>("Velk_Lib");
+    if (!hub->notify) hub->notify = NotifyPopup::Create(*hub);
     return hub->LoadData(resourcesDir);
 }
 
@@ -45,6 +48,7 @@ void GamePlayScene::Build(engine::App& app, engine::Node& root) {
     camera.position = {0, 0, -10};
     camera.orthographicSize = kCameraSize;
     camera.backgroundColor = engine::Color::FromRgb(0x0d1b2a);
-    root.CreateChild<GamePlayController>("GamePlayController");
+    auto* controller = root.CreateChild<GamePlayController>("GamePlayController");
+    BottomBar::Create(root, *controller);
     root.CreateChild<InputHandle>("InputHandle");
 }

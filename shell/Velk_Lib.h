@@ -18,6 +18,7 @@
 #include "engine/RectNode.h"
 #include "shell/HubServices.h"
 
+class InterstitialAds;
 class NotifyPopup;
 struct GameConfig;
 
@@ -52,6 +53,8 @@ public:
     std::optional<std::string> openScene;
     // The screen the start step chose; empty before it ran.
     std::string firstScene;
+    // The ad controller as far as the game-play screen asks it; none until ads are wired in.
+    InterstitialAds* interstitialAds = nullptr;
 
     Velk_Lib();
     ~Velk_Lib() override;

@@ -84,7 +84,8 @@ TEST_F(BoardTest, EffectsLiveTheirOwnTime) {
         int n = 0;
         app->ForEachNode([&](engine::Node& node) {
             auto* sprite = dynamic_cast<engine::Sprite*>(&node);
-            if (sprite && sprite->picture == picture && !sprite->IsDestroying()) {
+            // The smoke steps through its pictures: count it by their common start.
+            if (sprite && sprite->picture.rfind(picture, 0) == 0 && !sprite->IsDestroying()) {
                 EXPECT_EQ(sprite->Position(), picture == "undo_flash" ? engine::Vec3{} : at);
                 ++n;
             }
@@ -92,19 +93,19 @@ TEST_F(BoardTest, EffectsLiveTheirOwnTime) {
         });
         return n;
     };
-    EXPECT_EQ(count("smoke_0"), 2);
+    EXPECT_EQ(count("smoke_"), 2);
     EXPECT_EQ(count("undo_flash"), 1);
     Frames(59);  // 1 s after the second request, 1.5 s after the first
     EXPECT_EQ(count("undo_flash"), 1);
     Frames(1);
     EXPECT_EQ(count("undo_flash"), 0);
-    EXPECT_EQ(count("smoke_0"), 2);
+    EXPECT_EQ(count("smoke_"), 2);
     Frames(29);
-    EXPECT_EQ(count("smoke_0"), 2);
+    EXPECT_EQ(count("smoke_"), 2);
     Frames(1);  // 2 s after the first
-    EXPECT_EQ(count("smoke_0"), 1);
+    EXPECT_EQ(count("smoke_"), 1);
     Frames(30);
-    EXPECT_EQ(count("smoke_0"), 0);
+    EXPECT_EQ(count("smoke_"), 0);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(BoardTest, OneBlockWalksTheWholePathWithNoDescent) {
     const Ice* ice = At(0, 0)->listBlockIce[0];
     EXPECT_EQ(ice->listCell, (Path{At(0, 1), At(0, 2), At(0, 3)}));
     EXPECT_EQ(ice->listPointDown, (Flags{0, 0, 0}));
-    EXPECT_EQ(ice->LocalPosition(), engine::Vec3(0, 0, 0));
+    EXPECT_FLOAT_EQ(ice->LocalPosition().y, 0);  // at level 0, already sliding right
     EXPECT_EQ(At(0, 3)->typeTile, TileType::tile_ice);
     EXPECT_FALSE(At(0, 3)->Empty());
     EXPECT_FALSE(At(0, 1)->tileFill->ActiveSelf());  // only crossed
@@ -78,6 +78,7 @@ TEST_F(BoardTest, FilledMeltedAndFilledAgainKeepsTheFirstStamp) {
     OpenMap({"2..F",
              "##1#"});
     ASSERT_TRUE(Swipe(0, 0, Direction::right));
+    TakeSounds();
     ASSERT_TRUE(Swipe(0, 3, Direction::left));
     Cell *I1 = At(0, 2), *I2 = At(0, 1);
     EXPECT_EQ(I1->typeTile, TileType::none);
