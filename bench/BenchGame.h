@@ -38,7 +38,8 @@ public:
     bool Release(int row, int column, Direction direction);
 
     // Posts the input of frame `frame` (0 = the first) of playing the record's stored solution, one
-    // swipe every two frames: press, then release one cell further. False once the solution is done.
+    // swipe every two frames: press, then release one cell further. False once the solution is done
+    // (or when the screen has no such cell).
     bool PostSolutionInput(const Level& record, int frame);
 
     bool BoardUp() const;
