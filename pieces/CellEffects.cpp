@@ -9,12 +9,15 @@ void Cell::RevertCell() {
             PopStep();
             Empty(true);
             objIce->SetActive(false);
+            // The ice is gone: a fire or a refill later must not take it for landed ice.
+            iceDrop = false;
             break;
         case TileType::tile_bonsai:
             typeTile = TileType::block_bonsai;
             step = 0;
             Empty(true);
             ActivedTree(false);
+            iceDrop = false;
             break;
         case TileType::tile_stop:
             typeTile = TileType::none;

@@ -26,7 +26,7 @@ protected:
         TileType kind;
         int step, stepFire;
         std::vector<int> stamps;
-        bool empty, actived, iceShown, fireShown, stopShown, treeShown, fill;
+        bool empty, actived, iceDrop, iceShown, fireShown, stopShown, treeShown, fill;
         bool operator==(const CellState&) const = default;
     };
     std::vector<CellState> Board() const {
@@ -34,7 +34,7 @@ protected:
         for (const auto& line : board->gridCell)
             for (const Cell* c : line)
                 out.push_back({c->typeTile, c->step, c->stepFire, c->listStepTemp, c->Empty(), c->isActived,
-                               Shown(c->objIce), Shown(c->objFireBlock), Shown(c->objStopBlock), Shown(c->objTree),
+                               c->iceDrop, Shown(c->objIce), Shown(c->objFireBlock), Shown(c->objStopBlock), Shown(c->objTree),
                                c->tileFill->ActiveSelf()});
         return out;
     }
@@ -71,7 +71,7 @@ TEST_F(UndoTest, RevertCellWalksEachKindBack) {
         cell.Empty(false);
         cell.SetTileFillEnable(c.kind != TileType::block_direction_left);
         cell.objIce->SetActive(false);
-        cell.iceDrop = false;
+        cell.iceDrop = c.kind == TileType::tile_ice || c.kind == TileType::tile_bonsai;  // burnt ice is not
         cell.RevertCell();
         EXPECT_EQ(cell.typeTile, c.after);
         EXPECT_EQ(cell.step, c.stepAfter);
@@ -100,7 +100,7 @@ TEST_F(UndoTest, UndoMidFlightStopsThePiecesAndNothingLandsAfter) {
     const auto fresh = Board();
     Cell* block = At(0, 0);
     ASSERT_TRUE(Swipe(0, 0, Direction::right));
-    Frames(20);  // piece 0 has landed, pieces 1 and 2 are between cells
+    Frames(20);  // piece 0 is dropping into A, pieces 1 and 2 are between cells
     TakeSounds();
     board->Btn_Undo();
     EXPECT_EQ(TakeSounds(), std::vector<std::string>{"undo"});
@@ -120,6 +120,22 @@ TEST_F(UndoTest, UndoMidFlightStopsThePiecesAndNothingLandsAfter) {
     EXPECT_EQ(sounds.count("swap"), 0u);
     EXPECT_EQ(Board(), fresh);
     for (size_t k = 0; k < 3; ++k) EXPECT_EQ(block->listBlockIce[k]->LocalPosition(), engine::Vec3(0, k * 0.17f, 0));
+}
+
+// Taken back while its ice is still dropping in, a cell ends with no ice, whatever it was.
+TEST_F(UndoTest, UndoDuringTheLandingDropLeavesNoIce) {
+    for (const char* map : {"1.", "1B"}) {
+        SCOPED_TRACE(map);
+        OpenMap({map});
+        Ready(10);
+        const auto fresh = Board();
+        ASSERT_TRUE(Swipe(0, 0, Direction::right));
+        Frames(18);  // landed at 16, the drop ends at 24
+        ASSERT_TRUE(Shown(At(0, 1)->objIce));
+        board->Btn_Undo();
+        Frames(20);
+        EXPECT_EQ(Board(), fresh);
+    }
 }
 
 // Ice, a fire that melts it, ice again in the melted cell; undo the refill, then the fire.
