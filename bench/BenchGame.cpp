@@ -53,12 +53,21 @@ engine::Routine Bounce(GamePlayController& board, float wait) {
 
 }  // namespace
 
-BenchGame::BenchGame(const std::string& resourcesDir, const Level& record, int index, StoreKind kind)
+BenchGame::BenchGame(const std::string& resourcesDir, const Level& record, int index, StoreKind kind, Driver kindOfDriver)
     : saveDir(std::filesystem::temp_directory_path() / ("fl_bench_save_" + std::to_string(getpid()))),
-      store(MakeStore(kind, saveDir)),
-      backend(std::make_unique<backends::HeadlessBackend>(resourcesDir, kScreenWidth, kScreenHeight)),
-      app(std::make_unique<engine::App>(backend->Parts())) {
-    backend->Attach(*app);
+      store(MakeStore(kind, saveDir)) {
+    if (kindOfDriver == Driver::headless) {
+        headless = std::make_unique<backends::HeadlessBackend>(resourcesDir, kScreenWidth, kScreenHeight);
+        app = std::make_unique<engine::App>(headless->Parts());
+        headless->Attach(*app);
+        driver = headless.get();
+    } else {
+        window = backends::SdlBackend::Open({.resourcesDir = resourcesDir, .mute = true, .fixedStep = true}, error);
+        if (!window) return;
+        app = std::make_unique<engine::App>(window->Parts());
+        window->Attach(*app);
+        driver = window.get();
+    }
     StartUpOptions options{.resourcesDir = resourcesDir, .level = index, .record = record};
     StartUp::Launch(*app, *store, options);
     app->LoadSceneAsync(StartUp::FirstScene(options));
@@ -67,6 +76,7 @@ BenchGame::BenchGame(const std::string& resourcesDir, const Level& record, int i
 
 BenchGame::~BenchGame() {
     app.reset();
+    window.reset();
     // The App drops its tree without hooks; the singletons must not outlive it.
     SoundController::instance = nullptr;
     Velk_Lib::velk_Lib = nullptr;

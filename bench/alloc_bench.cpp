@@ -2,7 +2,9 @@
 // global operator new calls of the game's frames (headless: update and draw list) on the game-play
 // screen: at rest, in the frames of one move (press, the move itself, the walk), once the pieces
 // have landed, and over the busiest board's whole play and once its last effects have ended.
-//   fl_bench_alloc [--frames N]      FL_ALLOC_TRACE=N prints where the first N come from
+// With --window the frames are the desktop backend's whole steps (events, frame, the comparison
+// with the list on screen, drawing), paced to real time: SDL_VIDEODRIVER=dummy runs it anywhere.
+//   fl_bench_alloc [--window] [--frames N]      FL_ALLOC_TRACE=N prints where the first N come from
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,17 +73,28 @@ bool Print(const Row& row) {
 
 int main(int argc, char** argv) {
     int steadyFrames = 600;
-    if (argc == 3 && !std::strcmp(argv[1], "--frames")) steadyFrames = std::atoi(argv[2]);
-    else if (argc != 1) {
-        std::fprintf(stderr, "usage: fl_bench_alloc [--frames N]\n");
-        return 2;
+    BenchGame::Driver driver = BenchGame::Driver::headless;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--window")) {
+            driver = BenchGame::Driver::window;
+        } else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
+            steadyFrames = std::atoi(argv[++i]);
+        } else {
+            std::fprintf(stderr, "usage: fl_bench_alloc [--window] [--frames N]\n");
+            return 2;
+        }
     }
     auto record = LevelJson::ReadFile(FL_BENCH_DATA_DIR "/busiest_8x8.json");
     if (!record) {
         std::fprintf(stderr, "fl_bench_alloc: %s\n", record.Error().c_str());
         return 1;
     }
-    BenchGame game(FL_RESOURCES_DIR, record.Value(), 1, BenchGame::StoreKind::file);
+    BenchGame game(FL_RESOURCES_DIR, record.Value(), 1, BenchGame::StoreKind::file, driver);
+    if (!game.Error().empty()) {
+        std::fprintf(stderr, "fl_bench_alloc: %s\n", game.Error().c_str());
+        return 1;
+    }
+    std::printf("frames: %s\n", driver == BenchGame::Driver::window ? "the window backend's steps" : "headless");
     // One whole play first: pictures measured, pools filled, as in a game that has been running.
     if (PlayBusiest(game, record.Value()) < 0 || !game.Reopen()) {
         std::fprintf(stderr, "fl_bench_alloc: the busiest board was not solved by its stored solution\n");

@@ -16,8 +16,10 @@ section "frame on the busiest board (headless), store on disk as in the game"
 "$BIN/fl_bench_frame" --reps 30 --store file
 section "frame on the busiest board (headless), store in memory"
 "$BIN/fl_bench_frame" --reps 30 --store memory
-section "allocations in the frame loop"
+section "allocations in the frame loop (headless)"
 "$BIN/fl_bench_alloc"
+section "allocations in the frame loop (the window backend's steps, SDL's dummy video driver)"
+SDL_VIDEODRIVER=dummy "$BIN/fl_bench_alloc" --window
 section "loading the 383 level records"
 (cd "$BIN" && ./fl_bench_levels --benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
 section "solving"
