@@ -41,13 +41,17 @@ struct PackCase {
 TEST_F(LevelSelect, ThumbnailsAreMarkedFromTheFrontier) {
     const PackCase cases[] = {
         {50, 1, 48, 2, 3},    // index 50 is number 3 of pack 1
-        {0, 0, 48, 0, 1},     // a fresh store: only the first level is open
+        {0, 0, 48, 0, 1},     // a fresh store, no "level_current": only the first level is open
         {336, 7, 47, 0, 1},   // the last pack holds 47 levels
         {383, 7, 47, 47, 0},  // all levels completed
     };
     for (const PackCase& c : cases) {
         SCOPED_TRACE("level_current " + std::to_string(c.levelCurrent) + ", pack " + std::to_string(c.pack));
-        BootHome({{"level_current", c.levelCurrent}});
+        if (c.levelCurrent == 0) {
+            BootHome();
+        } else {
+            BootHome({{"level_current", c.levelCurrent}});
+        }
         OpenLevelSelect(c.pack);
         const auto thumbs = Thumbnails();
         ASSERT_EQ(static_cast<int>(thumbs.size()), c.count);
@@ -62,6 +66,7 @@ TEST_F(LevelSelect, ThumbnailsAreMarkedFromTheFrontier) {
         }
         EXPECT_EQ(TextOf("txtNamePack"), c.pack == 1 ? "Cinder Field" : c.pack == 0 ? "Pale Harbor" : "Copper Marsh");
         TearDown();
+        store = {};
     }
 }
 
