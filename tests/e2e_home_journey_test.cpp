@@ -141,7 +141,7 @@ TEST_F(HomeJourney, ReturningPlayerPlaysALevelFromHomeAndClaimsQuestRewards) {
         EXPECT_EQ(game["step"], static_cast<int>(levels.Value().levels[kLevel].listHelp.size()));
         EXPECT_EQ(prefs("05_complete", "level_current"), kLevel + 1);
         EXPECT_EQ(prefs("05_complete", "QUESTLEVEL"), 5);
-        EXPECT_THAT(text("05_complete", "txtTitleComplete"), EndsWith(" - 3"));
+        EXPECT_EQ(text("05_complete", "txtTitleComplete"), "Cinder Field - 3");
         EXPECT_EQ(text("05_complete", "txtDiscription"), "<color=while>6.25%</color> proceeded to complete this pack.");
     }
     {
