@@ -19,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-using ::testing::EndsWith;
 
 constexpr int kLevel = 50;  // number 3 of the second pack
 constexpr const char* kClock = "--clock 2026-03-14T09:00:00";
