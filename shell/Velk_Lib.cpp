@@ -63,6 +63,9 @@ void Velk_Lib::Start() {
         GetApp()->LoadSceneAsync(firstScene);
     }
     if (services.requestAds) StartRoutine(services.requestAds());
+    // The staged requests hide the banner; a screen opened from the command line (game-play) has
+    // already asked for it, so ask again.
+    if (openScene) services.ShowBanner();
     SetDataHelp();
     if (Setting::Store().GetInt(Setting::KEY_RATE_APP, 0) == 0) Setting::IS_RATE = true;
     services.LogEventGame("StartGame");

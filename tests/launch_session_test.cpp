@@ -254,4 +254,19 @@ TEST_F(LaunchSession, SixLevelsFromAFreshSaveThenAdsAndOffers) {
     EXPECT_EQ(Events(), expected);
 }
 
+// Opened straight from the command line, the game-play screen still shows its banner, although the
+// hub's staged ad requests (which hide it) start after the screen asked for it.
+TEST(LaunchSessionDirect, ALevelOpenedFromTheCommandLineShowsTheBanner) {
+    const fs::path dir = fs::temp_directory_path() / ("fl_direct_banner_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const auto run = programtest::RunFrostline("--save-dir " + (dir / "save").string() +
+                                               " --level 3 --frames 90 --dump-state " + (dir / "end.json").string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const json end = Read(dir / "end.json");
+    EXPECT_EQ(end["scene"], "GamePlay");
+    EXPECT_EQ(end["ads"]["banner"], true);
+    fs::remove_all(dir);
+}
+
 }  // namespace
