@@ -69,6 +69,24 @@ std::unique_ptr<engine::Clock> MakeClock(const Options& o, engine::SimClock*& si
     return clock;
 }
 
+// Each frame's stored writes reach the disk as one replace-on-write once the frame is done.
+class CommittingDriver : public backends::FrameDriver {
+public:
+    CommittingDriver(backends::FrameDriver& inner, engine::KeyValueStore& store) : inner(inner), store(store) {}
+    bool Step(engine::App& app) override {
+        const bool going = inner.Step(app);
+        store.Commit();
+        return going;
+    }
+    bool Screenshot(engine::App& app, const std::string& path, std::string& error) override {
+        return inner.Screenshot(app, path, error);
+    }
+
+private:
+    backends::FrameDriver& inner;
+    engine::KeyValueStore& store;
+};
+
 int Fail(const std::string& programName, const std::string& message, int status) {
     engine::Log::Error(message);
     std::fprintf(stderr, "%s: %s\n", programName.c_str(), message.c_str());
@@ -89,7 +107,8 @@ bool PrepareSaveDir(const Options& o, std::string& error) {
 int RunFrames(const Program& program, const Options& o, engine::App& app, Backends& b,
               engine::KeyValueStore& store, engine::SimClock* sim,
               const std::optional<Script>& script) {
-    ScriptRunner runner(app, *b.driver, store, sim);
+    CommittingDriver driver(*b.driver, store);
+    ScriptRunner runner(app, driver, store, sim);
     std::string error;
     if (script && !runner.Run(*script, o.scriptFile, error)) return Fail(program.name, error, 1);
     if (o.frames) runner.Frames(*o.frames);
@@ -99,6 +118,7 @@ int RunFrames(const Program& program, const Options& o, engine::App& app, Backen
     }
     if (!o.screenshotFile.empty() && !b.driver->Screenshot(app, o.screenshotFile, error))
         return Fail(program.name, error, 1);
+    store.Commit();
     if (!o.dumpStateFile.empty() && !WriteStateDump(o.dumpStateFile, app, store, error))
         return Fail(program.name, error, 1);
     return 0;
@@ -115,6 +135,7 @@ int Run(const Program& program, const Options& o) {
     }
     engine::FileStore store(std::filesystem::path(o.saveDir) / engine::FileStore::FileName,
                             [](const std::string& line) { engine::Log::Warning(line); });
+    store.SetDeferred(true);
     Backends b;
     if (!OpenBackends(o, b, error)) return Fail(program.name, error, 1);
     engine::App app(b.parts);
@@ -125,7 +146,7 @@ int Run(const Program& program, const Options& o) {
     program.registerScenes(app, store);
     app.LoadSceneAsync(program.firstScene);
     int status = RunFrames(program, o, app, b, store, sim, script);
-    store.Flush();
+    store.Commit();
     return status;
 }
 

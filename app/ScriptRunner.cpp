@@ -74,7 +74,7 @@ std::string ScriptRunner::Do(const ScriptCommand& c) {
         case ScriptOp::SetStr: store.SetString(c.key, c.text); store.Flush(); return "";
         case ScriptOp::Clock: return Clock(c);
         case ScriptOp::Screenshot: return driver.Screenshot(app, c.text, error) ? "" : error;
-        case ScriptOp::Dump: return WriteStateDump(c.text, app, store, error) ? "" : error;
+        case ScriptOp::Dump: store.Commit(); return WriteStateDump(c.text, app, store, error) ? "" : error;
     }
     return "unknown command";
 }

@@ -90,7 +90,7 @@ FileStore::FileStore(fs::path file, LogSink log) : file(std::move(file)), log(st
 }
 
 FileStore::~FileStore() {
-    if (dirty) Save();
+    if (dirty || pending) Save();
 }
 
 fs::path FileStore::BackupFile() const { return fs::path(file.string() + ".bak"); }
@@ -108,17 +108,34 @@ bool FileStore::HasKey(const std::string& key) const { return values.HasKey(key)
 void FileStore::SetInt(const std::string& key, int value) {
     if (!values.Differs(key, value) && !dirty) return;
     values.SetInt(key, value);
-    Save();
+    Changed();
 }
 
 void FileStore::SetString(const std::string& key, const std::string& value) {
     if (!values.Differs(key, value) && !dirty) return;
     values.SetString(key, value);
-    Save();
+    Changed();
 }
 
 void FileStore::Flush() {
+    if (deferred) {
+        pending = pending || dirty;
+        return;
+    }
     if (dirty) Save();
+}
+
+// A failed write is retried at the next change or Flush(), not at every frame's commit.
+void FileStore::Commit() {
+    if (pending) Save();
+}
+
+void FileStore::Changed() {
+    if (deferred) {
+        pending = true;
+        return;
+    }
+    Save();
 }
 
 void FileStore::Open() {
@@ -204,6 +221,8 @@ fs::path FileStore::SetAside(const fs::path& path, std::string& fault) {
 }
 
 void FileStore::Save() {
+    pending = false;
+    ++writes;
     std::string error = WriteReplacing(StoreFormat::Encode(values));
     if (error.empty()) {
         if (dirty) log("store: " + Name(file) + " is saved again");

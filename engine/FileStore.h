@@ -6,6 +6,9 @@
 // Opening a damaged file (truncated, not JSON, wrong kinds) sets it aside as
 // <file>.damaged-<UTC time>, logs one line naming the file and the fault, and loads <file>.bak.
 // Failed writes are logged and the values stay in memory; the next write or Flush() retries.
+// Deferred mode (the game's run loop): writes and Flush() only mark the store pending, and the loop
+// calls Commit() after each frame, so a frame that writes several keys costs one synced write and a
+// crash loses at most that frame's writes. The destructor writes whatever is pending.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -41,12 +44,18 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) const override;
     void Flush() override;
+    // Writes once if anything changed since the latest write (deferred mode).
+    void Commit() override;
+    void SetDeferred(bool on) { deferred = on; }
+    bool Deferred() const { return deferred; }
     std::map<std::string, int> Ints() const override { return values.Ints(); }
     std::map<std::string, std::string> Strings() const override { return values.Strings(); }
 
     OpenOutcome Outcome() const { return outcome; }
-    // True while the latest write failed: what is in memory is newer than the file.
-    bool Unsaved() const { return dirty; }
+    // True while what is in memory is newer than the file (a write failed or is deferred).
+    bool Unsaved() const { return dirty || pending; }
+    // Replace-on-writes done since the store was opened.
+    int Writes() const { return writes; }
     const std::filesystem::path& File() const { return file; }
     std::filesystem::path BackupFile() const;
 
@@ -55,6 +64,7 @@ private:
     void Recover(const std::string& line);
     bool Load(const std::filesystem::path& path, std::string& fault);
     std::filesystem::path SetAside(const std::filesystem::path& path, std::string& fault);
+    void Changed();
     void Save();
     std::string WriteReplacing(const std::string& text);
 
@@ -62,7 +72,10 @@ private:
     LogSink log;
     MemoryStore values;
     OpenOutcome outcome = OpenOutcome::Fresh;
-    bool dirty = false;
+    bool dirty = false;    // the latest write failed
+    bool pending = false;  // deferred: changed since the latest write
+    bool deferred = false;
+    int writes = 0;
     // False while <file> is a damaged file that could not be set aside: it must never become the copy.
     bool fileIsGood = true;
 };

@@ -18,6 +18,9 @@ public:
     virtual bool HasKey(const std::string& key) const = 0;
     // Makes every write so far durable.
     virtual void Flush() = 0;
+    // Makes every write so far durable even where Flush() is deferred to the end of the frame
+    // (before a state dump, at exit).
+    virtual void Commit() { Flush(); }
 
     // Everything stored, for state dumps.
     virtual std::map<std::string, int> Ints() const = 0;

@@ -7,3 +7,7 @@ fl_add_test(store_test
   SOURCES store_file_test.cpp store_crash_test.cpp store_setting_test.cpp store_config_test.cpp
   LIBS fl_game)
 add_dependencies(store_test store_writer)
+
+# The store as the run loop drives it: deferred writes, committed once per frame.
+fl_add_test(store_frame_test SOURCES store_frame_test.cpp LIBS fl_app)
+add_dependencies(store_frame_test frostline)
