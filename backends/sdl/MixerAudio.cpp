@@ -39,7 +39,11 @@ bool OpenDevice() {
 
 }  // namespace
 
-MixerAudio::MixerAudio(std::string dir) : resourcesDir(std::move(dir)) {
+MixerAudio::MixerAudio(std::string dir) : resourcesDir(std::move(dir)) {}
+
+void MixerAudio::Open() {
+    if (tried) return;
+    tried = true;
     if (!OpenDevice()) {
         engine::Log::Warning(std::string("audio: no audio device (") + SDL_GetError() + "); the game runs silent");
         return;
@@ -47,6 +51,7 @@ MixerAudio::MixerAudio(std::string dir) : resourcesDir(std::move(dir)) {
     open = true;
     Mix_AllocateChannels(kChannels);
     channelScale.assign(kChannels, 1.0f);
+    if (silent.musicPlaying) StartMusic();
 }
 
 MixerAudio::~MixerAudio() {
@@ -87,14 +92,19 @@ Mix_Chunk* MixerAudio::Chunk(const std::string& name) {
 
 Mix_Music* MixerAudio::Music(const std::string& name) { return Cached(musics, name, "Music", Mix_LoadMUS); }
 
+// Plays what the silent state says is playing.
+void MixerAudio::StartMusic() {
+    Mix_HaltMusic();
+    if (Mix_Music* music = Music(silent.musicClip)) {
+        Mix_VolumeMusic(MixVolume(silent.musicVolume));
+        Mix_PlayMusic(music, musicLoop ? -1 : 1);
+    }
+}
+
 void MixerAudio::PlayMusic(const std::string& clip, bool loop, float volume) {
     silent.PlayMusic(clip, loop, volume);
-    if (!open) return;
-    Mix_HaltMusic();
-    if (Mix_Music* music = Music(clip)) {
-        Mix_VolumeMusic(MixVolume(volume));
-        Mix_PlayMusic(music, loop ? -1 : 1);
-    }
+    musicLoop = loop;
+    if (open) StartMusic();
 }
 
 void MixerAudio::StopMusic() {

@@ -1,7 +1,9 @@
 #pragma once
 // Audio through SDL_mixer: clips are Resources/Sounds/<name>.wav (effects) and
-// Resources/Music/<name>.wav (music). Without an audio device it stays silent after one log line,
-// still answering as if it played, so the game behaves the same.
+// Resources/Music/<name>.wav (music). The device is opened by Open(), not by the constructor:
+// probing the sound drivers can take a tenth of a second, which the first frame should not wait for.
+// Until then, and for good without a device (one log line), it answers as if it played; effects
+// asked for before Open() are dropped, music asked for then starts when the device opens.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -20,6 +22,10 @@ public:
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
 
+    // Opens the device once; later calls do nothing. Music the game has playing starts from its
+    // beginning at the volume last set.
+    void Open();
+    bool Opened() const { return tried; }
     bool HasDevice() const { return open; }
 
     void PlayMusic(const std::string& clip, bool loop, float volume) override;
@@ -32,11 +38,14 @@ public:
 private:
     Mix_Chunk* Chunk(const std::string& name);
     Mix_Music* Music(const std::string& name);
+    void StartMusic();
     template <class Clip, class Loader>
     Clip* Cached(std::map<std::string, Clip*>& cache, const std::string& name, const char* folder, Loader load);
 
     std::string resourcesDir;
+    bool tried = false;
     bool open = false;
+    bool musicLoop = false;
     engine::NullAudio silent;  // the state kept when there is no device
     std::map<std::string, Mix_Chunk*> chunks;  // nullptr: known missing
     std::map<std::string, Mix_Music*> musics;

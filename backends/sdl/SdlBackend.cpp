@@ -117,8 +117,17 @@ bool SdlBackend::Step(engine::App& app) {
     float elapsed = static_cast<float>(static_cast<double>(now - frameStart) / SDL_GetPerformanceFrequency());
     frameStart = now;
     app.Frame(config.fixedStep ? static_cast<float>(kFrameSeconds) : std::clamp(elapsed, 0.0f, kLongestFrame));
+    OpenAudioAfterFirstPresent();
     Pace();
     return !closed && !platform->QuitRequested();
+}
+
+// The window shows its first frame without waiting for the sound drivers' probe; the open's stall
+// is left out of the next frame's time, as if the game had not been running meanwhile.
+void SdlBackend::OpenAudioAfterFirstPresent() {
+    if (!mixer || mixer->Opened() || framesDrawn == 0) return;
+    mixer->Open();
+    frameStart = SDL_GetPerformanceCounter();
 }
 
 // Waits out the rest of this frame's 1/60 s, waking early for input. After a vsync'd present there

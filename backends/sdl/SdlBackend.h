@@ -1,8 +1,9 @@
 #pragma once
 // The desktop backend: a resizable window (portrait by default) drawn by SDL's renderer, SDL_mixer
-// audio, SDL input and platform services. Each Step paces itself to 60 frames a second (vsync where
-// the display has it, else a wait on events); a frame whose draw list equals the one on screen is not
-// drawn again, so a game with nothing moving costs almost no CPU.
+// audio (its device opened just after the first frame is shown), SDL input and platform services.
+// Each Step paces itself to 60 frames a second (vsync where the display has it, else a wait on
+// events); a frame whose draw list equals the one on screen is not drawn again, so a game with
+// nothing moving costs almost no CPU.
 #include <SDL.h>
 
 #include <memory>
@@ -46,12 +47,14 @@ public:
 
     bool HasVsync() const { return vsync; }
     int FramesDrawn() const { return framesDrawn; }
+    bool AudioOpened() const { return mixer && mixer->Opened(); }
 
 private:
     SdlBackend() = default;
     bool Create(const SdlConfig& config, std::string& error);
     void PollEvents(engine::App& app);
     void UpdateScreenSize(engine::App& app);
+    void OpenAudioAfterFirstPresent();
     void Pace();
 
     SdlConfig config;
