@@ -14,6 +14,10 @@ std::string Num(float v) {
 }
 }  // namespace
 
+void NullAudio::Record(std::string call) {
+    if (keepCalls) calls.push_back(std::move(call));
+}
+
 std::optional<PictureSize> NullRenderer::MeasurePicture(const std::string& name) {
     auto it = pictures.find(name);
     if (it == pictures.end()) return std::nullopt;
@@ -21,28 +25,28 @@ std::optional<PictureSize> NullRenderer::MeasurePicture(const std::string& name)
 }
 
 void NullAudio::PlayMusic(const std::string& clip, bool loop, float volume) {
-    calls.push_back("music " + clip + (loop ? " loop " : " once ") + Num(volume));
+    Record("music " + clip + (loop ? " loop " : " once ") + Num(volume));
     musicClip = clip;
     musicPlaying = true;
     musicVolume = volume;
 }
 
 void NullAudio::StopMusic() {
-    calls.push_back("stop music");
+    Record("stop music");
     musicPlaying = false;
 }
 
 void NullAudio::SetMusicVolume(float volume) {
-    calls.push_back("music volume " + Num(volume));
+    Record("music volume " + Num(volume));
     musicVolume = volume;
 }
 
 void NullAudio::PlayEffect(const std::string& clip, float volumeScale) {
-    calls.push_back("effect " + clip + " " + Num(volumeScale));
+    Record("effect " + clip + " " + Num(volumeScale));
 }
 
 void NullAudio::SetEffectsVolume(float volume) {
-    calls.push_back("effects volume " + Num(volume));
+    Record("effects volume " + Num(volume));
     effectsVolume = volume;
 }
 

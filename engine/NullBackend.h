@@ -20,8 +20,10 @@ public:
 
 class NullAudio : public AudioOutput {
 public:
-    // Every call, as text ("music clip loop 0.5", "effect clip 1" …), for tests.
+    // Every call, as text ("music clip loop 0.5", "effect clip 1" …), for tests. A backend that
+    // keeps one for a whole game (no audio device) turns the record off, so it cannot grow.
     std::vector<std::string> calls;
+    bool keepCalls = true;
     std::string musicClip;
     bool musicPlaying = false;
     float musicVolume = 1, effectsVolume = 1;
@@ -31,6 +33,9 @@ public:
     bool IsMusicPlaying() const override { return musicPlaying; }
     void PlayEffect(const std::string& clip, float volumeScale) override;
     void SetEffectsVolume(float volume) override;
+
+private:
+    void Record(std::string call);
 };
 
 class NullPlatform : public Platform {

@@ -39,7 +39,7 @@ bool OpenDevice() {
 
 }  // namespace
 
-MixerAudio::MixerAudio(std::string dir) : resourcesDir(std::move(dir)) {}
+MixerAudio::MixerAudio(std::string dir) : resourcesDir(std::move(dir)) { silent.keepCalls = false; }
 
 void MixerAudio::Open() {
     if (tried) return;

@@ -47,6 +47,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlConfig& config, std::strin
 }
 
 bool SdlBackend::Create(const SdlConfig& c, std::string& error) {
+    silent.keepCalls = false;  // stands in for the whole game when muted
     config = c;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window (") + SDL_GetError() + "); without a display, run with --headless";
