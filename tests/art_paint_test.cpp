@@ -85,7 +85,10 @@ TEST_F(ArtPaint, EveryManifestEntryIsAVisiblePngOfItsStatedSize)
         EXPECT_TRUE(names.insert(name).second) << "named twice";
         EXPECT_TRUE(std::regex_match(name, snake));
         const int ppu = e["pixelsPerUnit"];
-        EXPECT_EQ(ppu, e["board"].get<bool>() ? 128 : (name == "app_icon" ? 1 : 2));
+        // Board pictures 128 px a unit; screen pictures 2 px a layout unit, but those that cover the
+        // whole screen (and the app icon) 1 px, to keep their textures small.
+        const bool onePixel = name == "app_icon" || e["height"].get<int>() == 1280;
+        EXPECT_EQ(ppu, e["board"].get<bool>() ? 128 : (onePixel ? 1 : 2));
         cairo_surface_t* s = Load(e);
         ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
         EXPECT_EQ(cairo_image_surface_get_width(s), e["width"].get<int>());
@@ -128,7 +131,8 @@ TEST_F(ArtPaint, NamedPicturesOfEveryScreenExist)
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ((*banner)["width"], 1440);
     EXPECT_EQ((*banner)["height"], 224);
-    EXPECT_EQ((*Entry("door_left"))["height"], 2560);
+    EXPECT_EQ((*Entry("door_left"))["height"], 1280);
+    EXPECT_EQ((*Entry("screen_bg"))["width"], 720);
 }
 
 TEST_F(ArtPaint, WallHangsFlushUnderItsCell)

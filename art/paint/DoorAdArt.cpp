@@ -187,12 +187,12 @@ void AppIcon(cairo_t* cr, double w, double h)
 
 void AddDoorAdArt(Catalog& c)
 {
-    c.Add(ScreenPicture("door_left", "doors", kDoorW, kDoorH, [](cairo_t* cr, double, double) { Door(cr, true); }));
-    c.Add(ScreenPicture("door_right", "doors", kDoorW, kDoorH, [](cairo_t* cr, double, double) { Door(cr, false); }));
+    c.Add(FullScreenPicture("door_left", "doors", kDoorW, kDoorH, [](cairo_t* cr, double, double) { Door(cr, true); }));
+    c.Add(FullScreenPicture("door_right", "doors", kDoorW, kDoorH, [](cairo_t* cr, double, double) { Door(cr, false); }));
     for (const HouseGame& g : kGames) {
         c.Add(ScreenPicture(std::string("ad_banner_") + g.id, "house ads", 720, 112,
                             [&g](cairo_t* cr, double w, double h) { Banner(cr, w, h, g); }));
-        c.Add(ScreenPicture(std::string("ad_full_") + g.id, "house ads", 720, 1280,
+        c.Add(FullScreenPicture(std::string("ad_full_") + g.id, "house ads", 720, 1280,
                             [&g](cairo_t* cr, double w, double h) { FullAd(cr, w, h, g); }));
     }
     Picture icon = ScreenPicture("app_icon", "app icon", 256, 256, AppIcon);

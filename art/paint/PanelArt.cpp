@@ -253,8 +253,8 @@ void ScreenBackground(cairo_t* cr, double w, double h)
 
 void AddPanelArt(Catalog& c)
 {
-    c.Add(ScreenPicture("screen_bg", "panels", 720, 1280, ScreenBackground));
-    c.Add(ScreenPicture("panel_dim", "panels", 720, 1280, Dim));
+    c.Add(FullScreenPicture("screen_bg", "panels", 720, 1280, ScreenBackground));
+    c.Add(FullScreenPicture("panel_dim", "panels", 720, 1280, Dim));
     c.Add(ScreenPicture("popup_panel", "panels", 620, 760, Popup));
     c.Add(ScreenPicture("popup_panel_small", "panels", 560, 360, [](cairo_t* cr, double w, double h) {
         GlassPanel(cr, 14, 24, w - 28, h - 40, 36, p::nightHigh);

@@ -18,6 +18,13 @@ Picture BoardPicture(std::string name, std::string group, double w, double h, Ba
     return p;
 }
 
+Picture FullScreenPicture(std::string name, std::string group, double w, double h, PaintFn paint)
+{
+    Picture p = ScreenPicture(std::move(name), std::move(group), w, h, std::move(paint));
+    p.pixelsPerUnit = 1;
+    return p;
+}
+
 Picture ScreenPicture(std::string name, std::string group, double w, double h, PaintFn paint)
 {
     Picture p;

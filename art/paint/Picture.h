@@ -37,5 +37,8 @@ using PaintFn = std::function<void(cairo_t*, double w, double h)>;
 
 Picture BoardPicture(std::string name, std::string group, double w, double h, Backdrop backdrop, PaintFn paint);
 Picture ScreenPicture(std::string name, std::string group, double w, double h, PaintFn paint);
+// A picture that covers the whole 720 x 1280 screen: painted at 1 px per layout unit, since at 2 px
+// each would take 15 MB as a texture.
+Picture FullScreenPicture(std::string name, std::string group, double w, double h, PaintFn paint);
 
 } // namespace art
