@@ -126,7 +126,7 @@ void RetainedFrame::FindRegions(const engine::DrawList& list) {
 // kMaxRegions, everything becomes one region.
 void RetainedFrame::Add(const engine::DrawItem& item) {
     const SDL_Rect screen{0, 0, width, height};
-    SDL_Rect bounds = drawer.Bounds(item), r;
+    SDL_Rect bounds = drawer.Bounds(item, &screen), r;
     if (!SDL_IntersectRect(&bounds, &screen, &r)) return;
     for (bool joined = true; joined;) {
         joined = false;
