@@ -114,11 +114,7 @@ SDL_Rect DrawListRenderer::Bounds(const engine::DrawItem& item, const SDL_Rect* 
 }
 
 std::optional<engine::PictureSize> DrawListRenderer::MeasurePicture(const std::string& name) {
-    SDL_Texture* texture = pictures.Get(name);
-    if (!texture) return std::nullopt;
-    engine::PictureSize size;
-    SDL_QueryTexture(texture, nullptr, nullptr, &size.width, &size.height);
-    return size;
+    return pictures.Size(name);
 }
 
 // False when nothing of the item can show (its clip and the region do not meet).

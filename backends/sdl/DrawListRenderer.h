@@ -27,6 +27,8 @@ public:
     // given `within`, when its clip keeps it out of there).
     SDL_Rect Bounds(const engine::DrawItem& item, const SDL_Rect* within = nullptr);
     std::optional<engine::PictureSize> MeasurePicture(const std::string& name);
+    // Loads one picture measured but not drawn yet; false when none is left.
+    bool LoadAhead() { return pictures.LoadAhead(); }
     // Frees textures left unused for a while; call once per presented frame.
     void EndFrame() {
         texts.EndFrame();

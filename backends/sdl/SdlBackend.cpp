@@ -144,9 +144,15 @@ void SdlBackend::OpenAudioAfterFirstPresent() {
 
 // Waits out the rest of this frame's 1/60 s, waking early for input. After a vsync'd present there
 // is usually nothing left to wait.
+// Once the first frame is shown, the rest of a frame's time first goes to loading the pictures the
+// screens measured but have not drawn yet, one at a time while at least half a frame is left.
 void SdlBackend::Pace() {
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
-    int ms = static_cast<int>((kFrameSeconds - spent) * 1000);
+    auto spent = [this] {
+        return static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
+    };
+    while (framesDrawn > 0 && spent() < kFrameSeconds / 2 && drawer->LoadAhead()) {
+    }
+    int ms = static_cast<int>((kFrameSeconds - spent()) * 1000);
     if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
 }
 
