@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "app/DataDir.h"
 #include "engine/DateTime.h"
 
 namespace app {
@@ -62,7 +63,7 @@ std::string CheckClock(const std::string& text) {
 
 void AddFlags(CLI::App& cli, Options& o, std::string& window, NumberTexts& n, const std::string& programName) {
     cli.set_version_flag("--version", programName + " " + FL_VERSION);
-    cli.add_option("--data-dir", o.dataDir, "Folder holding Resources/ (default: the program's folder)")
+    cli.add_option("--data-dir", o.dataDir, "Folder holding Resources/ (default: beside the program, else the installed share folder)")
         ->type_name("DIR");
     cli.add_option("--save-dir", o.saveDir,
                    "Folder for saves and logs (default: $XDG_DATA_HOME/frostline or ~/.local/share/frostline)")
@@ -115,7 +116,7 @@ std::string DefaultSaveDir() {
     return {};
 }
 
-ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::string& defaultDataDir,
+ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::string& programDir,
                            const std::string& programName) {
     ParsedOptions result;
     Options& o = result.options;
@@ -148,7 +149,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::stri
         result.message = programName + ": " + problem + "\n";
         return result;
     }
-    if (o.dataDir.empty()) o.dataDir = defaultDataDir;
+    if (o.dataDir.empty()) {
+        std::optional<std::string> found = FindDataDir(programDir);
+        if (!found) {
+            result.exitCode = 1;
+            result.message = programName + ": " + NoDataDirMessage(programDir) + "\n";
+            return result;
+        }
+        o.dataDir = *found;
+    }
     if (o.saveDir.empty()) o.saveDir = DefaultSaveDir();
     if (o.saveDir.empty()) {
         result.exitCode = 2;

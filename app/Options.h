@@ -32,14 +32,16 @@ struct Options {
 
 struct ParsedOptions {
     Options options;
-    // Set when the program should stop at once: 0 after --help/--version, 2 on a usage error.
+    // Set when the program should stop at once: 0 after --help/--version, 2 on a usage error, 1 when
+    // no game data is found.
     std::optional<int> exitCode;
     std::string message;  // what to print (stdout for 0, stderr otherwise)
 };
 
-// args exclude the program's own path; `defaultDataDir` is the program's own folder; the save folder
-// defaults to the XDG data folder. programName appears in messages, help and version.
-ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::string& defaultDataDir,
+// args exclude the program's own path; `programDir` is the program's own folder, from which the data
+// folder is looked up (app/DataDir.h); the save folder defaults to the XDG data folder. programName
+// appears in messages, help and version.
+ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::string& programDir,
                            const std::string& programName = "frostline");
 
 // Both helpers accept text of exactly their form only ("450x800"; "2026-01-31T08:00:00").
