@@ -60,14 +60,14 @@ TEST(AppOptions, BadUsageIsOneLineAndStatusTwo) {
     }
 }
 
-TEST(AppOptions, HelpListsFlagsButNotTheLevelOnesYet) {
+TEST(AppOptions, HelpListsEveryFlag) {
     auto p = Parse({"--help"});
     ASSERT_TRUE(p.exitCode);
     EXPECT_EQ(*p.exitCode, 0);
     for (const char* flag : {"--data-dir", "--save-dir", "--window", "--fullscreen", "--mute", "--headless",
-                             "--frames", "--script", "--screenshot", "--dump-state", "--clock", "--seed", "--version"})
+                             "--frames", "--script", "--screenshot", "--dump-state", "--clock", "--seed", "--version",
+                             "--level", "--level-file"})
         EXPECT_NE(p.message.find(flag), std::string::npos) << flag;
-    EXPECT_EQ(p.message.find("--level"), std::string::npos);
 }
 
 TEST(AppOptions, SaveDirFollowsXdg) {

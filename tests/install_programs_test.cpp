@@ -1,11 +1,13 @@
 // Where the programs find their data: beside the program, then the install's share folder; a given
-// --data-dir wins; nothing found is one line naming every folder tried.
+// --data-dir wins; nothing found is one line naming every folder tried. The map tool's command line
+// is its own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "app/DataDir.h"
 #include "app/Options.h"
+#include "program_run.h"
 #include "store_temp_folder.h"
 
 namespace {
@@ -57,6 +59,23 @@ TEST(InstallDataDir, DataDirFlagWinsAndNoneFoundNamesEveryFolder) {
     EXPECT_NE(none.message.find(lost), std::string::npos) << none.message;
     EXPECT_NE(none.message.find((empty / "share/frostline").string()), std::string::npos) << none.message;
     EXPECT_NE(none.message.find("--data-dir"), std::string::npos) << none.message;
+}
+
+TEST(InstallPrograms, MapToolHelpIsItsOwn) {
+    const programtest::ProgramRun help = programtest::RunCommand(std::string(FL_BIN_DIR) + "/frostline-editor --help");
+    ASSERT_EQ(help.status, 0) << help.output;
+    EXPECT_EQ(help.output.rfind("Frostline Map Tool:", 0), 0u) << help.output;
+    EXPECT_NE(help.output.find("Usage: frostline-editor"), std::string::npos) << help.output;
+    EXPECT_NE(help.output.find("Resources/Files/<pack>/Level_<N>.json"), std::string::npos) << help.output;
+    for (const char* flag : {"--data-dir", "--save-dir", "--window", "--headless", "--script", "--screenshot"})
+        EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
+    for (const char* gameOnly : {"--mute", "--seed", "--clock", "--level"})
+        EXPECT_EQ(help.output.find(gameOnly), std::string::npos) << gameOnly;
+
+    const programtest::ProgramRun mute =
+        programtest::RunCommand(std::string(FL_BIN_DIR) + "/frostline-editor --headless --frames 1 --mute");
+    EXPECT_EQ(mute.status, 2) << mute.output;
+    EXPECT_NE(mute.output.find("frostline-editor: "), std::string::npos) << mute.output;
 }
 
 }  // namespace
