@@ -87,8 +87,9 @@ private:
     engine::KeyValueStore& store;
 };
 
+// One line on stderr, named by the program like a usage error; the app log keeps it too.
 int Fail(const std::string& programName, const std::string& message, int status) {
-    engine::Log::Error(message);
+    engine::Log::ToFile(engine::LogLevel::Error, message);
     std::fprintf(stderr, "%s: %s\n", programName.c_str(), message.c_str());
     return status;
 }

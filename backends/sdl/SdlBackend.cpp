@@ -1,6 +1,7 @@
 #include "backends/sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <string>
 
 #include "backends/sdl/SdlInput.h"
 #include "engine/App.h"
@@ -38,6 +39,30 @@ void Keep(const engine::DrawList& from, engine::DrawList& to) {
     to.items = from.items;  // element-wise: strings and runs keep their storage
 }
 
+// "NAME=value" when the variable is set, else empty.
+std::string Variable(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value && *value ? std::string(name) + "=" + value : "";
+}
+
+// Without a display SDL falls back to a driver that draws nowhere, and the window would run unseen
+// for ever. A driver named in SDL_VIDEODRIVER is the user's choice and always used. Empty when
+// there is a display to try, or (once SDL is up) one in use.
+std::string NoDisplay(bool videoStarted) {
+    if (!Variable("SDL_VIDEODRIVER").empty()) return {};
+    const std::string x11 = Variable("DISPLAY"), wayland = Variable("WAYLAND_DISPLAY");
+    std::string why;
+    if (x11.empty() && wayland.empty()) {
+        why = "DISPLAY and WAYLAND_DISPLAY are unset";
+    } else if (const char* driver = SDL_GetCurrentVideoDriver();
+               videoStarted && driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        why = "cannot reach " + x11 + (x11.empty() || wayland.empty() ? "" : " or ") + wayland;
+    } else {
+        return {};
+    }
+    return "no display to open the window on (" + why + "); run with --headless, or under a virtual display";
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlConfig& config, std::string& error) {
@@ -49,10 +74,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlConfig& config, std::strin
 bool SdlBackend::Create(const SdlConfig& c, std::string& error) {
     silent.keepCalls = false;  // stands in for the whole game when muted
     config = c;
+    if (error = NoDisplay(false); !error.empty()) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window (") + SDL_GetError() + "); without a display, run with --headless";
         return false;
     }
+    if (error = NoDisplay(true); !error.empty()) return false;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (c.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow("Frostline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, c.width, c.height, flags);
