@@ -2,17 +2,34 @@
 
 #include <climits>
 
-bool JsonFields::Parse(const std::string& text, Json& out, std::string& error) {
-    try {
-        out = Json::parse(text);
-        return true;
-    } catch (const Json::parse_error& e) {
-        // The library's text carries the line and column; drop its "[json.exception...]" prefix.
-        std::string what = e.what();
-        const auto cut = what.find("] ");
-        error = "not JSON: " + (cut == std::string::npos ? what : what.substr(cut + 2));
-        return false;
+namespace {
+
+// The document as Json::parse builds it, with the error's text kept instead of thrown (the browser
+// build has no exceptions).
+struct KeepParseError : nlohmann::detail::json_sax_dom_parser<JsonFields::Json> {
+    using Base = nlohmann::detail::json_sax_dom_parser<JsonFields::Json>;
+    std::string what;
+    explicit KeepParseError(JsonFields::Json& out) : Base(out, false) {}
+    template <class Exception>
+    bool parse_error(std::size_t at, const std::string& token, const Exception& e) {
+        what = e.what();
+        return Base::parse_error(at, token, e);
     }
+};
+
+}  // namespace
+
+bool JsonFields::Parse(const std::string& text, Json& out, std::string& error) {
+    Json document;
+    KeepParseError sax(document);
+    if (Json::sax_parse(text, &sax) && !sax.is_errored()) {
+        out = std::move(document);
+        return true;
+    }
+    // The library's text carries the line and column; drop its "[json.exception...]" prefix.
+    const auto cut = sax.what.find("] ");
+    error = "not JSON: " + (cut == std::string::npos ? sax.what : sax.what.substr(cut + 2));
+    return false;
 }
 
 std::string JsonFields::Join(const std::string& where, const char* key) {
