@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "backends/sdl/SdlInput.h"
 #include "engine/App.h"
@@ -63,6 +64,17 @@ std::string NoDisplay(bool videoStarted) {
     return "no display to open the window on (" + why + "); run with --headless, or under a virtual display";
 }
 
+// The configured size, or with fitScreen the largest of its shape that leaves room for the window's
+// frame inside the primary display's free area (panels and docks excluded).
+std::pair<int, int> WindowSize(const SdlConfig& c) {
+    SDL_Rect usable{};
+    if (!c.fitScreen || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return {c.width, c.height};
+    const double room = 0.92;
+    const double scale = std::min({1.0, room * usable.w / c.width, room * usable.h / c.height});
+    return {std::max(1, static_cast<int>(c.width * scale)), std::max(1, static_cast<int>(c.height * scale))};
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlConfig& config, std::string& error) {
@@ -82,7 +94,8 @@ bool SdlBackend::Create(const SdlConfig& c, std::string& error) {
     if (error = NoDisplay(true); !error.empty()) return false;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (c.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow("Frostline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, c.width, c.height, flags);
+    const auto [width, height] = WindowSize(c);
+    window = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
