@@ -110,6 +110,9 @@ TEST(JsonReaders, NumbersOutOfRangeNameTheFileAndTheField) {
         {level, R"({"level":1,"row":1,"column":1,"listItem":[],"note":[0,[1,2e400]]})",
          "Level_7.json: note[1][1]: the number 2e400 is out of range"},
         {level, "1e400", "Level_7.json: document: the number 1e400 is out of range"},
+        {level, std::string(20, '[') + "1e400" + std::string(20, ']'),
+         "Level_7.json: [0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]... (20 levels deep): the number 1e400 is "
+         "out of range"},
         {packed, std::string(R"({"levels":[)") + kExample + R"(,{"level":1e400}]})",
          "levels.json: levels[1].level: the number 1e400 is out of range"},
         {help, R"({"levelHelp":[{"level":0,"textHelp":"a"},{"level":1e400,"textHelp":"b"}]})",
