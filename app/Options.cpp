@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "app/DataDir.h"
+#include "board/DataScriptTable.h"
 #include "engine/DateTime.h"
 
 namespace app {
@@ -44,7 +45,11 @@ std::string ReadNumbers(const NumberTexts& n, Options& o) {
     std::string e;
     if (!n.frames.empty()) e = ReadWhole("--frames", n.frames, 1, most, o.frames);
     if (e.empty() && !n.seed.empty()) e = ReadWhole("--seed", n.seed, 0, std::numeric_limits<long long>::max(), o.seed);
-    if (e.empty() && !n.level.empty()) e = ReadWhole("--level", n.level, 0, most, o.level);
+    // A level read from a file takes a place in the level list, so it must be one the list has.
+    if (e.empty() && !n.level.empty() && !o.levelFile.empty())
+        e = ReadWhole("--level (with --level-file)", n.level, 0, kLevelCount - 1, o.level);
+    else if (e.empty() && !n.level.empty())
+        e = ReadWhole("--level", n.level, 0, most, o.level);
     return e;
 }
 

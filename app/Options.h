@@ -26,7 +26,7 @@ struct Options {
     std::string dumpStateFile;
     std::optional<std::string> clock;  // YYYY-MM-DDTHH:MM:SS, already validated
     std::optional<std::uint64_t> seed;
-    std::optional<int> level;          // read by the game-play screen once it exists
+    std::optional<int> level;          // the level index the game-play screen opens first
     std::string levelFile;
 };
 

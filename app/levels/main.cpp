@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (check->parsed()) return LevelTool::Check(resources(), std::cout);
-    if (solve->parsed()) return LevelTool::Solve(file, std::cout);
+    if (solve->parsed()) return LevelTool::Solve(file, std::cout, std::cerr);
     if (stats->parsed()) return LevelTool::Stats(resources(), playouts, std::cout);
     if (pack->parsed()) return LevelTool::Pack(resources(), std::cout);
     if (generate->parsed()) return LevelGenerate::Run(resources(), seed, count, std::cout);
