@@ -16,7 +16,12 @@ namespace installtest {
 
 namespace fs = std::filesystem;
 
-inline std::string Quote(const fs::path& path) { return "'" + path.string() + "'"; }
+inline std::string Quote(const fs::path& path) {
+    std::string quoted(1, '\'');  // built up piecewise: g++ 12 warns falsely on "'" + std::string
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
+}
 
 // The width and height a PNG file's header gives, or 0 x 0.
 inline std::pair<int, int> PngSize(const fs::path& file) {
