@@ -19,7 +19,6 @@ namespace app {
 
 namespace {
 
-const WindowSize kWindowDefault{450, 800};
 const WindowSize kHeadlessDefault{720, 1280};
 
 // The backend of this run, whichever it is.
@@ -35,7 +34,7 @@ struct Backends {
     }
 };
 
-bool OpenBackends(const Options& o, Backends& b, std::string& error) {
+bool OpenBackends(const Program& program, const Options& o, Backends& b, std::string& error) {
     std::string resources = o.dataDir + "/Resources";
     if (o.headless) {
         WindowSize size = o.window.value_or(kHeadlessDefault);
@@ -46,11 +45,13 @@ bool OpenBackends(const Options& o, Backends& b, std::string& error) {
     }
     backends::SdlConfig config;
     config.resourcesDir = resources;
-    WindowSize size = o.window.value_or(kWindowDefault);
+    WindowSize size = o.window.value_or(program.window);
+    config.title = program.title;
     config.width = size.width;
     config.height = size.height;
+    config.fitScreen = !o.window;
     config.fullscreen = o.fullscreen;
-    config.mute = o.mute;
+    config.mute = o.mute || !program.sound;
     config.fixedStep = !o.scriptFile.empty();
     b.sdl = backends::SdlBackend::Open(config, error);
     if (!b.sdl) return false;
@@ -87,8 +88,9 @@ private:
     engine::KeyValueStore& store;
 };
 
+// One line on stderr, named by the program like a usage error; the app log keeps it too.
 int Fail(const std::string& programName, const std::string& message, int status) {
-    engine::Log::Error(message);
+    engine::Log::ToFile(engine::LogLevel::Error, message);
     std::fprintf(stderr, "%s: %s\n", programName.c_str(), message.c_str());
     return status;
 }
@@ -137,7 +139,7 @@ int Run(const Program& program, const Options& o) {
                             [](const std::string& line) { engine::Log::Warning(line); });
     store.SetDeferred(true);
     Backends b;
-    if (!OpenBackends(o, b, error)) return Fail(program.name, error, 1);
+    if (!OpenBackends(program, o, b, error)) return Fail(program.name, error, 1);
     engine::App app(b.parts);
     b.Attach(app);
     engine::SimClock* sim = nullptr;
@@ -153,7 +155,7 @@ int Run(const Program& program, const Options& o) {
 }  // namespace
 
 int RunProgram(const Program& program, const std::vector<std::string>& args, const std::string& programDir) {
-    ParsedOptions parsed = ParseOptions(args, programDir, program.name);
+    ParsedOptions parsed = ParseOptions(args, programDir, program.name, program.flags);
     if (parsed.exitCode) {
         std::fputs(parsed.message.c_str(), *parsed.exitCode == 0 ? stdout : stderr);
         return *parsed.exitCode;

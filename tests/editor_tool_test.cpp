@@ -389,13 +389,20 @@ TEST_F(EditorSave, RebuildPacksEveryLevelFileOrKeepsTheOldListWhenOneIsMissing) 
     EXPECT_EQ(tool->dataLevels.levels.size(), 2u);
 }
 
-TEST_F(EditorSave, RebuildNamesAFileThatDoesNotParse) {
+TEST_F(EditorSave, RebuildNamesAFileThatDoesNotReadAndTheField) {
     tool->numberLevel = 1;
-    WriteText(Pack1() / "Level_1.json", "{\"level\": 1");
-    Press("ConvertJsonToObject");
-    EXPECT_TRUE(LoggedPart("Level_1.json"));
-    EXPECT_TRUE(LoggedPart("the level list is not rebuilt"));
-    EXPECT_FALSE(fs::exists(data.path / "Resources" / LevelList::kPackedPath));
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\"level\": 1", "Level_1.json: not JSON"},
+        {R"({"level":1,"row":1e400,"column":1,"listItem":[]})", "Level_1.json: row: the number 1e400 is out of range"},
+    };
+    for (const auto& [text, fault] : cases) {
+        log.clear();
+        WriteText(Pack1() / "Level_1.json", text);
+        Press("ConvertJsonToObject");
+        EXPECT_TRUE(LoggedPart(fault)) << text;
+        EXPECT_TRUE(LoggedPart("the level list is not rebuilt")) << text;
+        EXPECT_FALSE(fs::exists(data.path / "Resources" / LevelList::kPackedPath));
+    }
 }
 
 // ---------------------------------------------------------------- check

@@ -86,7 +86,36 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"level":1,"row":1,"column":1,"listItem":[],"listHelp":[{"index":{"row":0,"column":0},"dir":4}]})",
                 "listHelp[0].dir: 4 is outside 0..3"},
         BadCase{R"({"level":1,"row":1,"column":1,"listItem":[],"listHelp":null})",
-                "listHelp: expected an array, found null"}));
+                "listHelp: expected an array, found null"},
+        BadCase{R"({"level":1,"row":1,"column":1,"listItem":[{"id":99999999999999999999,"index":{"row":0,"column":0}}]})",
+                "listItem[0].id: 1e+20 does not fit in 32 bits"}));
+
+// A number past the range of a double is no syntax fault: the library gives no place for it, yet
+// the message must still name the file and the field, in every reader.
+TEST(JsonReaders, NumbersOutOfRangeNameTheFileAndTheField) {
+    using Reader = std::string (*)(const std::string&);
+    const Reader level = [](const std::string& t) { return LevelJson::Read(t, "Level_7.json").Error(); };
+    const Reader packed = [](const std::string& t) { return LevelList::ReadPacked(t, "levels.json").Error(); };
+    const Reader help = [](const std::string& t) { return HelpJson::Read(t, "help.json").Error(); };
+    const struct {
+        Reader read;
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {level, R"({"level":1,"row":1e400,"column":1,"listItem":[]})",
+         "Level_7.json: row: the number 1e400 is out of range"},
+        {level, R"({"level":1,"row":1,"column":1,"listItem":[{"id":1,"index":{"row":0,"column":-1E999}}]})",
+         "Level_7.json: listItem[0].index.column: the number -1E999 is out of range"},
+        {level, R"({"level":1,"row":1,"column":1,"listItem":[],"note":[0,[1,2e400]]})",
+         "Level_7.json: note[1][1]: the number 2e400 is out of range"},
+        {level, "1e400", "Level_7.json: document: the number 1e400 is out of range"},
+        {packed, std::string(R"({"levels":[)") + kExample + R"(,{"level":1e400}]})",
+         "levels.json: levels[1].level: the number 1e400 is out of range"},
+        {help, R"({"levelHelp":[{"level":0,"textHelp":"a"},{"level":1e400,"textHelp":"b"}]})",
+         "help.json: levelHelp[1].level: the number 1e400 is out of range"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.read(c.text), c.error) << c.text;
+}
 
 // The streaming reader carries the load; whatever it accepts must read exactly as the tree reader
 // reads it, and it must accept what the tools write.
