@@ -9,9 +9,17 @@ set(FL_SCREENSHOT_URL "https://store.example/${FL_APP_ID}/screenshots" CACHE STR
 set(FL_METAINFO ${CMAKE_BINARY_DIR}/packaging/${FL_APP_ID}.metainfo.xml)
 configure_file(packaging/${FL_APP_ID}.metainfo.xml.in ${FL_METAINFO} @ONLY)
 
+# Everything installed, built alone by: cmake --build --preset release --target fl_installed
+add_custom_target(fl_installed)
 foreach(program frostline frostline-editor frostline-levels)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    add_dependencies(fl_installed ${program})
+  endif()
+endforeach()
+foreach(made fl_resources fl_sprites fl_sounds fl_icons)
+  if(TARGET ${made})
+    add_dependencies(fl_installed ${made})
   endif()
 endforeach()
 install(DIRECTORY ${FL_RESOURCES_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/${FL_DATA_NAME})

@@ -1,6 +1,6 @@
-# The Debian package (CPack): everything `cmake --install` puts under /usr. Made by
-#   cmake --build --preset release --target package     (or ./run --package)
-# into build/packages/frostline_<version>_<arch>.deb; install it with apt install ./<file>.
+# The Debian package (CPack): everything `cmake --install` puts under /usr. Made by ./run --package,
+# or by building fl_installed and running cpack --config build/CPackConfig.cmake, into
+# build/packages/frostline_<version>_<arch>.deb; install it with apt install ./<file>.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME frostline)
 set(CPACK_PACKAGE_VENDOR Frostline)

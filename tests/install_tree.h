@@ -1,7 +1,10 @@
 #pragma once
 // Checks shared by the installed tree (cmake --install) and the unpacked Debian package: both are a
 // root holding usr/bin and usr/share as a player's machine would.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <cstdint>
 #include <filesystem>
@@ -17,10 +20,8 @@ namespace installtest {
 namespace fs = std::filesystem;
 
 inline std::string Quote(const fs::path& path) {
-    std::string quoted(1, '\'');  // built up piecewise: g++ 12 warns falsely on "'" + std::string
-    quoted += path.string();
-    quoted += '\'';
-    return quoted;
+    std::string quoted = "'";
+    return quoted.append(path.string()).append("'");
 }
 
 // The width and height a PNG file's header gives, or 0 x 0.
@@ -39,6 +40,30 @@ inline std::string DesktopValue(const fs::path& file, const std::string& key) {
     for (std::string line; std::getline(in, line);)
         if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
     return {};
+}
+
+// The mean difference of two pictures' RGBA channels (0 to 255), or -1 when either cannot be read
+// or their sizes differ.
+inline double MeanDifference(const fs::path& a, const fs::path& b) {
+    SDL_Surface* loaded[2] = {IMG_Load(a.c_str()), IMG_Load(b.c_str())};
+    SDL_Surface* rgba[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        if (loaded[i]) rgba[i] = SDL_ConvertSurfaceFormat(loaded[i], SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded[i]);
+    }
+    double result = -1;
+    if (rgba[0] && rgba[1] && rgba[0]->w == rgba[1]->w && rgba[0]->h == rgba[1]->h) {
+        double sum = 0;
+        for (int y = 0; y < rgba[0]->h; ++y) {
+            const auto* p = static_cast<const Uint8*>(rgba[0]->pixels) + y * rgba[0]->pitch;
+            const auto* q = static_cast<const Uint8*>(rgba[1]->pixels) + y * rgba[1]->pitch;
+            for (int x = 0; x < rgba[0]->w * 4; ++x) sum += std::abs(p[x] - q[x]);
+        }
+        result = sum / (4.0 * rgba[0]->w * rgba[0]->h);
+    }
+    SDL_FreeSurface(rgba[0]);
+    SDL_FreeSurface(rgba[1]);
+    return result;
 }
 
 // Both menu entries pass the validator without a word, start a program the root holds, and show an

@@ -1,5 +1,5 @@
 // `cmake --install` into a scratch root: the game runs from it on the data under its share folder,
-// the menu entries and the AppStream metainfo validate.
+// the menu entries and the AppStream metainfo validate, the scalable icons match the painted ones.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -54,6 +54,21 @@ TEST_F(InstallTree, MenuEntriesAndMetainfoValidate) {
     EXPECT_EQ(release[1], FL_VERSION);
     for (const char* shot : {"gameplay.png", "home.png", "level-select.png"})
         EXPECT_NE(metainfo.find(std::string("/") + shot + "</image>"), std::string::npos) << shot;
+}
+
+// Drawn by the renderer desktops use for SVG icons, the scalable icon shows what the 256 px one does.
+TEST_F(InstallTree, ScalableIconsDrawWhatTheirPicturesShow) {
+    for (const char* icon : {"frostline", "frostline-editor"}) {
+        const fs::path hicolor = root / "usr/share/icons/hicolor";
+        const fs::path drawn = scratch->path / (std::string(icon) + "-drawn.png");
+        const programtest::ProgramRun draw = programtest::RunCommand(
+            "rsvg-convert -w 256 -h 256 -o " + Quote(drawn) + " " +
+            Quote(hicolor / "scalable/apps" / (std::string(icon) + ".svg")));
+        ASSERT_EQ(draw.status, 0) << draw.output;
+        const double difference = MeanDifference(drawn, hicolor / "256x256/apps" / (std::string(icon) + ".png"));
+        EXPECT_GE(difference, 0) << icon;
+        EXPECT_LT(difference, 2.0) << icon;
+    }
 }
 
 }  // namespace

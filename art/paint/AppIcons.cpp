@@ -51,6 +51,7 @@ std::string WriteSvg(const std::filesystem::path& file, IconPaint paint)
 {
     const double side = 256;
     Surface s(cairo_svg_surface_create(file.c_str(), side, side));
+    cairo_svg_surface_set_document_unit(s.get(), CAIRO_SVG_UNIT_PX);
     {
         Context cr(cairo_create(s.get()));
         paint(cr.get(), side, side);
