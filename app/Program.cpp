@@ -153,7 +153,7 @@ int Run(const Program& program, const Options& o) {
     // Each launch draws afresh; the log names the seed, so --seed can play a run again.
     const uint64_t seed = o.seed ? *o.seed : RandomSeed();
     app.GetRandom().Seed(seed);
-    engine::Log::Info("Random seed " + std::to_string(seed));
+    engine::Log::ToFile(engine::LogLevel::Info, "Random seed " + std::to_string(seed));
     program.registerScenes(app, store);
     app.LoadSceneAsync(program.firstScene);
     int status = RunFrames(program, o, app, b, store, sim, script);

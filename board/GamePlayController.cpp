@@ -124,6 +124,9 @@ void GamePlayController::BuildMap(const Level& record) {
         const bool fillable = item.id == static_cast<int>(TileType::grid) || item.id == static_cast<int>(TileType::block_bonsai);
         c->SetProperty(item.index.row, item.index.column, GridType::normal, BoardKind(item.id), sprites.spriteGrid,
                        sprites.GetSpriteTile(item.id), fillable);
+        // Ice the level places looks and melts like ice a move has laid.
+        if (c->typeTile == TileType::tile_ice) c->SetTileRender("");
+        c->ShowResting();
         GetCellActive(c);
     }
     for (const ItemIfo& item : record.listItem) {

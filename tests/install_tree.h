@@ -19,7 +19,10 @@ namespace installtest {
 
 namespace fs = std::filesystem;
 
-inline std::string Quote(const fs::path& path) { return "'" + path.string() + "'"; }
+inline std::string Quote(const fs::path& path) {
+    std::string quoted = "'";
+    return quoted.append(path.string()).append("'");
+}
 
 // The width and height a PNG file's header gives, or 0 x 0.
 inline std::pair<int, int> PngSize(const fs::path& file) {

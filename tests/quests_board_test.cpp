@@ -84,6 +84,43 @@ TEST_F(BoardTest, ARenewalIsAnchoredToTheVisitThatNoticesIt) {
     EXPECT_EQ(Countdown(), "Reset in 00:00:01");
 }
 
+// A stamp that does not read back as a date-time (a damaged or hand-edited save) ends the period:
+// the board renews at once and writes a stamp that reads back.
+TEST_F(BoardTest, AnUnreadableStampRenewsTheBoardAndIsReplaced) {
+    for (const char* stamp : {"yesterday", "2026-02-30T10:00:00", "2026-03-14T09:00", "2026-03-14 09:00:00", " "}) {
+        SCOPED_TRACE(stamp);
+        store = engine::MemoryStore();
+        PlayedPeriod();
+        store.SetString(Setting::TIME_QUEST, stamp);
+        Visit();
+        EXPECT_EQ(store.GetString(Setting::TIME_QUEST, ""), clock->Now().Format());
+        EXPECT_EQ(Int("QUESTUseUndo"), 0);
+        EXPECT_EQ(Countdown(), "Reset in 06:00:00");
+    }
+}
+
+// The clock set back a day right after a renewal holds the board (the stamp lies ahead); moved on to
+// six hours past the stamp it renews again, and a jump of a day from there renews once more.
+TEST_F(BoardTest, AClockSetBackHoldsTheBoardUntilSixHoursPastItsStamp) {
+    Visit();
+    const std::string stamp = store.GetString(Setting::TIME_QUEST, "");
+    PlayedPeriod();
+    Revisit(-86400);
+    EXPECT_EQ(store.GetString(Setting::TIME_QUEST, ""), stamp);
+    EXPECT_EQ(Int("QUESTUseUndo"), 4);
+    EXPECT_EQ(Countdown(), "Reset in 06:00:00") << "30 h left: the hours wrap";
+    Revisit(86400 + 21599);
+    EXPECT_EQ(Int("QUESTUseUndo"), 4);
+    Revisit(1);
+    EXPECT_EQ(Int("QUESTUseUndo"), 0);
+    const std::string renewed = store.GetString(Setting::TIME_QUEST, "");
+    EXPECT_NE(renewed, stamp);
+    PlayedPeriod();
+    Revisit(86400);
+    EXPECT_EQ(Int("QUESTUseUndo"), 0);
+    EXPECT_EQ(store.GetString(Setting::TIME_QUEST, ""), clock->Now().Format());
+}
+
 TEST_F(BoardTest, MilestonesAreLevelsTenTwentyThirtyFortyOfThePackOrTenOfTheNext) {
     const std::pair<int, int> examples[] = {{0, 10}, {9, 10}, {10, 20}, {39, 40}, {40, 58}, {50, 58}, {95, 106}};
     for (const auto& [levelCurrent, milestone] : examples) {

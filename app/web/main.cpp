@@ -9,12 +9,14 @@
 #include <memory>
 #include <random>
 
+#include "app/StateDump.h"
 #include "backends/web/LocalShelf.h"
 #include "backends/web/WebBackend.h"
 #include "backends/web/WebStore.h"
 #include "engine/App.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/RectNode.h"
 #include "progress/HomeScene.h"
 #include "progress/LevelScene.h"
 #include "services/AnalyticsSink.h"
@@ -62,7 +64,7 @@ void MoveEventLog() {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void fl_start(int width, int height) {
+EMSCRIPTEN_KEEPALIVE void fl_start(int width, int height, double seed) {
     if (game) return;
     game = new Game();
     std::filesystem::create_directories(kSaveDir);
@@ -74,7 +76,7 @@ EMSCRIPTEN_KEEPALIVE void fl_start(int width, int height) {
     game->backend->Resize(app, width, height);
     const StartUpOptions startUp{.resourcesDir = kResources,
                                  .saveDir = std::string(kSaveDir),
-                                 .seed = std::random_device{}()};
+                                 .seed = seed >= 0 ? static_cast<uint64_t>(seed) : std::random_device{}()};
     StartUp::Launch(app, *game->store, startUp);
     HomeScene::Register(app);
     LevelScene::Register(app);
@@ -111,6 +113,37 @@ EMSCRIPTEN_KEEPALIVE void fl_back() {
 
 EMSCRIPTEN_KEEPALIVE void fl_commit() {
     if (game) game->store->Commit();
+}
+
+// For automation (the page's end-to-end test), as a desktop script's dump and locators: the run's
+// state as JSON, where a board cell is ("x y cellPixels" in device pixels) and where a shown node's
+// centre is ("x y"); empty when there is no such thing.
+EMSCRIPTEN_KEEPALIVE const char* fl_state() {
+    static std::string text;
+    if (!game) return "";
+    text = app::DumpState(*game->app, *game->store).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* fl_cell(int row, int column) {
+    static std::string text;
+    text.clear();
+    if (!game) return "";
+    if (auto cell = game->app->Hooks().LocateCell(row, column))
+        text = std::to_string(cell->screen.x) + " " + std::to_string(cell->screen.y) + " " + std::to_string(cell->cellPixels);
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* fl_node(const char* name) {
+    static std::string text;
+    text.clear();
+    if (!game) return "";
+    engine::Node* node = game->app->FindNode(name, false);
+    if (!node) return "";
+    auto* rect = dynamic_cast<engine::RectNode*>(node);
+    const engine::Vec2 at = rect ? rect->ScreenRect().Center() : game->app->MainCamera().WorldToScreen(node->Position());
+    text = std::to_string(at.x) + " " + std::to_string(at.y);
+    return text.c_str();
 }
 
 }  // extern "C"

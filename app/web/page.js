@@ -6,7 +6,6 @@
   const fl = (Module.fl = {});
   const canvas = document.getElementById('game');
   const ctx = canvas.getContext('2d', { alpha: false });
-  const started = performance.now();
   let running = false;
 
   // --- pictures
@@ -332,6 +331,21 @@
   window.addEventListener('resize', fit);
   window.addEventListener('orientationchange', fit);
 
+  // --- automation: what the end-to-end test reads (the run's state, where cells and nodes are)
+  fl.state = function () { return JSON.parse(UTF8ToString(Module._fl_state()) || 'null'); };
+  function numbers(ptr) {
+    const t = UTF8ToString(ptr);
+    return t ? t.split(' ').map(Number) : null;
+  }
+  fl.cell = function (row, column) { return numbers(Module._fl_cell(row, column)); };
+  fl.node = function (name) {
+    const bytes = lengthBytesUTF8(name) + 1, p = _malloc(bytes);
+    stringToUTF8(name, p, bytes);
+    const at = numbers(Module._fl_node(p));
+    _free(p);
+    return at;
+  };
+
   // --- frames: one per animation callback; frame work is kept for the benchmark
   fl.frameWork = new Float64Array(4096);
   fl.frames = 0;
@@ -339,14 +353,15 @@
     const begin = performance.now();
     Module._fl_frame(t);
     fl.frameWork[fl.frames++ % fl.frameWork.length] = performance.now() - begin;
-    if (fl.firstFrameMs === undefined) fl.firstFrameMs = performance.now() - started;
+    if (fl.firstFrameMs === undefined) fl.firstFrameMs = performance.now();  // since the page opened
     requestAnimationFrame(tick);
   }
   Module.onRuntimeInitialized = function () {
     fontReady.then(function () {
       const s = size();
       running = true;
-      Module._fl_start(s[0], s[1]);
+      const seed = Number(new URLSearchParams(location.search).get('seed'));
+      Module._fl_start(s[0], s[1], Number.isInteger(seed) && seed > 0 ? seed : -1);
       fl.preloadEffects(Module.flEffects || []);
       requestAnimationFrame(tick);
     });

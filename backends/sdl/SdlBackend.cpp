@@ -15,31 +15,6 @@ namespace {
 const double kFrameSeconds = 1.0 / 60.0;
 const float kLongestFrame = 0.1f;  // a stall (window dragged, machine asleep) is not one giant step
 
-bool SameItem(const engine::DrawItem& a, const engine::DrawItem& b) {
-    return a.kind == b.kind && a.picture == b.picture && a.center == b.center && a.size == b.size &&
-           a.angle == b.angle && a.flipX == b.flipX && a.flipY == b.flipY && a.tint == b.tint &&
-           a.source == b.source && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip) &&
-           a.runs == b.runs && a.hAlign == b.hAlign && a.vAlign == b.vAlign && a.wrap == b.wrap;
-}
-
-bool SameFrame(const engine::DrawList& a, const engine::DrawList& b) {
-    if (a.screenWidth != b.screenWidth || a.screenHeight != b.screenHeight || !(a.clearColor == b.clearColor) ||
-        a.items.size() != b.items.size())
-        return false;
-    for (std::size_t i = 0; i < a.items.size(); ++i) {
-        if (!SameItem(a.items[i], b.items[i])) return false;
-    }
-    return true;
-}
-
-// Copies the frame's items into reused storage (no allocation once the screen has settled).
-void Keep(const engine::DrawList& from, engine::DrawList& to) {
-    to.screenWidth = from.screenWidth;
-    to.screenHeight = from.screenHeight;
-    to.clearColor = from.clearColor;
-    to.items = from.items;  // element-wise: strings and runs keep their storage
-}
-
 // "NAME=value" when the variable is set, else empty.
 std::string Variable(const char* name) {
     const char* value = SDL_getenv(name);
@@ -107,6 +82,7 @@ bool SdlBackend::Create(const SdlConfig& c, std::string& error) {
     vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     engine::Log::Info(std::string("window: renderer ") + info.name + (vsync ? ", vsync" : ", paced by timer"));
     drawer = std::make_unique<DrawListRenderer>(renderer, c.resourcesDir);
+    kept = std::make_unique<RetainedFrame>(renderer, *drawer);
     if (!c.mute) mixer = std::make_unique<MixerAudio>(c.resourcesDir);
     platform = std::make_unique<SdlPlatform>(window);
     return true;
@@ -114,6 +90,7 @@ bool SdlBackend::Create(const SdlConfig& c, std::string& error) {
 
 SdlBackend::~SdlBackend() {
     shots.reset();
+    kept.reset();
     drawer.reset();
     mixer.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -148,6 +125,10 @@ void SdlBackend::PollEvents(engine::App& app) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize(app);
             else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) dirty = true;
         }
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            kept->Invalidate();
+            dirty = true;
+        }
         FeedInput(e, app.GetInput(), pixelScale);
     }
 }
@@ -180,11 +161,10 @@ void SdlBackend::Pace() {
 }
 
 void SdlBackend::Draw(const engine::DrawList& list) {
-    if (!dirty && SameFrame(list, shown)) return;
-    drawer->Draw(list);
+    if (!kept->Update(list) && !dirty) return;
+    kept->Show();
     SDL_RenderPresent(renderer);
     drawer->EndFrame();
-    Keep(list, shown);
     dirty = false;
     ++framesDrawn;
 }
