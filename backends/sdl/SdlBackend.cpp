@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "backends/sdl/SdlInput.h"
 #include "engine/App.h"
@@ -33,6 +35,41 @@ bool SoftwareGl(SDL_Renderer* renderer) {
 }
 const float kLongestFrame = 0.1f;  // a stall (window dragged, machine asleep) is not one giant step
 
+// "NAME=value" when the variable is set, else empty.
+std::string Variable(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value && *value ? std::string(name) + "=" + value : "";
+}
+
+// Without a display SDL falls back to a driver that draws nowhere, and the window would run unseen
+// for ever. A driver named in SDL_VIDEODRIVER is the user's choice and always used. Empty when
+// there is a display to try, or (once SDL is up) one in use.
+std::string NoDisplay(bool videoStarted) {
+    if (!Variable("SDL_VIDEODRIVER").empty()) return {};
+    const std::string x11 = Variable("DISPLAY"), wayland = Variable("WAYLAND_DISPLAY");
+    std::string why;
+    if (x11.empty() && wayland.empty()) {
+        why = "DISPLAY and WAYLAND_DISPLAY are unset";
+    } else if (const char* driver = SDL_GetCurrentVideoDriver();
+               videoStarted && driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        why = "cannot reach " + x11 + (x11.empty() || wayland.empty() ? "" : " or ") + wayland;
+    } else {
+        return {};
+    }
+    return "no display to open the window on (" + why + "); run with --headless, or under a virtual display";
+}
+
+// The configured size, or with fitScreen the largest of its shape that leaves room for the window's
+// frame inside the primary display's free area (panels and docks excluded).
+std::pair<int, int> WindowSize(const SdlConfig& c) {
+    SDL_Rect usable{};
+    if (!c.fitScreen || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return {c.width, c.height};
+    const double room = 0.92;
+    const double scale = std::min({1.0, room * usable.w / c.width, room * usable.h / c.height});
+    return {std::max(1, static_cast<int>(c.width * scale)), std::max(1, static_cast<int>(c.height * scale))};
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlConfig& config, std::string& error) {
@@ -44,13 +81,16 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlConfig& config, std::strin
 bool SdlBackend::Create(const SdlConfig& c, std::string& error) {
     silent.keepCalls = false;  // stands in for the whole game when muted
     config = c;
+    if (error = NoDisplay(false); !error.empty()) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window (") + SDL_GetError() + "); without a display, run with --headless";
         return false;
     }
+    if (error = NoDisplay(true); !error.empty()) return false;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (c.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow("Frostline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, c.width, c.height, flags);
+    const auto [width, height] = WindowSize(c);
+    window = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer && SoftwareGl(renderer)) {
         SDL_DestroyRenderer(renderer);

@@ -23,7 +23,9 @@ namespace backends {
 
 struct SdlConfig {
     std::string resourcesDir;
+    std::string title = "Frostline";
     int width = 450, height = 800;
+    bool fitScreen = false;  // shrink the window, keeping its shape, until it fits the screen's free area
     bool fullscreen = false;
     bool mute = false;       // no audio device is opened at all
     bool fixedStep = false;  // frames of exactly 1/60 s (scripts), still paced to real time
