@@ -191,14 +191,16 @@ void SdlBackend::OpenAudioAfterFirstPresent() {
 // Waits out the rest of this frame's 1/60 s, waking early for input. After a vsync'd present there
 // is usually nothing left to wait.
 // Once the first frame is shown, the rest of a frame's time first goes to loading the pictures the
-// screens measured but have not drawn yet, one at a time while at least half a frame is left.
+// screens measured but have not drawn yet, then the sound effects, one at a time while at least
+// half a frame is left.
 // A screen that has shown nothing new for a second steps half as often (input still wakes it at
 // once, and the first change brings the full rate back); scripts keep exact 1/60 s frames.
 void SdlBackend::Pace() {
     auto spent = [this] {
         return static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
     };
-    while (framesDrawn > 0 && spent() < kFrameSeconds / 2 && drawer->LoadAhead()) {
+    auto loadOne = [this] { return drawer->LoadAhead() || (mixer && mixer->LoadAhead()); };
+    while (framesDrawn > 0 && spent() < kFrameSeconds / 2 && loadOne()) {
     }
     const bool resting = !config.fixedStep && ++restingFrames > kRestAfterFrames;
     int ms = static_cast<int>(((resting ? 2 : 1) * kFrameSeconds - spent()) * 1000);
