@@ -93,15 +93,13 @@ protected:
             const json event = json::parse(line, nullptr, false);
             if (event.is_discarded()) return {"bad line: " + line};
             std::string name = event["event"].get<std::string>();
-            if (event["params"].contains("Level")) name += " " + event["params"]["Level"].get<std::string>();
+            if (event["params"].contains("Level")) name.append(" ").append(event["params"]["Level"].get<std::string>());
             out.push_back(name);
         }
         return out;
     }
     std::string output;
 };
-
-bool Shown(const json& dump, const std::string& text) { return dump["texts"].contains(text); }
 
 TEST_F(LaunchSession, SixLevelsFromAFreshSaveThenAdsAndOffers) {
     // Launch: the caption's 2 s and the doors, then the tutorial's hand over level index 0.
