@@ -1,7 +1,7 @@
 // The browser page end to end in Debian's Chromium as a phone (touch, 390 x 844, 3 device pixels a
 // CSS pixel): first launch with the doors and the tutorial, the tutorial swipe, level 1 won and its
 // completion popup, a reload that keeps the progress, a damaged saved value that starts from the last
-// good copy, and the back gesture opening the exit popup. Screens are compared with the desktop's
+// good copy, the back gesture opening the exit popup, and a reload with no network. Screens are compared with the desktop's
 // headless renders of the same moments (same seed, same screen size).
 //
 //   node tests/web/e2e.mjs [--site build-web/site] [--desktop build/bin/frostline] [--out DIR]
@@ -193,6 +193,15 @@ try {
   await page.waitForTimeout(700);
   await compare(browser, 'exit', await page.screenshot(), path.join(renders, 'exit.png'));
   check(await page.evaluate(() => history.length >= 2 && location.pathname.endsWith('/')), 'the page stays open after the back gesture');
+
+  // Offline: once loaded, the worker serves every file, so the game opens with no network.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  await page.reload();
+  const offline = await until(page, 'the home screen offline', (s) => s.scene === 'Home', 15);
+  check(offline.prefs.int.level_current >= 1, 'the game opens offline with its progress');
+  check(await page.evaluate(() => Module.fl.picturesPending() === 0 && Module.fl.picturesFailed() === 0),
+    'every picture is there offline');
 } finally {
   await browser.close();
   server.close();
