@@ -1,0 +1,73 @@
+// Every shipped level's stored solution played at several paces, moves following each other before,
+// while and after the earlier pieces land: once every piece has arrived, each cell shows exactly
+// what its kind says.
+#include <random>
+
+#include "board/LevelList.h"
+#include "pieces_fixture.h"
+
+namespace {
+
+using piecestest::PiecesTest;
+
+class PaceTest : public PiecesTest {
+protected:
+    // Every piece a move sent has reached its cell.
+    bool AllArrived() const {
+        for (const auto& line : board->gridCell)
+            for (const Cell* c : line)
+                for (size_t i = 0; i < c->listChange.size(); ++i) {
+                    const TileType made = i + 1 < c->listChange.size() ? c->listChange[i + 1].typeTile : c->typeTile;
+                    const Arrival done = made == TileType::none ? Arrival::arrived : Arrival::settled;
+                    if (c->listChange[i].arrival != done) return false;
+                }
+        return true;
+    }
+
+    // The cells whose pictures do not say their kind, as "(row, column)".
+    std::string Mismatches() const {
+        std::string out;
+        for (const auto& line : board->gridCell)
+            for (const Cell* c : line) {
+                if (c->typeCell != GridType::normal) continue;
+                const TileType t = c->typeTile;
+                const bool ok = Shown(c->objIce) == (t == TileType::tile_ice) && c->iceDrop == (t == TileType::tile_ice || t == TileType::tile_bonsai) &&
+                                Shown(c->objTree) == (t == TileType::tile_bonsai) &&
+                                Shown(c->objStopBlock) == (t == TileType::tile_stop) &&
+                                Shown(c->objFireBlock) == (t == TileType::tile_fire) && !c->tileFill->ActiveSelf();
+                if (!ok) out += " (" + std::to_string(c->row) + ", " + std::to_string(c->column) + ")";
+            }
+        return out;
+    }
+};
+
+TEST_F(PaceTest, EveryStoredSolutionEndsWithPicturesThatMatchTheKinds) {
+    auto levels = LevelList::LoadPacked(std::string(FL_BIN_DIR) + "/Resources");
+    ASSERT_TRUE(levels) << levels.Error();
+    std::mt19937 random(5);
+    // Frames between moves: all in one frame, quicker than a piece crosses a cell, about one cell,
+    // and a random pace.
+    const int paces[] = {0, 2, 6, 10, 14, -1};
+    int played = 0;
+    for (size_t index = 0; index < levels.Value().levels.size(); ++index) {
+        const Level& level = levels.Value().levels[index];
+        for (int pace : paces) {
+            Open(level, 1);
+            for (const IndexHelp& entry : level.listHelp) {
+                if (entry.IsBlank()) continue;
+                ASSERT_TRUE(Swipe(entry.index.row, entry.index.column, entry.dir)) << "level index " << index;
+                Frames(pace >= 0 ? pace : static_cast<int>(random() % 21));
+            }
+            ASSERT_TRUE(board->CheckGameComplete()) << "level index " << index;
+            for (int waited = 0; !AllArrived(); waited += 10) {
+                ASSERT_LT(waited, 3000) << "level index " << index;
+                Frames(10);
+            }
+            EXPECT_EQ(Mismatches(), "") << "level index " << index << ", pace " << pace;
+            ++played;
+        }
+    }
+    EXPECT_GE(played, 6 * 383);
+}
+
+}  // namespace
