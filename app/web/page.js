@@ -204,9 +204,32 @@
     }
     return clips.get(key);
   }
+  // The browser's decoder where it reads Ogg Vorbis, else the one compiled into the page.
+  const pageDecoderOnly = new URLSearchParams(location.search).get('decoder') === 'page';
   function decode(data) {
-    return new Promise(function (ok, fail) { audio.decodeAudioData(data, ok, fail); });
+    const copy = data.slice(0);  // decodeAudioData takes its buffer away
+    if (pageDecoderOnly) return Promise.resolve(fl.decodeInPage(copy));
+    return new Promise(function (ok, fail) { audio.decodeAudioData(data, ok, fail); })
+      .catch(function () { return fl.decodeInPage(copy); });
   }
+  fl.decodeInPage = function (data) {
+    const bytes = new Uint8Array(data);
+    const input = _malloc(bytes.length), info = _malloc(12);
+    HEAPU8.set(bytes, input);
+    const samples = Module._fl_decode_vorbis(input, bytes.length, info, info + 4, info + 8);
+    _free(input);
+    const channels = HEAP32[info >> 2], rate = HEAP32[(info >> 2) + 1], frames = HEAP32[(info >> 2) + 2];
+    _free(info);
+    if (!samples) throw new Error('not an Ogg Vorbis stream');
+    const buffer = audio.createBuffer(channels, frames, rate);
+    const pcm = HEAP16.subarray(samples >> 1, (samples >> 1) + frames * channels);
+    for (let c = 0; c < channels; c++) {
+      const out = buffer.getChannelData(c);
+      for (let i = 0; i < frames; i++) out[i] = pcm[i * channels + c] / 32768;
+    }
+    _free(samples);
+    return buffer;
+  };
   const effects = new Map();  // decoded effects by name, filled once they arrive
   const music = { clip: '', loop: true, playing: false, source: null, token: 0 };
   fl.playMusic = function (name, loop, volume) {
