@@ -10,6 +10,8 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${CMAKE_BINARY_DIR}/include)
 # No exceptions in the page: the game's own code throws none, and the JSON reads report errors.
 add_compile_options(-fno-exceptions -DJSON_NOEXCEPTION -Oz)
+# The toolchain's coroutines are still the experimental ones (engine/Coroutine.h) and say so.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 foreach(dir engine board moves pieces play progress quests shell services)
   add_subdirectory(${dir})
