@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <system_error>
 
 #include "app/Script.h"
@@ -88,6 +89,11 @@ private:
     engine::KeyValueStore& store;
 };
 
+uint64_t RandomSeed() {
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
 // One line on stderr, named by the program like a usage error; the app log keeps it too.
 int Fail(const std::string& programName, const std::string& message, int status) {
     engine::Log::ToFile(engine::LogLevel::Error, message);
@@ -144,7 +150,10 @@ int Run(const Program& program, const Options& o) {
     b.Attach(app);
     engine::SimClock* sim = nullptr;
     app.SetClock(MakeClock(o, sim));
-    if (o.seed) app.GetRandom().Seed(*o.seed);
+    // Each launch draws afresh; the log names the seed, so --seed can play a run again.
+    const uint64_t seed = o.seed ? *o.seed : RandomSeed();
+    app.GetRandom().Seed(seed);
+    engine::Log::ToFile(engine::LogLevel::Info, "Random seed " + std::to_string(seed));
     program.registerScenes(app, store);
     app.LoadSceneAsync(program.firstScene);
     int status = RunFrames(program, o, app, b, store, sim, script);

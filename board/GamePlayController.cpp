@@ -79,7 +79,7 @@ void GamePlayController::Start() {
         MultiScene();
     }
     ratioScaleScreen = tfContainerMap->LocalScale().x;
-    if (numberLevel == 0 && Setting::GetInPrefab(Setting::HELP_GAME, 1) == 1) Tutorial();
+    if (TutorialPending()) Tutorial();
 }
 
 void GamePlayController::Update(float dt) {

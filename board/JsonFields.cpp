@@ -58,12 +58,23 @@ private:
         levels_.pop_back();
         return Value();
     }
-    // The path of the value the reader stands on, as JsonFields writes paths.
+    // The path of the value the reader stands on, as JsonFields writes paths; a path through more
+    // levels than any record has keeps only its outermost ones.
     std::string Where() const {
+        constexpr std::size_t kShown = 16;
         std::string where;
-        for (const Level& l : levels_) {
-            where = l.array ? JsonFields::At(where, l.next) : JsonFields::Join(where, l.key.c_str());
+        for (std::size_t i = 0; i < levels_.size() && i < kShown; ++i) {
+            const Level& l = levels_[i];
+            if (l.array) {
+                where += '[';
+                where += std::to_string(l.next);
+                where += ']';
+            } else {
+                if (!where.empty()) where += '.';
+                where += l.key;
+            }
         }
+        if (levels_.size() > kShown) where += "... (" + std::to_string(levels_.size()) + " levels deep)";
         return where.empty() ? "document" : where;
     }
 

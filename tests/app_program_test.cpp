@@ -242,6 +242,7 @@ TEST_F(AppProgram, CommandsThatCannotBeDoneNameTheLine) {
         Result r = Run("--headless --script '" + Write("s.txt", c.script) + "'");
         EXPECT_EQ(r.status, 1) << c.script << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << "one line:\n" << r.output;
     }
 }
 

@@ -287,6 +287,21 @@ TEST_F(EditorSave, WritesTheRecordOnOneLineInRowMajorOrder) {
     EXPECT_EQ(tool->LastLevel(), 1);
 }
 
+// Links planted under the levels folder where its temporary files once went, pointing outside.
+TEST_F(EditorSave, SaveAndRebuildNeverWriteThroughALinkInTheLevelsFolder) {
+    TempData elsewhere;
+    const fs::path outside = elsewhere.path / "outside.json";
+    for (const char* name : {"Pack1/Level_1.json.tmp", "Pack1/Level_1.json.tmp.tmp", "levels.json.tmp"})
+        fs::create_symlink(outside, data.path / "Resources/Files" / name);
+    tool->numberLevel = 1;
+    MakeOneRowLevel();
+    SaveAs("1");
+    Press("ConvertJsonToObject");
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_EQ(LevelJson::ReadFile((Pack1() / "Level_1.json").string()).Value().level, 1);
+    EXPECT_TRUE(LevelList::LoadPacked((data.path / "Resources").string()));
+}
+
 TEST_F(EditorSave, RefusesInputsThatAreNotWholeNumbersOrDisagreeWithTheGrid) {
     struct Case {
         const char *level, *row, *column, *message;

@@ -267,4 +267,28 @@ TEST(LaunchSessionDirect, ALevelOpenedFromTheCommandLineShowsTheBanner) {
     fs::remove_all(dir);
 }
 
+// Without --seed every launch draws its own random numbers; the app log names the seed, and --seed
+// plays it again.
+TEST(LaunchSessionDirect, EachLaunchSeedsItsRandomNumbersAndNamesTheSeed) {
+    const fs::path dir = fs::temp_directory_path() / ("fl_direct_seed_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    auto seedOf = [&dir](const std::string& name, const std::string& flags) {
+        const fs::path save = dir / name;
+        const auto run = programtest::RunFrostline("--save-dir " + save.string() + " --level 1 --frames 1" + flags);
+        EXPECT_EQ(run.status, 0) << run.output;
+        std::ifstream log(save / "frostline.log");
+        std::string line, seed;
+        while (std::getline(log, line)) {
+            const auto at = line.find("Random seed ");
+            if (at != std::string::npos) seed = line.substr(at + 12);
+        }
+        return seed;
+    };
+    const std::string first = seedOf("a", ""), second = seedOf("b", "");
+    EXPECT_FALSE(first.empty());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(seedOf("c", " --seed 42"), "42");
+    fs::remove_all(dir);
+}
+
 }  // namespace

@@ -2,6 +2,9 @@
 // countdown, the badge and the pack quest.
 #include "tests/quests_fixture.h"
 
+#include <limits>
+#include <tuple>
+
 namespace queststest {
 namespace {
 
@@ -176,6 +179,29 @@ TEST_F(BoardTest, APackIsClearedWhenEveryOneOfItsLevelsIsCompleted) {
     };
     for (const auto& [pack, levelCurrent, cleared] : cases)
         EXPECT_EQ(Quest::IsPackCleared(pack, levelCurrent), cleared) << pack << " at " << levelCurrent;
+}
+
+// A frontier at the integer limit (a damaged or edited save): goals and bars stay in range.
+TEST_F(BoardTest, AFrontierNearTheIntegerLimitKeepsGoalsAndBarsInRange) {
+    const int limit = std::numeric_limits<int>::max();  // level 31 of pack 44739242
+    const std::tuple<int, int, const char*> cases[] = {
+        {limit - 17, limit - 11, "process"},  // level 20 of the pack still fits
+        {limit - 1, limit, "process"},        // level 40 would not: the goal stays at the limit
+        {limit, limit, "claim"},
+    };
+    for (const auto& [levelCurrent, milestone, levelQuest] : cases) {
+        SCOPED_TRACE(levelCurrent);
+        store = engine::MemoryStore();
+        store.SetInt(Setting::LEVEL_CURRENT, levelCurrent);
+        Visit();
+        EXPECT_EQ(Int(Setting::LEVEL_STARTQUEST), milestone);
+        EXPECT_EQ(Int(Setting::PACK_STARTQUEST), 44739242);
+        EXPECT_EQ(State(Row(TypeQuest::Quest_2)), levelQuest);
+        const float bar = Row(TypeQuest::Quest_2).imgProgress->fillAmount;
+        EXPECT_TRUE(bar >= 0 && bar <= 1) << bar;
+        EXPECT_EQ(State(Row(TypeQuest::Quest_3)), "process") << "a pack past the last level is never cleared";
+        EXPECT_FLOAT_EQ(Row(TypeQuest::Quest_3).imgProgress->fillAmount, 0);
+    }
 }
 
 TEST_F(BoardTest, ClearingThePackOfTheRenewalPaysFiveHints) {

@@ -59,6 +59,16 @@ TEST_F(LevelToolTest, CheckPassesGoodLevelsAndKeepsThePackedListHonest) {
     EXPECT_EQ(Run(LevelTool::Check), 0) << output;
 }
 
+TEST_F(LevelToolTest, PackNeverWritesThroughALinkInTheLevelsFolder) {
+    const std::string outside = dir + "-outside.json";
+    std::filesystem::remove(outside);
+    std::filesystem::create_symlink(outside, dir + "/" + LevelList::kPackedPath + ".tmp");
+    Put(1, Fixture("two_solutions.json"));
+    EXPECT_EQ(Run(LevelTool::Pack), 0) << output;
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    EXPECT_TRUE(LevelList::LoadPacked(dir)) << "the list is written in its place";
+}
+
 TEST_F(LevelToolTest, CheckNamesEveryFaultyFile) {
     Level wrongSteps = Fixture("two_solutions.json");
     wrongSteps.listHelp[1].dir = Direction::left;  // back into the ice the first step left

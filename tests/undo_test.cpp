@@ -217,22 +217,28 @@ TEST_F(UndoTest, OneCoinPaysOneUndoThenTheNoticeSaysNotEnoughtCoin) {
     EXPECT_EQ(Board(), before);
 }
 
-TEST_F(UndoTest, TheUndoButtonIsHalfSeenOnAnEmptyStackAndRestartIgnoresIt) {
+// Undo and restart are half seen while a press would do nothing: on an empty stack (and restart
+// while the tutorial is pending).
+TEST_F(UndoTest, UndoAndRestartAreHalfSeenWhileTheyWouldDoNothing) {
     OpenMap({"1."});
     Ready(5);
     CountingAds ads;
     Velk_Lib::velk_Lib->interstitialAds = &ads;
     auto* undo = app->FindNodeAs<engine::Image>("Btn_Undo");
+    auto* restart = app->FindNodeAs<engine::Image>("Btn_Restart");
     ASSERT_EQ(undo, board->imgUndo);
+    ASSERT_EQ(restart, board->imgRestart);
     EXPECT_FLOAT_EQ(undo->color.a, 0.5f);
-    ASSERT_NE(app->FindNode("Btn_Restart"), nullptr);
+    EXPECT_FLOAT_EQ(restart->color.a, 0.5f);
     board->Btn_Restart();
     EXPECT_FALSE(app->SceneSwitchPending());
     EXPECT_TRUE(TakeSounds().empty());
     ASSERT_TRUE(Swipe(0, 0, Direction::right));
     EXPECT_FLOAT_EQ(undo->color.a, 1.0f);
+    EXPECT_FLOAT_EQ(restart->color.a, 1.0f);
     board->Btn_Undo();
     EXPECT_FLOAT_EQ(undo->color.a, 0.5f);
+    EXPECT_FLOAT_EQ(restart->color.a, 0.5f);
     board->Btn_Restart();
     EXPECT_FALSE(app->SceneSwitchPending());
     EXPECT_EQ(ads.shown, 0);
@@ -248,10 +254,16 @@ TEST_F(UndoTest, TheUndoButtonIsHalfSeenOnAnEmptyStackAndRestartIgnoresIt) {
     EXPECT_EQ(board->step, 0);
     EXPECT_EQ(At(0, 1)->typeTile, TileType::none);
     Velk_Lib::velk_Lib->interstitialAds = nullptr;
+
+    // The first level's pending tutorial holds restart, whatever the stack.
+    Setting::SetInPrefab(Setting::HELP_GAME, 1);
+    OpenMap({"1.."}, 0);
+    ASSERT_TRUE(Swipe(0, 0, Direction::right));
+    EXPECT_FLOAT_EQ(board->imgRestart->color.a, 0.5f);
 }
 
 TEST_F(UndoTest, ThePendingTutorialOrAHintOnScreenIgnoreUndo) {
-    OpenMap({"1."});
+    OpenMap({"1."}, 0);
     Setting::SetInPrefab(Setting::COIN_CURRENT, 5);
     ASSERT_TRUE(Swipe(0, 0, Direction::right));
     board->Btn_Undo();  // help_game reads 1 until the tutorial is done
