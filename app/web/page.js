@@ -263,6 +263,7 @@
   };
   fl.musicVolume = function (v) { if (musicGain) musicGain.gain.value = v; };
   fl.musicPlaying = function () { return music.playing; };
+  fl.audioState = function () { return audio ? audio.state : 'none'; };
   fl.playEffect = function (name, scale) {
     if (!audio || audio.state !== 'running') return;
     const buffer = effects.get(name);
@@ -288,11 +289,13 @@
     unlocked = true;
     audio.resume();
   }
+  let resumeOnShow = false;
   document.addEventListener('visibilitychange', function () {
     if (document.hidden) {
+      resumeOnShow = !!audio && (audio.state === 'running' || unlocked);
       if (audio) audio.suspend();
       if (running) Module._fl_commit();
-    } else if (audio && unlocked) {
+    } else if (resumeOnShow) {
       audio.resume();
     }
   });

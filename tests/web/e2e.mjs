@@ -176,11 +176,32 @@ try {
   await swipe(page, touch, solution[0]);
   const moved = await until(page, 'the tutorial move', (s) => s.gameplay.step === 1);
   check(moved.prefs.int.help_game === 0, 'the tutorial swipe plays the move and ends the tutorial');
+  check(await page.evaluate(() => Module.fl.audioState() === 'running' && Module.fl.musicPlaying()),
+    'the first touch starts the sound; the music plays');
+  const hidden = await page.evaluate(async () => {
+    const flip = async (on) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => on });
+      document.dispatchEvent(new Event('visibilitychange'));
+      await new Promise((r) => setTimeout(r, 200));
+      return Module.fl.audioState();
+    };
+    return [await flip(true), await flip(false)];
+  });
+  check(hidden[0] === 'suspended' && hidden[1] === 'running', 'the sound pauses while the tab is hidden: ' + hidden);
   for (const step of solution.slice(1)) await swipe(page, touch, step);
   const won = await until(page, 'the completion popup', (s) => s.gameplay.popupShow === 2);
   check(won.prefs.int.level_current === 1, 'level 1 won: the frontier moves to level 2');
   await page.waitForTimeout(4000);
   await compare(browser, 'complete', await page.screenshot(), path.join(renders, 'complete.png'));
+
+  // Turned sideways: the canvas takes the new size in device pixels and the layout is fitted again.
+  await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
+  await page.waitForTimeout(300);
+  const turned = await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height,
+    Module.fl.node('Btn_BackLevel')]);
+  check(turned[0] === PHONE.height * PHONE.scale && turned[1] === PHONE.width * PHONE.scale && turned[2] &&
+    turned[2][1] < turned[1], 'turned sideways, the canvas fills the screen and the popup stays on it: ' + JSON.stringify(turned));
+  await page.setViewportSize({ width: PHONE.width, height: PHONE.height });
 
   // A reload keeps the progress and opens the home screen (from here on at the page's own pace).
   const plain = `${server.address}?seed=${SEED}`;
