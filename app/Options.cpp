@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <limits>
 
+#include "app/DataDir.h"
+#include "board/DataScriptTable.h"
 #include "engine/DateTime.h"
 
 namespace app {
@@ -43,7 +45,11 @@ std::string ReadNumbers(const NumberTexts& n, Options& o) {
     std::string e;
     if (!n.frames.empty()) e = ReadWhole("--frames", n.frames, 1, most, o.frames);
     if (e.empty() && !n.seed.empty()) e = ReadWhole("--seed", n.seed, 0, std::numeric_limits<long long>::max(), o.seed);
-    if (e.empty() && !n.level.empty()) e = ReadWhole("--level", n.level, 0, most, o.level);
+    // A level read from a file takes a place in the level list, so it must be one the list has.
+    if (e.empty() && !n.level.empty() && !o.levelFile.empty())
+        e = ReadWhole("--level (with --level-file)", n.level, 0, kLevelCount - 1, o.level);
+    else if (e.empty() && !n.level.empty())
+        e = ReadWhole("--level", n.level, 0, most, o.level);
     return e;
 }
 
@@ -60,31 +66,33 @@ std::string CheckClock(const std::string& text) {
                                  : "expected a date-time YYYY-MM-DDTHH:MM:SS, got '" + text + "'";
 }
 
-void AddFlags(CLI::App& cli, Options& o, std::string& window, NumberTexts& n, const std::string& programName) {
+void AddFlags(CLI::App& cli, Options& o, std::string& window, NumberTexts& n, const std::string& programName,
+              const ProgramFlags& flags) {
     cli.set_version_flag("--version", programName + " " + FL_VERSION);
-    cli.add_option("--data-dir", o.dataDir, "Folder holding Resources/ (default: the program's folder)")
+    cli.add_option("--data-dir", o.dataDir, "Folder holding Resources/ (default: beside the program, else the installed share folder)")
         ->type_name("DIR");
     cli.add_option("--save-dir", o.saveDir,
                    "Folder for saves and logs (default: $XDG_DATA_HOME/frostline or ~/.local/share/frostline)")
         ->type_name("DIR");
-    cli.add_option("--window", window, "Window size WIDTHxHEIGHT (default 450x800; headless 720x1280)")
+    cli.add_option("--window", window, "Window size WIDTHxHEIGHT (" + flags.windowDefault + "; headless 720x1280)")
         ->check(CLI::Validator(CheckWindow, ""))
         ->type_name("WxH");
     cli.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
-    cli.add_flag("--mute", o.mute, "No sound or music");
     cli.add_flag("--headless", o.headless, "No window: fixed 1/60 s frames, for scripts and screenshots");
     cli.add_option("--frames", n.frames, "Run N frames, then quit")->type_name("N");
     cli.add_option("--script", o.scriptFile, "Run the commands of FILE, then quit")->type_name("FILE");
     cli.add_option("--screenshot", o.screenshotFile, "Write a PNG of the last frame to FILE")->type_name("FILE");
     cli.add_option("--dump-state", o.dumpStateFile, "Write the state as JSON to FILE after the last frame")
         ->type_name("FILE");
+    if (!flags.gameFlags) return;
+    cli.add_flag("--mute", o.mute, "No sound or music");
     cli.add_option("--clock", o.clock, "Start the clock at YYYY-MM-DDTHH:MM:SS")
         ->check(CLI::Validator(CheckClock, ""))
         ->type_name("DATETIME");
     cli.add_option("--seed", n.seed, "Seed of the random numbers")->type_name("N");
-    // Kept out of --help until the game-play screen reads them.
-    cli.add_option("--level", n.level)->group("");
-    cli.add_option("--level-file", o.levelFile)->group("");
+    cli.add_option("--level", n.level, "Open level index N (0 is the first)")->type_name("N");
+    cli.add_option("--level-file", o.levelFile, "Play the level record in FILE (at --level's index, else 0)")
+        ->type_name("FILE");
 }
 
 std::string FirstLine(const std::string& text) {
@@ -115,14 +123,14 @@ std::string DefaultSaveDir() {
     return {};
 }
 
-ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::string& defaultDataDir,
-                           const std::string& programName) {
+ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::string& programDir,
+                           const std::string& programName, const ProgramFlags& flags) {
     ParsedOptions result;
     Options& o = result.options;
     std::string window;
     NumberTexts numbers;
-    CLI::App cli("Frostline: slide the ice, fill the board.", programName);
-    AddFlags(cli, o, window, numbers, programName);
+    CLI::App cli(flags.about, programName);
+    AddFlags(cli, o, window, numbers, programName, flags);
     std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
     try {
         cli.parse(reversed);
@@ -148,7 +156,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::stri
         result.message = programName + ": " + problem + "\n";
         return result;
     }
-    if (o.dataDir.empty()) o.dataDir = defaultDataDir;
+    if (o.dataDir.empty()) {
+        std::optional<std::string> found = FindDataDir(programDir);
+        if (!found) {
+            result.exitCode = 1;
+            result.message = programName + ": " + NoDataDirMessage(programDir) + "\n";
+            return result;
+        }
+        o.dataDir = *found;
+    }
     if (o.saveDir.empty()) o.saveDir = DefaultSaveDir();
     if (o.saveDir.empty()) {
         result.exitCode = 2;

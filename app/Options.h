@@ -26,21 +26,31 @@ struct Options {
     std::string dumpStateFile;
     std::optional<std::string> clock;  // YYYY-MM-DDTHH:MM:SS, already validated
     std::optional<std::uint64_t> seed;
-    std::optional<int> level;          // read by the game-play screen once it exists
+    std::optional<int> level;          // the level index the game-play screen opens first
     std::string levelFile;
+};
+
+// What sets one program's command line apart: its description, its default window (in --help) and
+// whether it takes the game's own flags (--mute, --seed, --clock, --level, --level-file).
+struct ProgramFlags {
+    std::string about = "Frostline: slide the ice, fill the board.";
+    std::string windowDefault = "default 450x800";
+    bool gameFlags = true;
 };
 
 struct ParsedOptions {
     Options options;
-    // Set when the program should stop at once: 0 after --help/--version, 2 on a usage error.
+    // Set when the program should stop at once: 0 after --help/--version, 2 on a usage error, 1 when
+    // no game data is found.
     std::optional<int> exitCode;
     std::string message;  // what to print (stdout for 0, stderr otherwise)
 };
 
-// args exclude the program's own path; `defaultDataDir` is the program's own folder; the save folder
-// defaults to the XDG data folder. programName appears in messages, help and version.
-ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::string& defaultDataDir,
-                           const std::string& programName = "frostline");
+// args exclude the program's own path; `programDir` is the program's own folder, from which the data
+// folder is looked up (app/DataDir.h); the save folder defaults to the XDG data folder. programName
+// appears in messages, help and version.
+ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::string& programDir,
+                           const std::string& programName = "frostline", const ProgramFlags& flags = {});
 
 // Both helpers accept text of exactly their form only ("450x800"; "2026-01-31T08:00:00").
 std::optional<WindowSize> ParseWindowSize(const std::string& text);

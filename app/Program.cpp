@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <system_error>
 
 #include "app/Script.h"
@@ -19,7 +20,6 @@ namespace app {
 
 namespace {
 
-const WindowSize kWindowDefault{450, 800};
 const WindowSize kHeadlessDefault{720, 1280};
 
 // The backend of this run, whichever it is.
@@ -35,7 +35,7 @@ struct Backends {
     }
 };
 
-bool OpenBackends(const Options& o, Backends& b, std::string& error) {
+bool OpenBackends(const Program& program, const Options& o, Backends& b, std::string& error) {
     std::string resources = o.dataDir + "/Resources";
     if (o.headless) {
         WindowSize size = o.window.value_or(kHeadlessDefault);
@@ -46,11 +46,13 @@ bool OpenBackends(const Options& o, Backends& b, std::string& error) {
     }
     backends::SdlConfig config;
     config.resourcesDir = resources;
-    WindowSize size = o.window.value_or(kWindowDefault);
+    WindowSize size = o.window.value_or(program.window);
+    config.title = program.title;
     config.width = size.width;
     config.height = size.height;
+    config.fitScreen = !o.window;
     config.fullscreen = o.fullscreen;
-    config.mute = o.mute;
+    config.mute = o.mute || !program.sound;
     config.fixedStep = !o.scriptFile.empty();
     b.sdl = backends::SdlBackend::Open(config, error);
     if (!b.sdl) return false;
@@ -87,8 +89,14 @@ private:
     engine::KeyValueStore& store;
 };
 
+uint64_t RandomSeed() {
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
+// One line on stderr, named by the program like a usage error; the app log keeps it too.
 int Fail(const std::string& programName, const std::string& message, int status) {
-    engine::Log::Error(message);
+    engine::Log::ToFile(engine::LogLevel::Error, message);
     std::fprintf(stderr, "%s: %s\n", programName.c_str(), message.c_str());
     return status;
 }
@@ -137,12 +145,15 @@ int Run(const Program& program, const Options& o) {
                             [](const std::string& line) { engine::Log::Warning(line); });
     store.SetDeferred(true);
     Backends b;
-    if (!OpenBackends(o, b, error)) return Fail(program.name, error, 1);
+    if (!OpenBackends(program, o, b, error)) return Fail(program.name, error, 1);
     engine::App app(b.parts);
     b.Attach(app);
     engine::SimClock* sim = nullptr;
     app.SetClock(MakeClock(o, sim));
-    if (o.seed) app.GetRandom().Seed(*o.seed);
+    // Each launch draws afresh; the log names the seed, so --seed can play a run again.
+    const uint64_t seed = o.seed ? *o.seed : RandomSeed();
+    app.GetRandom().Seed(seed);
+    engine::Log::ToFile(engine::LogLevel::Info, "Random seed " + std::to_string(seed));
     program.registerScenes(app, store);
     app.LoadSceneAsync(program.firstScene);
     int status = RunFrames(program, o, app, b, store, sim, script);
@@ -153,7 +164,7 @@ int Run(const Program& program, const Options& o) {
 }  // namespace
 
 int RunProgram(const Program& program, const std::vector<std::string>& args, const std::string& programDir) {
-    ParsedOptions parsed = ParseOptions(args, programDir, program.name);
+    ParsedOptions parsed = ParseOptions(args, programDir, program.name, program.flags);
     if (parsed.exitCode) {
         std::fputs(parsed.message.c_str(), *parsed.exitCode == 0 ? stdout : stderr);
         return *parsed.exitCode;

@@ -21,8 +21,12 @@ class App;
 namespace app {
 
 struct Program {
-    std::string name;        // in messages: "frostline"
-    std::string firstScene;  // loaded at start
+    std::string name;                  // in messages: "frostline"
+    std::string title = "Frostline";   // the window's title
+    ProgramFlags flags;                // its command line
+    WindowSize window{450, 800};       // the window without --window, shrunk to fit the screen
+    bool sound = true;                 // false: no audio device is opened
+    std::string firstScene;            // loaded at start
     // Registers the program's scenes; the store lives as long as the run.
     std::function<void(engine::App&, engine::KeyValueStore&)> registerScenes;
 };

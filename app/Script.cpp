@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace app {
@@ -16,7 +17,7 @@ struct Line {
 };
 
 std::string Trim(const std::string& s) {
-    const char* space = " \t\r";
+    const char* space = " \t\r\f\v";  // the blanks the word splitter skips: a blank line is empty to both
     std::size_t a = s.find_first_not_of(space);
     if (a == std::string::npos) return {};
     return s.substr(a, s.find_last_not_of(space) - a + 1);
@@ -60,9 +61,14 @@ std::string ParseFrames(const Line& l, ScriptCommand& c) {
     return ToInt(l.words[1], c.count) && c.count >= 1 ? "" : "frames needs a whole number of at least 1";
 }
 
+// A wait runs the frames that reach its time on 1/60 s steps, at most as many as `frames` takes.
 std::string ParseWait(const Line& l, ScriptCommand& c) {
     if (auto e = Arity(l, 1, "wait SECONDS"); !e.empty()) return e;
-    return ToNumber(l.words[1], c.seconds) && c.seconds >= 0 ? "" : "wait needs seconds of 0 or more";
+    const int most = std::numeric_limits<int>::max() / 60;
+    if (!ToNumber(l.words[1], c.seconds) || c.seconds < 0 || c.seconds > most)
+        return "wait needs seconds from 0 to " + std::to_string(most);
+    c.count = static_cast<int>(std::ceil(c.seconds * 60 - 1e-6));
+    return "";
 }
 
 std::string ParseCell(const Line& l, ScriptCommand& c) {
@@ -119,6 +125,8 @@ std::string ParseClock(const Line& l, ScriptCommand& c) {
     const std::string& w = l.words[1];
     if (w.size() < 2 || (w[0] != '+' && w[0] != '-') || !ToNumber(w.substr(1), c.seconds))
         return "clock needs a signed number of seconds such as +3600 or -60";
+    // Far enough for any period the game keeps, near enough that stored date-times still read.
+    if (c.seconds > 1e10) return "clock moves at most 10000000000 seconds (about 317 years) at a time";
     if (w[0] == '-') c.seconds = -c.seconds;
     return "";
 }

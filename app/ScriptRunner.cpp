@@ -60,7 +60,7 @@ std::string ScriptRunner::Do(const ScriptCommand& c) {
     std::string error;
     switch (c.op) {
         case ScriptOp::Frames: Frames(c.count); return "";
-        case ScriptOp::Wait: Frames(static_cast<int>(std::ceil(c.seconds * 60 - 1e-6))); return "";
+        case ScriptOp::Wait: Frames(c.count); return "";
         case ScriptOp::Tap: return Tap(c);
         case ScriptOp::Swipe: return Swipe(c);
         case ScriptOp::Drag: return Drag(c);

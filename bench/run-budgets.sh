@@ -4,7 +4,7 @@
 set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
 BUILD=${1:-$HERE/../build}
-cmake -S "$HERE/.." -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 1
+cmake -S "$HERE/.." -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFL_BUILD_BENCH=ON >/dev/null || exit 1
 cmake --build "$BUILD" -j8 --target frostline fl_bench_frame fl_bench_alloc fl_bench_levels fl_bench_solver \
     fl_bare_window fl_present_probe >/dev/null || exit 1
 BIN=$(cd "$BUILD/bin" && pwd)

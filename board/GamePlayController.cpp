@@ -79,7 +79,7 @@ void GamePlayController::Start() {
         MultiScene();
     }
     ratioScaleScreen = tfContainerMap->LocalScale().x;
-    if (numberLevel == 0 && Setting::GetInPrefab(Setting::HELP_GAME, 1) == 1) Tutorial();
+    if (TutorialPending()) Tutorial();
 }
 
 void GamePlayController::Update(float dt) {
@@ -124,6 +124,9 @@ void GamePlayController::BuildMap(const Level& record) {
         const bool fillable = item.id == static_cast<int>(TileType::grid) || item.id == static_cast<int>(TileType::block_bonsai);
         c->SetProperty(item.index.row, item.index.column, GridType::normal, BoardKind(item.id), sprites.spriteGrid,
                        sprites.GetSpriteTile(item.id), fillable);
+        // Ice the level places looks and melts like ice a move has laid.
+        if (c->typeTile == TileType::tile_ice) c->SetTileRender("");
+        c->ShowResting();
         GetCellActive(c);
     }
     for (const ItemIfo& item : record.listItem) {

@@ -64,6 +64,7 @@ public:
     engine::Node* objHelp = nullptr;
     engine::Text* txtHelp = nullptr;
     engine::Image* imgUndo = nullptr;
+    engine::Image* imgRestart = nullptr;
     PopupShow popupShow = PopupShow::none;
     bool click = false;
     float ratioScaleScreen = 1;
@@ -88,6 +89,8 @@ public:
     Direction dirHelp = Direction::left;
     bool isHint = false;
     engine::Node* objHand = nullptr;
+    // Set by the winning move: the solve is stored at once and the board takes nothing more.
+    bool isComplete = false;
 
     GamePlayController();
     ~GamePlayController() override;
@@ -138,6 +141,9 @@ public:
     void UpdateHintReward();
     void Tutorial();
     void EndTutorial();
+    // The first-play demonstration is on this board: it belongs to level index 0 alone, so a
+    // pending one neither shows nor holds any other level.
+    bool TutorialPending() const;
 
     // --- the screen around the board
     void SetSound();
@@ -173,6 +179,7 @@ public:
     void Btn_Undo();
     void Btn_Restart();
     void RevertCells(const std::vector<Cell*>& listCells, bool isFire);
+    // Undo and restart look dimmed while a press would do nothing.
     void EffectBtnUndo();
 
 protected:
@@ -182,6 +189,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The solve counts from the winning move, whatever the player presses during the end wait.
+    void StoreSolve();
+    // The level is over: an exit popup still up gives way to the completion popup.
+    void CloseExit();
     // Position in listHelp of the next step that is not blank, from indexHelp on.
     std::optional<size_t> NextHelpStep() const;
     void TutorialPress(Cell* taught);

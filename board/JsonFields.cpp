@@ -1,18 +1,97 @@
 #include "board/JsonFields.h"
 
 #include <climits>
+#include <cmath>
+#include <vector>
 
-bool JsonFields::Parse(const std::string& text, Json& out, std::string& error) {
-    try {
-        out = Json::parse(text);
+namespace {
+
+// Walks a text that failed to parse, keeping the path to the value being read, so a fault that the
+// library reports without a place (a number beyond the range of a double) can name its field.
+class FaultFinder : public nlohmann::json_sax<JsonFields::Json> {
+public:
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override { return Open(false); }
+    bool start_array(std::size_t) override { return Open(true); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool key(string_t& k) override {
+        levels_.back().key = k;
         return true;
-    } catch (const Json::parse_error& e) {
-        // The library's text carries the line and column; drop its "[json.exception...]" prefix.
-        std::string what = e.what();
-        const auto cut = what.find("] ");
-        error = "not JSON: " + (cut == std::string::npos ? what : what.substr(cut + 2));
+    }
+    bool parse_error(std::size_t, const std::string& token, const nlohmann::detail::exception& e) override {
+        rangeFault_ = dynamic_cast<const nlohmann::detail::out_of_range*>(&e) != nullptr;
+        token_ = token;
+        message_ = e.what();
         return false;
     }
+
+    // "where: what" for a range fault, "not JSON: what (with line and column)" for the rest.
+    std::string Describe() const {
+        if (rangeFault_) return Where() + ": the number " + token_ + " is out of range";
+        const auto cut = message_.find("] ");
+        return "not JSON: " + (cut == std::string::npos ? message_ : message_.substr(cut + 2));
+    }
+
+private:
+    struct Level {
+        bool array;
+        std::size_t next = 0;  // array: index of the next element
+        std::string key;       // object: the key just read
+    };
+
+    bool Value() {
+        if (!levels_.empty() && levels_.back().array) ++levels_.back().next;
+        return true;
+    }
+    bool Open(bool array) {
+        levels_.push_back({array});
+        return true;
+    }
+    bool Close() {
+        levels_.pop_back();
+        return Value();
+    }
+    // The path of the value the reader stands on, as JsonFields writes paths; a path through more
+    // levels than any record has keeps only its outermost ones.
+    std::string Where() const {
+        constexpr std::size_t kShown = 16;
+        std::string where;
+        for (std::size_t i = 0; i < levels_.size() && i < kShown; ++i) {
+            const Level& l = levels_[i];
+            if (l.array) {
+                where += '[';
+                where += std::to_string(l.next);
+                where += ']';
+            } else {
+                if (!where.empty()) where += '.';
+                where += l.key;
+            }
+        }
+        if (levels_.size() > kShown) where += "... (" + std::to_string(levels_.size()) + " levels deep)";
+        return where.empty() ? "document" : where;
+    }
+
+    std::vector<Level> levels_;
+    bool rangeFault_ = false;
+    std::string token_, message_;
+};
+
+}  // namespace
+
+bool JsonFields::Parse(const std::string& text, Json& out, std::string& error) {
+    out = Json::parse(text, nullptr, false);
+    if (!out.is_discarded()) return true;
+    FaultFinder finder;
+    Json::sax_parse(text, &finder, nlohmann::detail::input_format_t::json, true, false);
+    error = finder.Describe();
+    return false;
 }
 
 std::string JsonFields::Join(const std::string& where, const char* key) {
@@ -51,6 +130,11 @@ bool JsonFields::Int(const Json& obj, const char* key, const std::string& where,
     const Json* value = Member(obj, key, where, error);
     if (!value) return false;
     const std::string path = Join(where, key);
+    if (value->is_number_float() && std::abs(value->get<double>()) > INT_MAX) {
+        // Integers past 64 bits arrive as doubles.
+        error = path + ": " + value->dump() + " does not fit in 32 bits";
+        return false;
+    }
     if (!value->is_number_integer()) {
         error = path + ": expected an integer, found " + (value->is_number() ? "a fraction" : value->type_name());
         return false;

@@ -8,7 +8,8 @@ class JsonFields {
 public:
     using Json = nlohmann::json;
 
-    // Parses text; on failure error says why and where.
+    // Parses text; on failure error says why and where: the line and column of a syntax fault, the
+    // field of a number too large for any reader.
     static bool Parse(const std::string& text, Json& out, std::string& error);
 
     static const Json* Member(const Json& obj, const char* key, const std::string& where,

@@ -1,10 +1,14 @@
 #include "board/TextFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -15,6 +19,46 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 std::string Fault(const std::string& path, const char* what) {
     return path + ": " + what + ": " + std::strerror(errno);
+}
+
+// Opens a new file beside path under a name no one could have guessed. O_EXCL refuses any name
+// that exists, a planted link included, and O_NOFOLLOW says so twice: the text can only land in a
+// file this call made.
+int CreateTemp(const std::string& path, std::string& temp) {
+    static std::mt19937 names{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(names());
+        const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The text in a fresh temporary file beside path; its name is returned, or the fault.
+Result<std::string> WriteTemp(const std::string& path, const std::string& text) {
+    std::string temp;
+    const int fd = CreateTemp(path, temp);
+    if (fd < 0) return Result<std::string>::Fail(Fault(path, "cannot create a temporary file beside it"));
+    const bool written = WriteAll(fd, text);
+    const int writeError = errno;
+    const bool closed = close(fd) == 0;
+    if (!written || !closed) {
+        if (!written) errno = writeError;
+        const std::string fault = Fault(path, "cannot write");
+        unlink(temp.c_str());
+        return Result<std::string>::Fail(fault);
+    }
+    return temp;
 }
 
 }  // namespace
@@ -35,20 +79,24 @@ Result<std::string> TextFile::Read(const std::string& path) {
 }
 
 Status TextFile::Write(const std::string& path, const std::string& text) {
-    const std::string temp = path + ".tmp";
-    {
-        FilePtr file(std::fopen(temp.c_str(), "wb"));
-        if (!file) return Status::Fail(Fault(temp, "cannot create"));
-        if (std::fwrite(text.data(), 1, text.size(), file.get()) != text.size() ||
-            std::fflush(file.get()) != 0) {
-            return Status::Fail(Fault(temp, "cannot write"));
-        }
+    auto temp = WriteTemp(path, text);
+    if (!temp) return Status::Fail(temp.Error());
+    // rename replaces the name itself: a link standing there is replaced, never written through.
+    if (std::rename(temp.Value().c_str(), path.c_str()) != 0) {
+        const std::string fault = Fault(path, "cannot replace");
+        unlink(temp.Value().c_str());
+        return Status::Fail(fault);
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return Status::Fail(path + ": cannot replace: " + ec.message());
-    }
+    return Success();
+}
+
+Status TextFile::WriteNew(const std::string& path, const std::string& text) {
+    auto temp = WriteTemp(path, text);
+    if (!temp) return Status::Fail(temp.Error());
+    // link fails on any existing name, so the file appears whole or not at all.
+    const bool linked = link(temp.Value().c_str(), path.c_str()) == 0;
+    const std::string fault = linked ? "" : Fault(path, "cannot create");
+    unlink(temp.Value().c_str());
+    if (!linked) return Status::Fail(fault);
     return Success();
 }

@@ -7,6 +7,9 @@
 class TextFile {
 public:
     static Result<std::string> Read(const std::string& path);
-    // Writes beside the target and renames over it, so a reader never sees half a file.
+    // Both write a temporary file of their own beside the target first, so a reader never sees half
+    // a file and nothing is ever written through a link planted in the folder.
+    // Write renames it over the target; WriteNew gives it the target's name only if that name is free.
     static Status Write(const std::string& path, const std::string& text);
+    static Status WriteNew(const std::string& path, const std::string& text);
 };

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/JsonFields.h"
 #include "board/TextFile.h"
 #include "editor/EditorText.h"
 
@@ -16,8 +17,10 @@ EditorConfigLoad Refuse(const std::string& fileName, const std::string& fault) {
 }  // namespace
 
 EditorConfigLoad EditorConfig::Parse(const std::string& text, const std::string& fileName) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return Refuse(fileName, "not a JSON object");
+    nlohmann::json doc;
+    std::string fault;
+    if (!JsonFields::Parse(text, doc, fault)) return Refuse(fileName, fault);
+    if (!doc.is_object()) return Refuse(fileName, "not a JSON object");
     EditorConfig config;
     for (const auto& [key, value] : doc.items()) {
         if (key == "packs") {

@@ -26,19 +26,6 @@ std::optional<int> ReadNumber(const engine::TextInput& input, const std::string&
     return value;
 }
 
-// Writes text as a new file: the content goes to a temporary file beside it, which is then linked
-// to the name, so an existing file is never replaced and a reader never sees half a record.
-std::string WriteNewFile(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    if (Status written = TextFile::Write(temp.string(), text); !written) return written.Error();
-    std::error_code ec;
-    std::filesystem::create_hard_link(temp, path, ec);
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    return ec ? path.string() + ": " + ec.message() : "";
-}
-
 }  // namespace
 
 Level ToolMap::GridLevel(int level, int rows, int columns) const {
@@ -116,8 +103,8 @@ bool ToolMap::WriteDataToFile(const std::string& name, const std::string& jsonSt
         engine::Log::Error(path.parent_path().string() + ": cannot create the pack folder (" + ec.message() + ")");
         return false;
     }
-    if (std::string fault = WriteNewFile(path, jsonString); !fault.empty()) {
-        engine::Log::Error("cannot write the level file: " + fault);
+    if (Status written = TextFile::WriteNew(path.string(), jsonString); !written) {
+        engine::Log::Error("cannot write the level file: " + written.Error());
         return false;
     }
     engine::Log::Info("---------------------------Success-------------------------Level_" + name);

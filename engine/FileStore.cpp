@@ -1,15 +1,10 @@
 #include "engine/FileStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <utility>
 
 #include "engine/StoreFormat.h"
@@ -19,10 +14,6 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Name(const fs::path& path) { return path.string(); }
-
-std::string SystemError(const std::string& what, const fs::path& path) {
-    return what + " " + Name(path) + ": " + std::strerror(errno);
-}
 
 fs::path Folder(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
@@ -37,41 +28,31 @@ std::string UtcStamp() {
     return text;
 }
 
-// Writes all of `text` to a new file at `path` and makes it durable.
-std::string WriteDurably(const fs::path& path, const std::string& text) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0 && errno == ENOENT) {
-        std::error_code ignored;
-        fs::create_directories(Folder(path), ignored);
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    }
-    if (fd < 0) return SystemError("cannot create", path);
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            std::string error = SystemError("cannot write", path);
-            ::close(fd);
-            return error;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        std::string error = SystemError("cannot flush", path);
-        ::close(fd);
-        return error;
-    }
-    return ::close(fd) == 0 ? std::string() : SystemError("cannot close", path);
+std::string Failure(const std::string& what, const fs::path& path, int error) {
+    return what + " " + Name(path) + ": " + std::strerror(error);
 }
 
-std::string SyncFolder(const fs::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return SystemError("cannot open folder", folder);
-    const bool ok = ::fsync(fd) == 0;
-    std::string error = ok ? std::string() : SystemError("cannot flush folder", folder);
-    ::close(fd);
-    return error;
+// Writes all of `text` to a new file at `path` and makes it durable.
+std::string WriteDurably(FileStoreDisk& disk, const fs::path& path, const std::string& text) {
+    FileStoreDisk::Handle handle = -1;
+    if (int error = disk.Create(path, handle)) return Failure("cannot create", path, error);
+    std::size_t done = 0;
+    while (done < text.size()) {
+        std::size_t written = 0;
+        int error = disk.Write(handle, text.data() + done, text.size() - done, written);
+        if (error == EINTR) continue;
+        if (error) {
+            disk.Close(handle);
+            return Failure("cannot write", path, error);
+        }
+        done += written;
+    }
+    if (int error = disk.Sync(handle)) {
+        disk.Close(handle);
+        return Failure("cannot flush", path, error);
+    }
+    int error = disk.Close(handle);
+    return error ? Failure("cannot close", path, error) : std::string();
 }
 
 }  // namespace
@@ -84,7 +65,8 @@ fs::path FileStore::DefaultFolder() {
     return fs::path("frostline");
 }
 
-FileStore::FileStore(fs::path file, LogSink log) : file(std::move(file)), log(std::move(log)) {
+FileStore::FileStore(fs::path file, LogSink log, FileStoreDisk& disk)
+    : file(std::move(file)), log(std::move(log)), disk(disk) {
     if (!this->log) this->log = [](const std::string& line) { std::cerr << line << '\n'; };
     Open();
 }
@@ -139,10 +121,9 @@ void FileStore::Changed() {
 }
 
 void FileStore::Open() {
-    std::error_code ec;
-    fs::remove(fs::path(file.string() + ".tmp"), ec);  // left by an interrupted write
-    const bool hasFile = fs::exists(fs::symlink_status(file, ec));
-    const bool hasBackup = fs::exists(fs::symlink_status(BackupFile(), ec));
+    disk.Remove(fs::path(file.string() + ".tmp"));  // left by an interrupted write
+    const bool hasFile = disk.Exists(file);
+    const bool hasBackup = disk.Exists(BackupFile());
     if (!hasFile && !hasBackup) return;
     std::string fault;
     if (hasFile && Load(file, fault)) {
@@ -164,8 +145,7 @@ void FileStore::Open() {
 // Finishes an open whose file was unusable: load the previous good copy, or start empty.
 void FileStore::Recover(const std::string& line) {
     const fs::path backup = BackupFile();
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(backup, ec))) {
+    if (!disk.Exists(backup)) {
         outcome = OpenOutcome::StartedEmpty;
         log(line + "; there is no previous copy; starting with an empty store");
         return;
@@ -185,21 +165,9 @@ void FileStore::Recover(const std::string& line) {
 }
 
 bool FileStore::Load(const fs::path& path, std::string& fault) {
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::status(path, ec))) {
-        fault = "not a regular file";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        fault = std::string("cannot be opened: ") + std::strerror(errno);
-        return false;
-    }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        fault = std::string("cannot be read: ") + std::strerror(errno);
-        return false;
-    }
+    std::string text;
+    fault = disk.Read(path, text);
+    if (!fault.empty()) return false;
     StoreDecodeResult decoded = StoreFormat::Decode(text);
     if (!decoded.Ok()) {
         fault = decoded.error;
@@ -211,12 +179,12 @@ bool FileStore::Load(const fs::path& path, std::string& fault) {
 
 // Renames a damaged file out of the way, never over an earlier damaged one; empty on failure.
 fs::path FileStore::SetAside(const fs::path& path, std::string& fault) {
-    std::error_code ec;
     const std::string base = path.string() + ".damaged-" + UtcStamp();
     fs::path aside = base;
-    for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = base + "-" + std::to_string(n);
-    if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
-    fault = std::strerror(errno);
+    for (int n = 2; disk.Exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    int error = disk.Rename(path, aside);
+    if (error == 0) return aside;
+    fault = std::strerror(error);
     return {};
 }
 
@@ -236,22 +204,21 @@ void FileStore::Save() {
 
 std::string FileStore::WriteReplacing(const std::string& text) {
     const fs::path temp = file.string() + ".tmp";
-    if (std::string error = WriteDurably(temp, text); !error.empty()) {
-        ::unlink(temp.c_str());
+    if (std::string error = WriteDurably(disk, temp, text); !error.empty()) {
+        disk.Remove(temp);
         return error;
     }
-    if (fileIsGood && ::rename(file.c_str(), BackupFile().c_str()) != 0 && errno != ENOENT) {
-        std::string error = SystemError("cannot keep the previous copy of", file);
-        ::unlink(temp.c_str());
-        return error;
+    if (int error = fileIsGood ? disk.Rename(file, BackupFile()) : 0; error && error != ENOENT) {
+        disk.Remove(temp);
+        return Failure("cannot keep the previous copy of", file, error);
     }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
-        std::string error = SystemError("cannot replace", file);
-        ::unlink(temp.c_str());
-        return error;
+    if (int error = disk.Rename(temp, file)) {
+        disk.Remove(temp);
+        return Failure("cannot replace", file, error);
     }
     fileIsGood = true;
-    return SyncFolder(Folder(file));
+    int error = disk.SyncFolder(Folder(file));
+    return error ? Failure("cannot flush folder", Folder(file), error) : std::string();
 }
 
 }  // namespace engine

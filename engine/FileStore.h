@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/FileStoreDisk.h"
 #include "engine/MemoryStore.h"
 
 namespace engine {
@@ -33,7 +34,8 @@ public:
     static std::filesystem::path DefaultFolder();
 
     // Opens the store at `file` at once (load or recovery). Without a sink, lines go to stderr.
-    explicit FileStore(std::filesystem::path file, LogSink log = {});
+    explicit FileStore(std::filesystem::path file, LogSink log = {},
+                       FileStoreDisk& disk = FileStoreDisk::System());
     ~FileStore() override;
     FileStore(const FileStore&) = delete;
     FileStore& operator=(const FileStore&) = delete;
@@ -70,6 +72,7 @@ private:
 
     std::filesystem::path file;
     LogSink log;
+    FileStoreDisk& disk;
     MemoryStore values;
     OpenOutcome outcome = OpenOutcome::Fresh;
     bool dirty = false;    // the latest write failed

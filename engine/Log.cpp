@@ -33,11 +33,15 @@ const char* Prefix(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
     if (s.toStderr) std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(message.size()), message.data());
-    if (s.file.is_open()) {
-        s.file << Prefix(level) << message << '\n';
-        s.file.flush();
-    }
+    ToFile(level, message);
     for (auto& [id, fn] : s.listeners) fn(level, message);
+}
+
+void Log::ToFile(LogLevel level, std::string_view message) {
+    LogState& s = State();
+    if (!s.file.is_open()) return;
+    s.file << Prefix(level) << message << '\n';
+    s.file.flush();
 }
 
 bool Log::OpenFile(const std::string& path) {

@@ -15,6 +15,8 @@ public:
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
     static void Write(LogLevel level, std::string_view message);
+    // To the app log file alone: for a line the caller shows the user in its own words.
+    static void ToFile(LogLevel level, std::string_view message);
 
     // Appends to path; false (with a line on stderr) when it cannot be opened.
     static bool OpenFile(const std::string& path);

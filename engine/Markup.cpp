@@ -5,6 +5,8 @@
 #include <charconv>
 #include <string>
 
+#include "engine/NumberText.h"
+
 namespace engine {
 
 namespace {
@@ -53,8 +55,7 @@ bool ApplyTag(std::string_view tag, std::vector<Style>& stack, std::vector<char>
     } else if (tag.substr(0, 5) == "size=") {
         float v = 0;
         std::string_view num = tag.substr(5);
-        auto r = std::from_chars(num.data(), num.data() + num.size(), v);
-        if (r.ec != std::errc() || r.ptr != num.data() + num.size() || v <= 0) return false;
+        if (!ParseFloat(num, v) || v <= 0) return false;
         next.size = v;
         kind = 's';
     } else if (tag.substr(0, 6) == "color=") {

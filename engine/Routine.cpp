@@ -24,12 +24,16 @@ struct RoutineTask {
     int64_t began = 0;
     float lastDt = 0;
     bool finished = false, stopped = false, executing = false;
+    bool handOver = false;  // the leaf changed while running: resume the new leaf at once
 
     bool Alive() const { return !finished && !stopped; }
 
     void Run() {
         executing = true;
-        leaf.resume();
+        do {
+            handOver = false;
+            leaf.resume();
+        } while (handOver && !stopped);
         executing = false;
         if (root.done()) finished = true;
         if (finished || stopped) FreeFrame();
@@ -61,13 +65,12 @@ Routine::~Routine() {
     if (handle) handle.destroy();
 }
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
+void Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
     auto& p = h.promise();
     if (p.continuation) {
         p.task->leaf = p.continuation;
-        return p.continuation;
+        p.task->handOver = true;
     }
-    return std::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -91,12 +94,12 @@ Routine::promise_type::TimeAwaiter Routine::promise_type::await_transform(WaitNe
 
 float Routine::promise_type::TimeAwaiter::await_resume() const noexcept { return task->lastDt; }
 
-std::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(Handle outer) noexcept {
+void Routine::promise_type::NestedAwaiter::await_suspend(Handle outer) noexcept {
     auto& p = inner.handle.promise();
     p.task = outer.promise().task;
     p.continuation = outer;
     p.task->leaf = inner.handle;
-    return inner.handle;
+    p.task->handOver = true;
 }
 
 // --- RoutineHandle

@@ -20,7 +20,10 @@
 // - Stopping (handle, StopAllRoutines, the host hidden or destroyed) ends the routine without
 //   resuming it; its frame is freed (at once, or right after it suspends if it stopped itself).
 // - Only Wait, NextFrame and Routine can be awaited; anything else fails to compile.
-#include <coroutine>
+// - Entering or leaving a nested routine suspends the current frame and the task's loop resumes the
+//   next one, rather than handing over by symmetric transfer: that needs tail calls, which some
+//   targets (older browsers' WebAssembly) lack, and the loop keeps the stack flat all the same.
+#include "engine/Coroutine.h"
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -52,7 +55,7 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(Handle h) noexcept;
+            void await_suspend(Handle h) noexcept;
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -91,7 +94,7 @@ private:
 struct Routine::promise_type::NestedAwaiter {
     Routine inner;
     bool await_ready() const noexcept { return !inner.handle || inner.handle.done(); }
-    std::coroutine_handle<> await_suspend(Handle outer) noexcept;
+    void await_suspend(Handle outer) noexcept;
     void await_resume() const noexcept {}
 };
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Math.h"
 #include "engine/Node.h"
@@ -38,12 +38,7 @@ public:
     }
     void ClearDumpSection(const std::string& key) { sections.erase(key); }
     // The sections whose owners are alive, by key.
-    std::map<std::string, nlohmann::ordered_json> DumpSections() const {
-        std::map<std::string, nlohmann::ordered_json> out;
-        for (auto& [key, s] : sections)
-            if (s.owner.Alive() && s.fn) out[key] = s.fn();
-        return out;
-    }
+    std::map<std::string, nlohmann::ordered_json> DumpSections() const;
 
 private:
     template <class Fn>

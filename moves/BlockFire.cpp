@@ -9,6 +9,7 @@ namespace {
 // Returns the melt flag of the cell.
 int Burn(Cell& c, TileType block, bool last, int step) {
     const bool ice = c.typeTile == TileType::tile_ice;
+    if (last || ice) c.Remember(step);
     if (last) {
         if (c.typeTile == TileType::none) c.SetTileFillEnable(true);
         c.typeTile = MoveKinds::KindAfterMove(block, c.typeTile, true);
@@ -20,8 +21,6 @@ int Burn(Cell& c, TileType block, bool last, int step) {
     c.typeTile = MoveKinds::KindAfterMove(block, c.typeTile, false);
     c.Empty(true);
     c.stepFire = step;
-    // Ice still on its way melts when it arrives.
-    if (!c.iceDrop) c.actionFire = true;
     return 1;
 }
 

@@ -18,8 +18,8 @@ float InputHandle::AngleInDeg(engine::Vec2 from, engine::Vec2 to) { return Angle
 void InputHandle::Update(float) {
     GamePlayController* controller = GamePlayController::gamePlayController;
     if (!controller || controller->popupShow != PopupShow::none) return;
-    // A press over a full-screen ad belongs to the ad.
-    if (PlayServices::Get().IsShowingFullScreenAd()) return;
+    // A press over a full-screen ad or a notice belongs to it.
+    if (PlayServices::Get().IsShowingFullScreenAd() || PlayServices::Get().IsNoticeShown()) return;
     engine::Input& input = GetApp()->GetInput();
     if (input.GetPointerDown()) {
         Press(input.PointerDownPosition());

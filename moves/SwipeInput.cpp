@@ -4,12 +4,6 @@
 #include "board/GameSound.h"
 #include "progress/Setting.h"
 
-namespace {
-
-bool TutorialPending() { return Setting::GetInPrefab(Setting::HELP_GAME, 1) == 1; }
-
-}  // namespace
-
 bool GamePlayController::HintBlocks(const Cell* c) const { return isHint && c != cellHelp; }
 
 void GamePlayController::TapDown(Cell* c) {
@@ -32,7 +26,7 @@ Direction GamePlayController::DirectionOfAngle(float angle) {
 
 void GamePlayController::GetDirection(Cell* c, float angle) {
     cell = c;
-    if (c->isActived) return;
+    if (c->isActived || isComplete) return;
     dirStart = dirMove = DirectionOfAngle(angle);
     if (dirStart != Direction::right && TutorialPending()) {
         c->TapUp();

@@ -22,9 +22,7 @@ engine::Routine BlockPiece::MoveFireBlock(std::vector<Cell*> path) {
     }
     co_await engine::NextFrame();
     SetActive(false);
-    Cell* last = path.back();
-    last->SetTileFillEnable(false);
-    Land(*last);
+    Land(*path.back());
 }
 
 engine::Routine BlockPiece::Slide(Cell* cellEnd) {

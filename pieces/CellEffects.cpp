@@ -1,69 +1,31 @@
-// The cell's own effects.
+// The cell's own effects: the record of what each move changed and undoing it, the completion
+// bounce, the miss flash, the bonsai's tree.
 #include "board/Cell.h"
 #include "pieces/Blend.h"
 
+void Cell::Remember(int moveStep) {
+    if (ChangedBy(moveStep)) return;
+    CellChange change;
+    change.step = moveStep;
+    change.typeTile = typeTile;
+    change.stepBefore = step;
+    change.stepFireBefore = stepFire;
+    change.stampsBefore = listStepTemp.size();
+    change.isEmpty = Empty();
+    listChange.push_back(change);
+}
+
 void Cell::RevertCell() {
-    switch (typeTile) {
-        case TileType::tile_ice:
-            typeTile = TileType::none;
-            PopStep();
-            Empty(true);
-            objIce->SetActive(false);
-            // The ice is gone: a fire or a refill later must not take it for landed ice.
-            iceDrop = false;
-            break;
-        case TileType::tile_bonsai:
-            typeTile = TileType::block_bonsai;
-            step = 0;
-            Empty(true);
-            ActivedTree(false);
-            iceDrop = false;
-            break;
-        case TileType::tile_stop:
-            typeTile = TileType::none;
-            PopStep();
-            Empty(true);
-            objStopBlock->SetActive(false);
-            break;
-        case TileType::tile_fire:
-            typeTile = TileType::none;
-            stepFire = 0;
-            Empty(true);
-            objFireBlock->SetActive(false);
-            if (step != 0) {
-                RestoreIce();
-            } else {
-                actionFire = false;
-            }
-            break;
-        case TileType::none:  // ice that a fire melted
-            stepFire = 0;
-            RestoreIce();
-            break;
-        default: return;
-    }
-    SetTileFillEnable(false);
-}
-
-void Cell::RestoreIce() {
-    typeTile = TileType::tile_ice;
-    Empty(false);
-    // Ice the fire caught on its way has not landed yet: its own landing shows it.
-    if (actionFire) {
-        actionFire = false;
-        return;
-    }
-    objIce->SetActive(true);
-    iceDrop = true;
-}
-
-void Cell::PopStep() {
-    if (listStepTemp.empty()) {
-        step = 0;
-        return;
-    }
-    step = listStepTemp.back();
-    listStepTemp.pop_back();
+    if (listChange.empty()) return;
+    CellChange& change = listChange.back();
+    StopRoutine(change.drop);
+    typeTile = change.typeTile;
+    step = change.stepBefore;
+    stepFire = change.stepFireBefore;
+    listStepTemp.resize(change.stampsBefore);
+    Empty(change.isEmpty);
+    listChange.pop_back();
+    ShowResting();
 }
 
 void Cell::Complete(float delay) { StartRoutine(EffectComplete(delay)); }

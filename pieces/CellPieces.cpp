@@ -60,78 +60,134 @@ void Cell::UndoStopBlock() {
     tfBlock->SetActive(false);
 }
 
-void Cell::DropIce() {
-    PlayGameSound(typeTile == TileType::tile_bonsai ? TypeSound::iceDropTree : TypeSound::icedrop);
-    StartRoutine(Drop());
+CellChange* Cell::ChangeOf(int moveStep) {
+    for (CellChange& change : listChange)
+        if (change.step == moveStep) return &change;
+    return nullptr;
 }
 
-engine::Routine Cell::Drop() {
+void Cell::Arrive(int moveStep, Arrival arrival) {
+    CellChange* change = ChangeOf(moveStep);
+    if (!change || change->arrival >= arrival) return;
+    const int burns = BurnsSeen();
+    change->arrival = arrival;
+    if (BurnsSeen() > burns) ShowSmoke();
+    ShowResting();
+}
+
+void Cell::DropIce(int moveStep) {
+    CellChange* change = ChangeOf(moveStep);
+    if (!change) return;
+    PlayGameSound(change->typeTile == TileType::block_bonsai ? TypeSound::iceDropTree : TypeSound::icedrop);
+    Arrive(moveStep, Arrival::arrived);
+    change->drop = StartRoutine(Drop(moveStep));
+}
+
+engine::Routine Cell::Drop(int moveStep) {
     co_await DropPicture(*objIce);
-    iceDrop = true;
-    SettleIce();
+    Arrive(moveStep, Arrival::settled);
 }
 
-void Cell::DropFireBlock() {
+void Cell::FireArrives(int moveStep) { Arrive(moveStep, Arrival::arrived); }
+
+void Cell::DropFireBlock(int moveStep) {
+    CellChange* change = ChangeOf(moveStep);
+    if (!change) return;
     PlayGameSound(TypeSound::fireblockdrop);
-    StartRoutine(IEDropFireBlock());
+    Arrive(moveStep, Arrival::settled);
+    change->drop = StartRoutine(IEDropFireBlock());
 }
 
 engine::Routine Cell::IEDropFireBlock() { co_await DropPicture(*objFireBlock); }
 
-void Cell::DropStopBlock() {
+void Cell::DropStopBlock(int moveStep) {
+    CellChange* change = ChangeOf(moveStep);
+    if (!change) return;
     PlayGameSound(TypeSound::stopblockdrop);
-    StartRoutine(IEDropStopBlock());
+    Arrive(moveStep, Arrival::settled);
+    change->drop = StartRoutine(IEDropStopBlock());
 }
 
 engine::Routine Cell::IEDropStopBlock() { co_await DropPicture(*objStopBlock); }
 
+// Only the drop's movement: whether the picture shows is the cell's resting state.
 engine::Routine Cell::DropPicture(engine::Sprite& picture) {
-    picture.SetActive(true);
     const engine::Vec3 from{pointStartDrop.x, pointStartDrop.y, 0};
     const engine::Vec3 to{pointEndDrop.x, pointEndDrop.y, 0};
     engine::Sprite* moved = &picture;
+    moved->SetLocalPosition(from);
     co_await BlendOver(*GetApp(), timedrop, [moved, from, to](float p) {
         moved->SetLocalPosition(engine::Vec3::Lerp(from, to, p));
     });
 }
 
-// What the landed ice becomes, by what the cell is now; the kind may have changed while the ice
-// was on its way.
-void Cell::SettleIce() {
-    switch (typeTile) {
-        case TileType::tile_bonsai:
-            objIce->SetActive(false);
-            ActivedTree(true);
-            break;
-        case TileType::none:
-            // A fire crossed the cell while this ice was on its way.
-            if (actionFire) {
-                actionFire = false;
-                Empty(true);
-                BurnIce();
-            }
-            objIce->SetActive(false);
-            iceDrop = false;
-            break;
-        case TileType::tile_fire:
-            // A fire came to rest here before this ice arrived.
-            if (actionFire) {
-                actionFire = false;
-                BurnIce();
-            }
-            break;
-        case TileType::block_bonsai:
-            // The move was taken back while the ice was dropping in.
-            objIce->SetActive(false);
-            iceDrop = false;
-            break;
-        default: break;
-    }
+TileType Cell::MadeBy(size_t index) const {
+    return index + 1 < listChange.size() ? listChange[index + 1].typeTile : typeTile;
 }
 
-void Cell::BurnIce() {
-    objIce->SetActive(false);
-    iceDrop = false;
+namespace {
+
+// What rests on a cell once the pieces that have arrived are counted.
+enum class Resting { nothing, ice, tree, stop, fire };
+
+bool Melts(TileType before, TileType made) { return before == TileType::tile_ice && made != TileType::tile_ice; }
+
+}  // namespace
+
+int Cell::BurnsSeen() const {
+    // Ice the level placed is there from the start.
+    const TileType start = listChange.empty() ? typeTile : listChange.front().typeTile;
+    bool iceLanded = start == TileType::tile_ice;
+    int burns = 0;
+    for (size_t i = 0; i < listChange.size(); ++i) {
+        const CellChange& change = listChange[i];
+        const TileType made = MadeBy(i);
+        if (made == TileType::tile_ice) {
+            iceLanded = change.arrival == Arrival::settled;
+        } else if (Melts(change.typeTile, made)) {
+            if (iceLanded && change.arrival >= Arrival::arrived) ++burns;
+            iceLanded = false;
+        }
+    }
+    return burns;
+}
+
+void Cell::ShowResting() {
+    const TileType start = listChange.empty() ? typeTile : listChange.front().typeTile;
+    Resting resting = start == TileType::tile_ice ? Resting::ice : Resting::nothing;
+    bool dropping = false, claimed = false;
+    for (size_t i = 0; i < listChange.size(); ++i) {
+        const CellChange& change = listChange[i];
+        const TileType made = MadeBy(i);
+        const bool settled = change.arrival == Arrival::settled;
+        if (made == TileType::tile_ice || made == TileType::tile_bonsai) {
+            if (settled) resting = made == TileType::tile_ice ? Resting::ice : Resting::tree;
+            dropping = dropping || change.arrival == Arrival::arrived;
+            claimed = claimed || change.arrival == Arrival::onItsWay;
+        } else if (made == TileType::tile_stop) {
+            if (settled) resting = Resting::stop;
+            claimed = claimed || !settled;
+        } else if (made == TileType::tile_fire) {
+            // A fire resting on ice burns it as it arrives, a frame before its own picture drops in.
+            if (settled) {
+                resting = Resting::fire;
+            } else if (change.arrival == Arrival::arrived) {
+                resting = Resting::nothing;
+            }
+            claimed = claimed || (change.typeTile == TileType::none && !settled);
+        } else if (Melts(change.typeTile, made) && change.arrival != Arrival::onItsWay) {
+            resting = Resting::nothing;
+        }
+    }
+    objIce->SetActive(resting == Resting::ice || dropping);
+    ActivedTree(resting == Resting::tree);
+    objStopBlock->SetActive(resting == Resting::stop);
+    objFireBlock->SetActive(resting == Resting::fire);
+    SetTileFillEnable(claimed);
+    iceDrop = resting == Resting::ice || resting == Resting::tree;
+}
+
+void Cell::ShowSmoke() {
     if (PoolingManager::Instane) PoolingManager::Instane->GetEffectFireIce(Position());
     PlayGameSound(TypeSound::icesmoke);
 }

@@ -10,12 +10,7 @@ engine::Routine Fire::StepInto(Cell* cellEnd, size_t index) {
 
 engine::Routine Fire::MovePoint(Cell* cellEnd, int pointIce) {
     co_await Slide(cellEnd);
-    if (pointIce != 1) co_return;
-    if (cellEnd->iceDrop) {
-        cellEnd->BurnIce();
-    } else {
-        cellEnd->actionFire = true;
-    }
+    if (pointIce == 1) cellEnd->FireArrives(step);
 }
 
-void Fire::Land(Cell& cell) { cell.DropFireBlock(); }
+void Fire::Land(Cell& cell) { cell.DropFireBlock(step); }

@@ -1,6 +1,6 @@
 #pragma once
 // A fire block's piece. It burns the ice of the cells its flags mark, each when its step into that
-// cell ends; ice still on its way is left marked to melt when it lands.
+// cell ends; ice still on its way there smokes when it lands.
 #include <vector>
 
 #include "pieces/BlockPiece.h"

@@ -37,6 +37,7 @@ void Ice::Move(const std::vector<Cell*>& path, Direction dir) {
 
 engine::Routine Ice::MoveIce(std::vector<Cell*> path, Direction dir) {
     if (path.empty()) co_return;
+    const int moveStep = step;
     for (size_t i = 0; i < path.size(); ++i) {
         // A flag belongs to the cell being left: the step into the first cell never descends.
         const Direction stepDir = i == 0 ? dir : GamePlayController::DirectionTwoCell(path[i - 1], path[i]);
@@ -46,9 +47,7 @@ engine::Routine Ice::MoveIce(std::vector<Cell*> path, Direction dir) {
     }
     co_await engine::NextFrame();
     SetActive(false);
-    Cell* landing = path.back();
-    landing->SetTileFillEnable(false);
-    landing->DropIce();
+    path.back()->DropIce(moveStep);
 }
 
 engine::Routine Ice::MovePoint(Cell* cellEnd, Direction dir, int pointDown) {

@@ -12,4 +12,4 @@ engine::Routine StopBlock::MovePoint(Cell* cellEnd) {
     co_await Slide(cellEnd);
 }
 
-void StopBlock::Land(Cell& cell) { cell.DropStopBlock(); }
+void StopBlock::Land(Cell& cell) { cell.DropStopBlock(step); }

@@ -35,7 +35,7 @@ void OpenLevel(GamePlayController& controller, int numberLevel) {
 }  // namespace
 
 engine::Routine GamePlayController::ShowGameComplete() {
-    PlayServices::Get().LogLevelWin(numberLevel + 1);
+    StoreSolve();
     co_await engine::Wait(timeCount + 0.5f);
     PlayGameSound(TypeSound::iceJump);
     std::vector<Cell*> listIce;
@@ -46,20 +46,30 @@ engine::Routine GamePlayController::ShowGameComplete() {
         }
     }
     for (Cell* c : listIce) PlayServices::Get().CompleteCell(*c, GetApp()->GetRandom().Range(0.0f, kMaxBounceDelay));
-    if (numberLevel >= Setting::GetInPrefab(Setting::LEVEL_CURRENT, 0)) {
-        Setting::SetInPrefab(Setting::LEVEL_CURRENT, numberLevel + 1);
-        const std::string quest = Setting::QUEST + Setting::LEVEL;
-        Setting::SetInPrefab(quest, Setting::GetInPrefab(quest, 0) + 1);
-    }
-    ++Setting::TIME_COMPLETE;
     co_await engine::Wait(1.0f);
     PlayGameSound(TypeSound::complete);
+    CloseExit();
+    // A popup button pressed just before would make the popup ignore the call: the level's end must
+    // still show one.
+    while (click) co_await engine::NextFrame();
     if (Setting::IS_RATE && Setting::TIME_COMPLETE > Setting::TIME_SHOW_RATE - 1) {
         Setting::IS_RATE = false;
         ShowRate();
     } else {
         ShowPopupComplete();
     }
+}
+
+void GamePlayController::StoreSolve() {
+    isComplete = true;
+    EffectBtnUndo();
+    PlayServices::Get().LogLevelWin(numberLevel + 1);
+    if (numberLevel >= Setting::GetInPrefab(Setting::LEVEL_CURRENT, 0)) {
+        Setting::SetInPrefab(Setting::LEVEL_CURRENT, numberLevel + 1);
+        const std::string quest = Setting::QUEST + Setting::LEVEL;
+        Setting::SetInPrefab(quest, Setting::GetInPrefab(quest, 0) + 1);
+    }
+    ++Setting::TIME_COMPLETE;
 }
 
 std::string GamePlayController::PercentComplete(int number, int levelCurrent) {

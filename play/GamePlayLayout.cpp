@@ -109,8 +109,9 @@ void BuildBottomBar(engine::Node& canvas, GamePlayController& controller) {
     controller.imgUndo = AddButton(*bar, "Btn_Undo", "btn_undo", {-2 * kButtonGap, y}, [&controller] {
         controller.Btn_Undo();
     });
+    controller.imgRestart =
+        AddButton(*bar, "Btn_Restart", "btn_restart", {-kButtonGap, y}, [&controller] { controller.Btn_Restart(); });
     controller.EffectBtnUndo();
-    AddButton(*bar, "Btn_Restart", "btn_restart", {-kButtonGap, y}, [&controller] { controller.Btn_Restart(); });
     controller.hint = Place(bar->CreateChild<Hint>("Btn_Hint"), {kButtonSize, kButtonSize}, kCentre, {0, y});
     controller.imgSound = AddButton(*bar, "ButtonSound", "btn_sound_on", {kButtonGap, y}, [&controller] {
         controller.ButtonSound();

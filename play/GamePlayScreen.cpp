@@ -13,8 +13,6 @@
 
 namespace {
 
-bool TutorialPending() { return Setting::GetInPrefab(Setting::HELP_GAME, 1) == 1; }
-
 bool IsOn(const std::string& key) { return Setting::GetStringPrefab(key, "") == Setting::VALUE_ON; }
 
 }  // namespace

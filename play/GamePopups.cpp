@@ -13,8 +13,6 @@ namespace {
 
 constexpr float kPopupTime = Setting::TIME_SHOW_POPUP;
 
-bool TutorialPending() { return Setting::GetInPrefab(Setting::HELP_GAME, 1) == 1; }
-
 // Whatever the answer, the completion popup follows once the rate popup is gone.
 void SlideRateOut(GamePlayController& controller) {
     auto* popup = dynamic_cast<engine::RectNode*>(controller.rtPopupRate);
@@ -57,7 +55,7 @@ void GamePlayController::HideRate() {
 }
 
 void GamePlayController::ShowExit() {
-    if (TutorialPending() || click || !rtExit) return;
+    if (TutorialPending() || isComplete || click || !rtExit) return;
     StartRoutine(HandleTimeClick());
     if (objPanelPopup) objPanelPopup->SetActive(true);
     rtExit->SetActive(true);
@@ -78,7 +76,7 @@ void GamePlayController::Btn_Yes_Exit() {
 void GamePlayController::Btn_No_Exit() { HideExit(); }
 
 void GamePlayController::HideExit() {
-    if (click || !rtExit) return;
+    if (click || !rtExit || !rtExit->ActiveSelf()) return;
     PlayGameSound(TypeSound::button);
     StartRoutine(HandleTimeClick());
     engine::TweenScale(*rtExit, 0.0f, kPopupTime)
@@ -88,4 +86,12 @@ void GamePlayController::HideExit() {
             rtExit->SetActive(false);
             if (objPanelPopup) objPanelPopup->SetActive(false);
         });
+}
+
+void GamePlayController::CloseExit() {
+    if (!rtExit || !rtExit->ActiveSelf()) return;
+    engine::KillTweens(*rtExit);
+    rtExit->SetLocalScale(0.0f);
+    rtExit->SetActive(false);
+    if (popupShow == PopupShow::popup_pause) popupShow = PopupShow::none;
 }

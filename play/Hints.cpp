@@ -49,7 +49,7 @@ std::optional<size_t> GamePlayController::NextHelpStep() const {
 }
 
 void GamePlayController::Btn_Hint() {
-    if (Setting::GetInPrefab(Setting::HELP_GAME, 1) == 1) return;
+    if (TutorialPending() || isComplete) return;
     PlayGameSound(TypeSound::button);
     if (Setting::GetInPrefab(Setting::HINT, 0) <= 0) return;
     if (isStartGame) {

@@ -110,6 +110,12 @@ bool PlayServices::IsShowingFullScreenAd() const {
     return isShowingFullScreenAd ? isShowingFullScreenAd() : Velk_Lib::IsShowingFullScreenAd();
 }
 
+bool PlayServices::IsNoticeShown() const {
+    if (isNoticeShown) return isNoticeShown();
+    const Velk_Lib* hub = Velk_Lib::velk_Lib;
+    return hub && hub->notify && hub->notify->isShow;
+}
+
 void PlayServices::LogLevelStart(int levelNumber) const {
     if (logLevelStart)
         logLevelStart(std::to_string(levelNumber));

@@ -25,6 +25,8 @@ struct PlayServices {
     std::function<bool()> isRewardVideoLoaded;                // else false: no offer is made
     // An interstitial or rewarded video covers the screen: board input and the back key wait.
     std::function<bool()> isShowingFullScreenAd;              // else the hub's ad controller
+    // A notice is up (or closing) over the screen: the board waits.
+    std::function<bool()> isNoticeShown;                      // else the hub's notice popup
     std::function<void(const std::string&)> logLevelStart;    // "StartLevel"; else a log line
     std::function<void(const std::string&)> logLevelWin;      // "Complete"; else a log line
     std::function<void(Cell&, float)> completeCell;           // else the cell's own bounce
@@ -46,6 +48,7 @@ struct PlayServices {
     void RequestInterstitial() const;
     bool IsRewardVideoLoaded() const;
     bool IsShowingFullScreenAd() const;
+    bool IsNoticeShown() const;
     void LogLevelStart(int levelNumber) const;
     void LogLevelWin(int levelNumber) const;
     void CompleteCell(Cell& cell, float delay) const;

@@ -23,8 +23,12 @@ constexpr float kDragLength = 2.0f;
 
 }  // namespace
 
+bool GamePlayController::TutorialPending() const {
+    return numberLevel == 0 && Setting::GetInPrefab(Setting::HELP_GAME, 1) == 1;
+}
+
 void GamePlayController::Tutorial() {
-    if (Setting::GetInPrefab(Setting::HELP_GAME, 1) != 1 || !objHand) return;
+    if (!TutorialPending() || !objHand) return;
     HoldTutorialCells(true);
     Cell* taught = GetCell(kTaughtCell);
     if (!taught) return;

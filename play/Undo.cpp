@@ -8,21 +8,14 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "pieces/PoolingManager.h"
-#include "play/InterstitialAds.h"
+#include "play/PlayServices.h"
 #include "progress/Setting.h"
-#include "shell/NotifyPopup.h"
 #include "shell/Velk_Lib.h"
 
 namespace {
 
 const std::string kNoCoin = "Not enought coin";
 const std::string kQuestUseUndo = "UseUndo";
-
-bool TutorialPending() { return Setting::GetInPrefab(Setting::HELP_GAME, 1) == 1; }
-
-void Notify(const std::string& text) {
-    if (Velk_Lib::velk_Lib && Velk_Lib::velk_Lib->notify) Velk_Lib::velk_Lib->notify->ShowNotify(text);
-}
 
 void ChargeCoin(engine::Text* txtCoin) {
     const int coins = Setting::GetInPrefab(Setting::COIN_CURRENT, 0) - 1;
@@ -39,26 +32,13 @@ void ShowUnplayed(Cell& block) {
     block.isActived = false;
 }
 
-// The hub's LoadScene keeps its loading overlay up until the screen starts; a hub without one leaves
-// the switch to the engine.
-template <class Hub>
-void LoadGamePlay(Hub* hub, engine::App& app) {
-    if constexpr (requires { hub->LoadScene(Setting::SCENE_GAMEPLAY); }) {
-        if (hub) {
-            hub->LoadScene(Setting::SCENE_GAMEPLAY);
-            return;
-        }
-    }
-    app.LoadSceneAsync(Setting::SCENE_GAMEPLAY);
-}
-
 }  // namespace
 
 void GamePlayController::Btn_Undo() {
-    if (TutorialPending() || isHint || stack.empty()) return;
+    if (TutorialPending() || isHint || isComplete || stack.empty()) return;
     PlayGameSound(TypeSound::undo);
     if (Setting::GetInPrefab(Setting::COIN_CURRENT, 0) <= 0) {
-        Notify(kNoCoin);
+        PlayServices::Get().Notify(kNoCoin);
         return;
     }
     ChargeCoin(txtCoin);
@@ -79,6 +59,11 @@ void GamePlayController::Btn_Undo() {
     }
     EffectBtnUndo();
     --step;
+    // Every move taken back: the board is the level's start again, and the hints start over.
+    if (stack.empty()) {
+        isStartGame = false;
+        indexHelp = 0;
+    }
 }
 
 void GamePlayController::RevertCells(const std::vector<Cell*>& listCells, bool isFire) {
@@ -88,12 +73,16 @@ void GamePlayController::RevertCells(const std::vector<Cell*>& listCells, bool i
 }
 
 void GamePlayController::EffectBtnUndo() {
-    if (imgUndo) imgUndo->color = engine::Color{1, 1, 1, stack.empty() ? 0.5f : 1.0f};
+    auto look = [](engine::Image* button, bool idle) {
+        if (button) button->color = engine::Color{1, 1, 1, idle ? 0.5f : 1.0f};
+    };
+    look(imgUndo, stack.empty() || isComplete);
+    look(imgRestart, stack.empty() || TutorialPending());
 }
 
 void GamePlayController::Btn_Restart() {
     if (TutorialPending() || stack.empty()) return;
     PlayGameSound(TypeSound::button);
-    LoadGamePlay(Velk_Lib::velk_Lib, *GetApp());
-    if (Velk_Lib::velk_Lib && Velk_Lib::velk_Lib->interstitialAds) Velk_Lib::velk_Lib->interstitialAds->ShowInterstitialAd();
+    PlayServices::Get().LoadScene(*GetApp(), Setting::SCENE_GAMEPLAY);
+    PlayServices::Get().RequestInterstitial();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The few app-wide services the home and level-select screens call: the hub (scene loading, notices,
-// the banner until the ad controller is wired in), the launch doors and the sound controller. Each
+// the banner), the launch doors and the sound controller. Each
 // call does nothing when its service is absent (a screen built alone in a test).
 #include <string>
 

@@ -17,9 +17,10 @@ int Stored(const std::string& key) { return Setting::GetInPrefab(key, 0); }
 
 std::string Count(int done, int goal) { return std::to_string(std::min(done, goal)) + "/" + std::to_string(goal); }
 
-float Fraction(int done, int goal) {
+// Levels and packs are reckoned in 64 bits: stored counters may stand anywhere in 32.
+float Fraction(long long done, long long goal) {
     if (goal <= 0) return 0;
-    return std::clamp(static_cast<float>(done) / static_cast<float>(goal), 0.0f, 1.0f);
+    return static_cast<float>(std::clamp(static_cast<double>(done) / static_cast<double>(goal), 0.0, 1.0));
 }
 
 bool HasGoal(TypeQuest type) {
@@ -27,8 +28,8 @@ bool HasGoal(TypeQuest type) {
            type == TypeQuest::UseUndo || type == TypeQuest::UseHint;
 }
 
-int PackStart(int pack) { return pack * kLevelsPerPack; }
-int PackEnd(int pack) { return std::min(PackStart(pack + 1), kLevelCount); }
+long long PackStart(long long pack) { return pack * kLevelsPerPack; }
+long long PackEnd(long long pack) { return std::min<long long>(PackStart(pack + 1), kLevelCount); }
 
 }  // namespace
 
@@ -187,7 +188,8 @@ float Quest::Progress() const {
         case TypeQuest::Quest_1: return Fraction(Stored(Setting::QUEST + Setting::LEVEL), levelComplete);
         case TypeQuest::Quest_2: {
             const int m = Stored(Setting::LEVEL_STARTQUEST);
-            return isComplete ? 1 : Fraction(levelCurrent - (m - m % kLevelsPerPack), m % kLevelsPerPack);
+            const long long packStart = m - m % kLevelsPerPack;
+            return isComplete ? 1 : Fraction(levelCurrent - packStart, m % kLevelsPerPack);
         }
         case TypeQuest::Quest_3:
             return Fraction(levelCurrent - PackStart(levelComplete), PackEnd(levelComplete) - PackStart(levelComplete));

@@ -1,6 +1,8 @@
 #include "quests/QuestController.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "board/DataScriptTable.h"
 #include "engine/App.h"
@@ -35,12 +37,14 @@ const QuestGoal* GoalOf(TypeQuest type) {
 }
 
 // The first of levels 10, 20, 30, 40 of the player's pack still ahead, else level 10 of the next.
+// A stored frontier near the integer limit keeps the goal at the limit instead of wrapping it round.
 int Milestone(int levelCurrent) {
     const int r = levelCurrent % kLevelsPerPack;
-    const int base = levelCurrent - r;
-    for (int step : {10, 20, 30, 40})
-        if (r <= step - 1) return base + step;
-    return base + kLevelsPerPack + 10;
+    const long long base = static_cast<long long>(levelCurrent) - r;
+    long long milestone = base + kLevelsPerPack + 10;
+    for (int step : {40, 30, 20, 10})
+        if (r <= step - 1) milestone = base + step;
+    return static_cast<int>(std::min<long long>(milestone, std::numeric_limits<int>::max()));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs whatever Debian packages from scripts/packages.txt are missing (as root or through sudo).
+# Installs whatever Debian packages from scripts/packages.txt (and any further lists given as
+# arguments) are missing, as root or through sudo.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' "$here/packages.txt")
+mapfile -t wanted < <(cat "$here/packages.txt" "$@" | grep -v -e '^#' -e '^[[:space:]]*$')
 missing=()
 for p in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/App.h"
 #include "services/AdBanner.h"
 #include "services/AdFullScreen.h"

@@ -1,6 +1,6 @@
 #pragma once
 // What the hub asks of the ad controller and the analytics logger. Each call is optional: an empty
-// one does nothing, so the hub runs before those services are wired in (and tests see every call).
+// one does nothing, so a hub built without them (in a test) still runs, and tests see every call.
 #include <functional>
 #include <string>
 

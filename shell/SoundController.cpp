@@ -55,12 +55,12 @@ const std::string& SoundController::ClipOf(TypeSound typeSound) const {
 
 std::vector<std::string> SoundController::Files() const {
     std::vector<std::string> files;
-    for (const std::string* track : {&bgHome, &bgGamePlay_1, &bgGamePlay_2}) files.push_back("Music/" + *track + ".wav");
+    for (const std::string* track : {&bgHome, &bgGamePlay_1, &bgGamePlay_2}) files.push_back("Music/" + *track + ".ogg");
     for (const std::string* clip :
          {&button, &tapBlockNormal, &tapBlockFire, &tapBlockStop, &tapUp, &icedrop, &stopblockdrop,
           &fireblockdrop, &tree, &icesmoke, &coin, &hint, &complete, &showpopup, &hidepopup, &reward,
           &iceJump, &swap, &noMove, &undo, &moveFireBlock})
-        files.push_back("Sounds/" + *clip + ".wav");
+        files.push_back("Sounds/" + *clip + ".ogg");
     return files;
 }
 

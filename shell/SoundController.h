@@ -56,8 +56,8 @@ public:
     engine::MusicChannel* music = nullptr;
     engine::EffectsChannel* sound = nullptr;
 
-    // Clips by name: the output plays Resources/Music/<name>.wav on the music channel and
-    // Resources/Sounds/<name>.wav on the effects channel. An empty name plays nothing.
+    // Clips by name: the output plays Resources/Music/<name>.ogg on the music channel and
+    // Resources/Sounds/<name>.ogg on the effects channel. An empty name plays nothing.
     std::string bgHome = "bgHome";
     std::string bgGamePlay_1 = "bgGamePlay_1";
     std::string bgGamePlay_2 = "bgGamePlay_2";
@@ -103,7 +103,7 @@ public:
 
     // The clip an effect plays; empty for none, 15 and unknown values.
     const std::string& ClipOf(TypeSound typeSound) const;
-    // Every file under Resources/ this controller can play: Music/<track>.wav, then Sounds/<clip>.wav.
+    // Every file under Resources/ this controller can play: Music/<track>.ogg, then Sounds/<clip>.ogg.
     std::vector<std::string> Files() const;
 
 protected:

@@ -64,6 +64,8 @@ void StartUp::Build(engine::App& app, engine::Node& root, const StartUpOptions& 
     if (options.OpensGamePlay()) {
         hub->openScene = GamePlayScene::kSceneName;
         hub->loadFirst = false;
+        // The screen reads coins, hints and sound as it is built, before the hub's start step.
+        hub->FirstRun();
     }
     HubOverlays::Create(*hub);
 }

@@ -93,6 +93,8 @@ Status Velk_Lib::LoadData(const std::string& resourcesDir) {
     auto levels = LevelList::Load(resourcesDir);
     if (levels) {
         dataLevel = std::move(levels.Value().table);
+        if (!levels.Value().fallbackReason.empty())
+            engine::Log::Warning(levels.Value().fallbackReason + "; the levels are read from the level files");
     } else {
         errors = levels.Error();
     }

@@ -94,6 +94,8 @@ public:
     void ShowTutorial();
     void HideTutorial();
     bool LoadScenePending() const { return loadScene; }
+    // Stores the first-run values on a fresh save; false on a later run (nothing stored then).
+    bool FirstRun();
 
 protected:
     void Awake() override;
@@ -104,8 +106,6 @@ private:
     float timeScale = 0.125f;
     bool loadScene = false;
 
-    // The first-run values; false on a later run (nothing stored then).
-    bool FirstRun();
     void SetDataHelp();
     engine::Routine Scale(engine::Ref<engine::Node> obj);
 };

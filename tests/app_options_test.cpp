@@ -8,7 +8,7 @@ namespace {
 
 app::ParsedOptions Parse(std::vector<std::string> args) {
     args.insert(args.begin(), {"--save-dir", "/tmp/fl-options-test"});
-    return app::ParseOptions(args, "/opt/fl");
+    return app::ParseOptions(args, FL_BIN_DIR);
 }
 
 TEST(AppOptions, ReadsEveryFlag) {
@@ -27,7 +27,7 @@ TEST(AppOptions, ReadsEveryFlag) {
     EXPECT_EQ(o.screenshotFile, "a.png");
     EXPECT_EQ(o.dumpStateFile, "d.json");
     EXPECT_EQ(o.level, 4);
-    EXPECT_EQ(o.dataDir, "/opt/fl");
+    EXPECT_EQ(o.dataDir, FL_BIN_DIR);
 }
 
 TEST(AppOptions, BadUsageIsOneLineAndStatusTwo) {
@@ -46,6 +46,9 @@ TEST(AppOptions, BadUsageIsOneLineAndStatusTwo) {
         {{"--clock", "2023-01-01 10:00:00"}, "YYYY-MM-DDTHH:MM:SS"},
         {{"--seed", "-1"}, "--seed"},
         {{"--level", "-1"}, "--level"},
+        {{"--level-file", FL_TEST_DATA_DIR "/levels/two_solutions.json", "--level", "1000000000"},
+         "--level (with --level-file): expected a whole number from 0 to 382, got '1000000000'"},
+        {{"--level-file", FL_TEST_DATA_DIR "/levels/two_solutions.json", "--level", "383"}, "from 0 to 382"},
         {{"--level-file", "/nonexistent/level.json"}, "/nonexistent/level.json"},
         {{"--script", "/nonexistent/s.txt"}, "/nonexistent/s.txt"},
         {{"--headless"}, "--frames N or --script FILE"},
@@ -60,14 +63,14 @@ TEST(AppOptions, BadUsageIsOneLineAndStatusTwo) {
     }
 }
 
-TEST(AppOptions, HelpListsFlagsButNotTheLevelOnesYet) {
+TEST(AppOptions, HelpListsEveryFlag) {
     auto p = Parse({"--help"});
     ASSERT_TRUE(p.exitCode);
     EXPECT_EQ(*p.exitCode, 0);
     for (const char* flag : {"--data-dir", "--save-dir", "--window", "--fullscreen", "--mute", "--headless",
-                             "--frames", "--script", "--screenshot", "--dump-state", "--clock", "--seed", "--version"})
+                             "--frames", "--script", "--screenshot", "--dump-state", "--clock", "--seed", "--version",
+                             "--level", "--level-file"})
         EXPECT_NE(p.message.find(flag), std::string::npos) << flag;
-    EXPECT_EQ(p.message.find("--level"), std::string::npos);
 }
 
 TEST(AppOptions, SaveDirFollowsXdg) {

@@ -34,9 +34,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Runs frostline with args (already quoted where needed) and a save folder of its own.
-    Result Run(const std::string& args) const {
-        std::string command = std::string(FL_BIN_DIR) + "/frostline --save-dir '" + (dir / "save").string() + "' " +
+    // Runs frostline with args (already quoted where needed) and a save folder of its own, under
+    // `env` (an env(1) command line changing the environment) when given.
+    Result Run(const std::string& args, const std::string& env = "") const {
+        std::string command = env + " " + FL_BIN_DIR + "/frostline --save-dir '" + (dir / "save").string() + "' " +
                               args + " 2>&1";
         Result r;
         FILE* pipe = popen(command.c_str(), "r");
@@ -135,12 +136,16 @@ TEST_F(AppProgram, BadFlagsAndScriptsExitTwoWithOneLine) {
         {"--frobnicate", "--frobnicate"},
         {"--window 12", "WIDTHxHEIGHT"},
         {"--headless --frames 0", "--frames"},
-        {"--headless --script '" + bad + "' --screenshot '" + shot + "'", bad + ":3: unknown direction 'sideways'"},
+        {"--headless --script '" + bad + "' --screenshot '" + shot + "'",
+         "frostline: " + bad + ":3: unknown direction 'sideways'"},
+        {"--headless --frames 1 --level 1000000000 --level-file '" + TestData() + "/../levels/two_solutions.json'",
+         "--level (with --level-file)"},
     };
     for (const Case& c : cases) {
         Result r = Run(c.args);
         EXPECT_EQ(r.status, 2) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << "one line:\n" << r.output;
     }
     EXPECT_FALSE(fs::exists(shot)) << "a bad script must fail before any frame";
 }
@@ -173,6 +178,56 @@ TEST_F(AppProgram, ScriptSetsTheStoreClicksAButtonAndDumpsTheState) {
     EXPECT_TRUE(j.contains("gameplay"));
 }
 
+// Without a display SDL would run the window on a driver that draws nowhere, for ever. --frames 1
+// ends the run should a display answer after all.
+TEST_F(AppProgram, WithoutADisplayTheWindowIsRefusedInOneLineButFlagsHelpAndHeadlessWork) {
+    const std::string none = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+    const std::string unreachable = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:8765 XDG_RUNTIME_DIR='" +
+                                    dir.string() + "'";  // no socket there, so the display library stays quiet
+    const struct {
+        std::string env, args;
+        int status;
+        std::string says;
+    } cases[] = {
+        {none, "--frames 1",  1,
+         "frostline: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); run with --headless, "
+         "or under a virtual display\n"},
+        {unreachable, "--frames 1", 1, "frostline: no display to open the window on (cannot reach DISPLAY=:8765)"},
+        {none, "--frames 1 --bogus", 2, "frostline: The following argument was not expected: --bogus\n"},
+        {none, "--help", 0, "Usage: frostline"},
+        {none, "--version", 0, "frostline "},
+        {none, "--headless --frames 1 --data-dir '" + TestData() + "'", 0, ""},
+    };
+    for (const auto& c : cases) {
+        Result r = Run(c.args, c.env);
+        EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.output;
+        if (c.status == 0) continue;
+        EXPECT_EQ(r.output.rfind(c.says, 0), 0u) << r.output;
+        EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << "one line:\n" << r.output;
+    }
+}
+
+// Damaged level data is named in the log and the game still starts: a packed list that does not
+// read gives way to the level files, a help text file that does not read to no help texts.
+TEST_F(AppProgram, DamagedLevelDataIsNamedAndTheGameStarts) {
+    const fs::path data = dir / "data";
+    fs::copy(TestData(), data, fs::copy_options::recursive);
+    fs::create_directories(data / "Resources/Files/Pack1");
+    for (int n = 1; n <= 383; ++n) {
+        std::ofstream(data / ("Resources/Files/Pack1/Level_" + std::to_string(n) + ".json"))
+            << R"({"level":)" << n << R"(,"row":1,"column":2,"listItem":[{"id":1,"index":{"row":0,"column":0}}]})";
+    }
+    std::ofstream(data / "Resources/Files/levels.json") << R"({"levels": [{"level": 1e400}]})";
+    std::ofstream(data / "Resources/Files/help.json") << R"({"levelHelp": [{"level": 0, "textHelp": 1e400}]})";
+    Result r = Run("--headless --frames 1 --data-dir '" + data.string() + "'");
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string log = Read(dir / "save" / "frostline.log");
+    for (const char* line : {"levels.json: levels[0].level: the number 1e400 is out of range; the levels are read "
+                             "from the level files",
+                             "help.json: levelHelp[0].textHelp: the number 1e400 is out of range"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+}
+
 TEST_F(AppProgram, CommandsThatCannotBeDoneNameTheLine) {
     struct Case {
         const char* script;
@@ -187,6 +242,7 @@ TEST_F(AppProgram, CommandsThatCannotBeDoneNameTheLine) {
         Result r = Run("--headless --script '" + Write("s.txt", c.script) + "'");
         EXPECT_EQ(r.status, 1) << c.script << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << "one line:\n" << r.output;
     }
 }
 

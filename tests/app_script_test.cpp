@@ -23,7 +23,9 @@ TEST(AppScript, ParsesEveryCommandSkippingCommentsAndBlanks) {
         "type hello world\n"
         "clock -90\n"
         "screenshot out dir/a.png\n"
-        "dump state.json\n";
+        "dump state.json\n"
+        "\f\n"
+        " \v\t\n";
     auto parsed = ParseScript(text, "s.txt");
     ASSERT_TRUE(parsed.script) << parsed.error;
     const auto& c = parsed.script->commands;
@@ -60,8 +62,10 @@ TEST(AppScript, BadLinesNameTheFileLineAndProblem) {
         {"frames", "expected 'frames N'"},
         {"frames 0", "at least 1"},
         {"frames 2.5", "whole number"},
-        {"wait -1", "seconds of 0 or more"},
-        {"wait soon", "seconds of 0 or more"},
+        {"wait -1", "seconds from 0 to 35791394"},
+        {"wait soon", "seconds from 0 to 35791394"},
+        {"wait 35791395", "seconds from 0 to 35791394"},  // more frames than an int counts
+        {"wait 1e300", "seconds from 0 to 35791394"},
         {"tap 1", "expected 'tap ROW COL'"},
         {"tap -1 2", "0 or more"},
         {"swipe 1 2 up", "unknown direction 'up'"},
@@ -73,6 +77,7 @@ TEST(AppScript, BadLinesNameTheFileLineAndProblem) {
         {"setint coin 99999999999", "whole number"},
         {"setstr sound", "expected 'setstr KEY TEXT'"},
         {"clock 60", "signed number"},
+        {"clock -1e300", "at most 10000000000 seconds"},
         {"screenshot", "expected 'screenshot FILE'"},
     };
     for (const Case& c : cases) {
@@ -80,6 +85,18 @@ TEST(AppScript, BadLinesNameTheFileLineAndProblem) {
         EXPECT_FALSE(parsed.script) << c.line;
         EXPECT_EQ(parsed.error.rfind("run.txt:3: ", 0), 0u) << parsed.error;
         EXPECT_NE(parsed.error.find(c.problem), std::string::npos) << c.line << " -> " << parsed.error;
+    }
+}
+
+// The first frame whose summed time reaches the wait, on 1/60 s frames.
+TEST(AppScript, WaitRunsTheFramesThatReachItsTime) {
+    const std::pair<const char*, int> cases[] = {
+        {"0", 0}, {"0.001", 1}, {"0.0166666", 1}, {"0.5", 30}, {"2.51", 151}, {"35791394", 2147483640},
+    };
+    for (const auto& [seconds, frames] : cases) {
+        auto parsed = ParseScript(std::string("wait ") + seconds + "\n", "w.txt");
+        ASSERT_TRUE(parsed.script) << parsed.error;
+        EXPECT_EQ(parsed.script->commands[0].count, frames) << seconds;
     }
 }
 

@@ -12,7 +12,7 @@
 
 #include "art/sound/Catalog.h"
 #include "art/sound/Levels.h"
-#include "art/sound/WavFile.h"
+#include "art/sound/OggFile.h"
 #include "art_sound_checks.h"
 
 namespace {
@@ -24,11 +24,13 @@ const std::vector<std::string> kEffects = {
     "iceJump", "swap", "noMove", "undo", "moveFireBlock"};
 const std::vector<std::string> kTracks = {"bgHome", "bgGamePlay_1", "bgGamePlay_2"};
 
-constexpr double kCeiling = 0.8913;  // -1 dBFS
+// The synthesizer levels every clip to a -1 dBFS peak; the encoder may overshoot that a little, never
+// past -0.5 dBFS, so nothing clips when it is decoded.
+constexpr double kCeiling = 0.9441;
 constexpr double kRmsFloorDb = -40.0;
 
 synth::AudioBuffer Load(const std::string& relative) {
-    const synth::WavRead r = synth::ReadWav("Resources/" + relative);
+    const synth::OggRead r = synth::ReadOgg("Resources/" + relative);
     EXPECT_TRUE(r.audio) << r.error;
     EXPECT_EQ(r.sampleRate, 44100) << relative;
     return r.audio ? *r.audio : synth::AudioBuffer();
@@ -37,7 +39,7 @@ synth::AudioBuffer Load(const std::string& relative) {
 class EffectFile : public testing::TestWithParam<std::string> {};
 
 TEST_P(EffectFile, IsAShortMonoClipBelowFullScaleAndAudible) {
-    const synth::AudioBuffer a = Load("Sounds/" + GetParam() + ".wav");
+    const synth::AudioBuffer a = Load("Sounds/" + GetParam() + ".ogg");
     ASSERT_GT(a.Frames(), 0u);
     EXPECT_EQ(a.Channels(), 1);
     EXPECT_GE(a.Seconds(), 0.04);
@@ -54,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(AllEffects, EffectFile, testing::ValuesIn(kEffects),
                          [](const auto& info) { return info.param; });
 
 TEST(EffectFiles, SwapIsShortEnoughToRepeatEveryGate) {
-    const synth::AudioBuffer a = Load("Sounds/swap.wav");
+    const synth::AudioBuffer a = Load("Sounds/swap.ogg");
     EXPECT_GE(a.Seconds(), 0.03);
     EXPECT_LE(a.Seconds(), 0.07);
 }
@@ -62,7 +64,7 @@ TEST(EffectFiles, SwapIsShortEnoughToRepeatEveryGate) {
 TEST(EffectFiles, NoTwoClipsAreTheSame) {
     std::vector<std::vector<float>> seen;
     for (const std::string& name : kEffects) {
-        const synth::AudioBuffer a = Load("Sounds/" + name + ".wav");
+        const synth::AudioBuffer a = Load("Sounds/" + name + ".ogg");
         for (const auto& other : seen) EXPECT_NE(a.Samples(), other) << name;
         seen.push_back(a.Samples());
     }
@@ -71,7 +73,7 @@ TEST(EffectFiles, NoTwoClipsAreTheSame) {
 class TrackFile : public testing::TestWithParam<std::string> {};
 
 TEST_P(TrackFile, IsALongLoopThatJoinsWithoutAClick) {
-    const synth::AudioBuffer a = Load("Music/" + GetParam() + ".wav");
+    const synth::AudioBuffer a = Load("Music/" + GetParam() + ".ogg");
     ASSERT_GT(a.Frames(), 0u);
     EXPECT_TRUE(a.Channels() == 1 || a.Channels() == 2);
     EXPECT_GE(a.Seconds(), 60.0);
@@ -87,7 +89,7 @@ TEST_P(TrackFile, IsALongLoopThatJoinsWithoutAClick) {
 INSTANTIATE_TEST_SUITE_P(AllTracks, TrackFile, testing::ValuesIn(kTracks),
                          [](const auto& info) { return info.param; });
 
-// Rendering again gives the very bytes the build shipped: the generator is deterministic.
+// Rendering and encoding again gives the very bytes the build shipped: the generator is deterministic.
 class Rerender : public testing::TestWithParam<std::string> {};
 
 std::vector<char> Bytes(const std::string& path) {
@@ -100,9 +102,9 @@ TEST_P(Rerender, MatchesTheShippedFile) {
         if (recipe.name != GetParam()) continue;
         const synth::Rendered r = synth::RenderClip(recipe);
         ASSERT_EQ(r.error, "");
-        const std::string file = "fl_rerender_" + std::to_string(::getpid()) + "_" + recipe.name + ".wav";
+        const std::string file = "fl_rerender_" + std::to_string(::getpid()) + "_" + recipe.name + ".ogg";
         const auto path = std::filesystem::temp_directory_path() / file;
-        ASSERT_EQ(synth::WriteWav(path.string(), r.audio), "");
+        ASSERT_EQ(synth::WriteOgg(path.string(), r.audio, recipe.Encoding()), "");
         EXPECT_EQ(Bytes(path.string()), Bytes("Resources/" + recipe.RelativePath())) << recipe.name;
         std::filesystem::remove(path);
         return;

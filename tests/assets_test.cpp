@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "art/sound/OggFile.h"
 #include "shell/SoundController.h"
 
 namespace fs = std::filesystem;
@@ -24,10 +25,6 @@ std::vector<unsigned char> ReadBytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-uint32_t Le32(const std::vector<unsigned char>& b, size_t at) {
-    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
-}
-
 uint32_t Be32(const std::vector<unsigned char>& b, size_t at) {
     return static_cast<uint32_t>(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3];
 }
@@ -36,25 +33,15 @@ bool Tag(const std::vector<unsigned char>& b, size_t at, const char* tag) {
     return std::equal(tag, tag + 4, b.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
-// Empty when the file is a WAV with samples; otherwise what is wrong with it.
-std::string WavFault(const fs::path& file) {
+// Empty when the file decodes as an Ogg Vorbis clip with samples at 44100 Hz; otherwise what is wrong
+// with it.
+std::string OggFault(const fs::path& file) {
     if (!fs::is_regular_file(file)) return "missing";
-    const std::vector<unsigned char> b = ReadBytes(file);
-    if (b.empty()) return "empty file";
-    if (b.size() < 12 || !Tag(b, 0, "RIFF") || !Tag(b, 8, "WAVE")) return "not a RIFF/WAVE file";
-    bool format = false;
-    for (size_t at = 12; at + 8 <= b.size();) {
-        const uint32_t size = Le32(b, at + 4);
-        if (Tag(b, at, "fmt ")) format = true;
-        if (Tag(b, at, "data")) {
-            if (!format) return "data before its format chunk";
-            if (size == 0) return "no samples";
-            if (at + 8 + size > b.size()) return "truncated";
-            return "";
-        }
-        at += 8 + size + (size & 1);
-    }
-    return "no data chunk";
+    if (fs::file_size(file) == 0) return "empty file";
+    const synth::OggRead read = synth::ReadOgg(file.string());
+    if (read.audio) return read.sampleRate == 44100 ? "" : "not at 44100 Hz";
+    const std::string prefix = file.string() + ": ";
+    return read.error.starts_with(prefix) ? read.error.substr(prefix.size()) : read.error;
 }
 
 // Empty when the file is a PNG with a picture of some size; otherwise what is wrong with it.
@@ -84,12 +71,12 @@ struct FileCase {
 TEST(AssetChecks, NameTheFaultOfABadFile) {
     const fs::path data = fs::path(FL_TEST_DATA_DIR) / "assets";
     const std::vector<FileCase> cases = {
-        {"good.wav", WavFault, ""},
-        {"absent.wav", WavFault, "missing"},
-        {"empty.wav", WavFault, "empty file"},
-        {"text.wav", WavFault, "not a RIFF/WAVE file"},
-        {"no_samples.wav", WavFault, "no samples"},
-        {"truncated.wav", WavFault, "truncated"},
+        {"good.ogg", OggFault, ""},
+        {"absent.ogg", OggFault, "missing"},
+        {"empty.ogg", OggFault, "empty file"},
+        {"text.ogg", OggFault, "not an Ogg Vorbis file"},
+        {"no_samples.ogg", OggFault, "no samples"},
+        {"truncated.ogg", OggFault, "damaged or truncated Vorbis headers"},
         {"good.png", PngFault, ""},
         {"absent.png", PngFault, "missing"},
         {"empty.png", PngFault, "empty file"},
@@ -99,14 +86,14 @@ TEST(AssetChecks, NameTheFaultOfABadFile) {
     for (const FileCase& c : cases) EXPECT_EQ(c.check(data / c.file), c.fault) << c.file;
 }
 
-TEST(Assets, EveryClipTheSoundControllerNamesIsAWavWithSamples) {
+TEST(Assets, EveryClipTheSoundControllerNamesIsAnOggWithSamples) {
     if (!fs::is_directory(kResources / "Sounds"))
         GTEST_SKIP() << fs::absolute(kResources / "Sounds") << " is absent: this tree does not synthesize the sounds";
     const std::vector<std::string> files = SoundController().Files();
     std::vector<std::string> faults;
     for (const std::string& name : files) {
         const fs::path file = kResources / name;
-        if (std::string fault = WavFault(file); !fault.empty()) faults.push_back(file.string() + ": " + fault);
+        if (std::string fault = OggFault(file); !fault.empty()) faults.push_back(file.string() + ": " + fault);
     }
     EXPECT_TRUE(faults.empty()) << Report(faults, files.size());
 }

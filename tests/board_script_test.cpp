@@ -54,8 +54,8 @@ TEST_F(ScriptRun, SwipesSolveTheLevelAndTheDumpShowsIt) {
     for (const auto& cell : game["cells"]) {
         const int r = cell["row"], c = cell["column"];
         std::string got = std::to_string(cell["typeTile"].get<int>());
-        if (cell["step"] != 0 || cell["stepFire"] != 0) got += ":" + std::to_string(cell["step"].get<int>());
-        if (cell["stepFire"] != 0) got += ":" + std::to_string(cell["stepFire"].get<int>());
+        if (cell["step"] != 0 || cell["stepFire"] != 0) got.append(":").append(std::to_string(cell["step"].get<int>()));
+        if (cell["stepFire"] != 0) got.append(":").append(std::to_string(cell["stepFire"].get<int>()));
         EXPECT_EQ(got, kinds[r][c]) << r << "," << c;
         const int kind = cell["typeTile"];
         EXPECT_EQ(cell["isActived"], kind >= 1 && kind <= 7) << r << "," << c;

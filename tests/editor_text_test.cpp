@@ -56,7 +56,8 @@ TEST(EditorConfig, ReadsItsFieldsAndRefusesABadFileWhole) {
         {R"({"numberLevel": 0})", "\"numberLevel\" must be a whole number from 1 to 383"},
         {R"({"numberLevel": 2.5})", "\"numberLevel\" must be a whole number"},
         {R"({"pack": "Pack1"})", "unknown field \"pack\""},
-        {R"({"packs": "Pack1")", "not a JSON object"},
+        {R"({"packs": "Pack1")", "not JSON"},
+        {R"({"numberLevel": 1e400})", "numberLevel: the number 1e400 is out of range"},
         {"[]", "not a JSON object"},
     };
     for (const Case& c : cases) {

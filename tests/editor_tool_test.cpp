@@ -287,6 +287,21 @@ TEST_F(EditorSave, WritesTheRecordOnOneLineInRowMajorOrder) {
     EXPECT_EQ(tool->LastLevel(), 1);
 }
 
+// Links planted under the levels folder where its temporary files once went, pointing outside.
+TEST_F(EditorSave, SaveAndRebuildNeverWriteThroughALinkInTheLevelsFolder) {
+    TempData elsewhere;
+    const fs::path outside = elsewhere.path / "outside.json";
+    for (const char* name : {"Pack1/Level_1.json.tmp", "Pack1/Level_1.json.tmp.tmp", "levels.json.tmp"})
+        fs::create_symlink(outside, data.path / "Resources/Files" / name);
+    tool->numberLevel = 1;
+    MakeOneRowLevel();
+    SaveAs("1");
+    Press("ConvertJsonToObject");
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_EQ(LevelJson::ReadFile((Pack1() / "Level_1.json").string()).Value().level, 1);
+    EXPECT_TRUE(LevelList::LoadPacked((data.path / "Resources").string()));
+}
+
 TEST_F(EditorSave, RefusesInputsThatAreNotWholeNumbersOrDisagreeWithTheGrid) {
     struct Case {
         const char *level, *row, *column, *message;
@@ -389,13 +404,20 @@ TEST_F(EditorSave, RebuildPacksEveryLevelFileOrKeepsTheOldListWhenOneIsMissing) 
     EXPECT_EQ(tool->dataLevels.levels.size(), 2u);
 }
 
-TEST_F(EditorSave, RebuildNamesAFileThatDoesNotParse) {
+TEST_F(EditorSave, RebuildNamesAFileThatDoesNotReadAndTheField) {
     tool->numberLevel = 1;
-    WriteText(Pack1() / "Level_1.json", "{\"level\": 1");
-    Press("ConvertJsonToObject");
-    EXPECT_TRUE(LoggedPart("Level_1.json"));
-    EXPECT_TRUE(LoggedPart("the level list is not rebuilt"));
-    EXPECT_FALSE(fs::exists(data.path / "Resources" / LevelList::kPackedPath));
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\"level\": 1", "Level_1.json: not JSON"},
+        {R"({"level":1,"row":1e400,"column":1,"listItem":[]})", "Level_1.json: row: the number 1e400 is out of range"},
+    };
+    for (const auto& [text, fault] : cases) {
+        log.clear();
+        WriteText(Pack1() / "Level_1.json", text);
+        Press("ConvertJsonToObject");
+        EXPECT_TRUE(LoggedPart(fault)) << text;
+        EXPECT_TRUE(LoggedPart("the level list is not rebuilt")) << text;
+        EXPECT_FALSE(fs::exists(data.path / "Resources" / LevelList::kPackedPath));
+    }
 }
 
 // ---------------------------------------------------------------- check

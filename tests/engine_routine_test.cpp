@@ -35,6 +35,15 @@ Routine FrameByFrame(App& app, Trace& t, std::vector<float>& dts) {
     t.Mark(app, "end");
 }
 
+// Each level awaits the next; the deepest waits one frame, so every level finishes in one step.
+Routine Chain(int depth, int& finished) {
+    if (depth == 0)
+        co_await NextFrame();
+    else
+        co_await Chain(depth - 1, finished);
+    ++finished;
+}
+
 }  // namespace
 
 TEST(EngineRoutine, FirstStepRunsAtOnce) {
@@ -178,6 +187,19 @@ TEST(EngineRoutine, NestedRoutineRunsToItsEndInsideTheOuter) {
     h2.Stop();
     Frames(app, 40);
     EXPECT_EQ(t2.steps.size(), 2u) << "stopping the outer ends the inner too";
+}
+
+TEST(EngineRoutine, DeepNestingHandsOverWithoutGrowingTheStack) {
+    App app;
+    auto* host = app.Spawn<Node>("Host");
+    int finished = 0;
+    constexpr int kDepth = 100000;  // would overflow the stack if each hand-over nested a call
+    RoutineHandle h = host->StartRoutine(Chain(kDepth, finished));
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(h.IsRunning());
+    app.Frame(kFrame);
+    EXPECT_EQ(finished, kDepth + 1) << "every level ends in the frame the deepest resumes";
+    EXPECT_FALSE(h.IsRunning());
 }
 
 TEST(EngineRoutine, StopAllRoutinesOnlyTouchesThatNode) {

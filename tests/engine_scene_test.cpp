@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/App.h"
 #include "engine/Node.h"
 #include "engine/Template.h"

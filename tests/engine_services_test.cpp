@@ -8,6 +8,7 @@
 #include "engine/DateTime.h"
 #include "engine/Log.h"
 #include "engine/NullBackend.h"
+#include "engine/NumberText.h"
 #include "engine/Random.h"
 #include "engine_test_util.h"
 
@@ -78,6 +79,24 @@ TEST(EngineDateTime, ParseRejectsWhatIsNotADateTime) {
                              "2026-12-22T24:00:00", "2026-12-22T20:60:00", "2026-12-22T20:31:00Z", "abcd-12-22T20:31:00",
                              "2026-12-22T20:31:0x"})
         EXPECT_FALSE(DateTime::Parse(text)) << text;
+}
+
+TEST(EngineNumberText, FloatReadersAgreeOnWholeTexts) {
+    struct Case {
+        const char* text;
+        bool ok;
+        float value;
+    };
+    const Case cases[] = {{"25", true, 25}, {"12.5", true, 12.5f}, {"-3", true, -3}, {".5", true, 0.5f},
+                          {"1e2", true, 100}, {"", false, 0}, {"+5", false, 0}, {" 5", false, 0},
+                          {"5 ", false, 0}, {"5x", false, 0}, {"0x10", false, 0}, {"abc", false, 0}};
+    for (const Case& c : cases) {
+        for (auto* read : {&ParseFloat, &ParseFloatWithStrtof}) {
+            float v = -1;
+            EXPECT_EQ(read(c.text, v), c.ok) << '"' << c.text << '"';
+            EXPECT_FLOAT_EQ(v, c.ok ? c.value : -1) << '"' << c.text << '"';
+        }
+    }
 }
 
 TEST(EngineDateTime, SpansAcrossDaysAndMonths) {

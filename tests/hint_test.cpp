@@ -70,7 +70,8 @@ TEST_F(HintRequest, SpendsOneHintAndShowsTheFirstStep) {
 
 TEST_F(HintRequest, WhileTheTutorialIsPendingNothingHappens) {
     store.SetInt(Setting::HINT, 3);
-    OpenLevel();
+    OpenWithSolution(kMap, {kStepOne, kStepTwo}, 0);
+    TakeSounds();
     store.SetInt(Setting::HELP_GAME, 1);
     PressHint();
     EXPECT_TRUE(TakeSounds().empty());
@@ -181,27 +182,41 @@ TEST_F(HintRequest, TheHintedBlockSwipedAnotherWayKeepsTheHint) {
     EXPECT_TRUE(MarkerShown());
 }
 
-TEST_F(HintRequest, UndoWaitsForTheHintAndNeverRewindsIt) {
+// Undo waits for a pending hint. With every move taken back the board is the level's start again,
+// so hints begin again from the first step, after hinted and own moves alike.
+TEST_F(HintRequest, UndoWaitsForTheHintAndAFullUndoStartsTheHintsOver) {
+    const IndexHelp stepThree{{2, 0}, Direction::right};
     store.SetInt(Setting::HINT, 5);
-    store.SetInt(Setting::COIN_CURRENT, 3);
-    OpenLevel();
+    store.SetInt(Setting::COIN_CURRENT, 5);
+    OpenWithSolution({"1..", "2..", "1.."}, {kStepOne, kStepTwo, stepThree});
     PressHint();
     SwipeBy(0, 0, Direction::right);
     PressHint();
     board->Btn_Undo();  // refused while the hint waits
     EXPECT_EQ(board->step, 1);
-    EXPECT_EQ(Stored(Setting::COIN_CURRENT), 3);
+    EXPECT_EQ(Stored(Setting::COIN_CURRENT), 5);
 
     SwipeBy(1, 0, Direction::right);
     board->Btn_Undo();
+    EXPECT_EQ(board->indexHelp, 2);  // one move is still on the board
     board->Btn_Undo();
     ASSERT_EQ(board->step, 0);
+    EXPECT_EQ(board->indexHelp, 0);
+    PressHint();
+    EXPECT_EQ(board->cellHelp, At(0, 0));
+    EXPECT_EQ(Stored(Setting::HINT), 2);
+
+    SwipeBy(0, 0, Direction::right);
+    SwipeBy(2, 0, Direction::right);  // the player's own move
+    ASSERT_TRUE(board->isStartGame);
+    board->Btn_Undo();
+    EXPECT_TRUE(board->isStartGame);
+    board->Btn_Undo();
     EXPECT_FALSE(board->isStartGame);
-    TakeSounds();
-    PressHint();  // past the last step: the undone moves are not hinted again
-    EXPECT_EQ(TakeSounds(), (Sounds{"button", "noMove"}));
-    EXPECT_EQ(board->indexHelp, 2);
-    EXPECT_EQ(Stored(Setting::HINT), 3);
+    PressHint();
+    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(board->cellHelp, At(0, 0));
+    EXPECT_EQ(Stored(Setting::HINT), 1);
 }
 
 TEST_F(HintRequest, AVideoRewardAddsExactlyOneAndShowsTheBadgeAgain) {

@@ -93,15 +93,13 @@ protected:
             const json event = json::parse(line, nullptr, false);
             if (event.is_discarded()) return {"bad line: " + line};
             std::string name = event["event"].get<std::string>();
-            if (event["params"].contains("Level")) name += " " + event["params"]["Level"].get<std::string>();
+            if (event["params"].contains("Level")) name.append(" ").append(event["params"]["Level"].get<std::string>());
             out.push_back(name);
         }
         return out;
     }
     std::string output;
 };
-
-bool Shown(const json& dump, const std::string& text) { return dump["texts"].contains(text); }
 
 TEST_F(LaunchSession, SixLevelsFromAFreshSaveThenAdsAndOffers) {
     // Launch: the caption's 2 s and the doors, then the tutorial's hand over level index 0.
@@ -266,6 +264,30 @@ TEST(LaunchSessionDirect, ALevelOpenedFromTheCommandLineShowsTheBanner) {
     const json end = Read(dir / "end.json");
     EXPECT_EQ(end["scene"], "GamePlay");
     EXPECT_EQ(end["ads"]["banner"], true);
+    fs::remove_all(dir);
+}
+
+// Without --seed every launch draws its own random numbers; the app log names the seed, and --seed
+// plays it again.
+TEST(LaunchSessionDirect, EachLaunchSeedsItsRandomNumbersAndNamesTheSeed) {
+    const fs::path dir = fs::temp_directory_path() / ("fl_direct_seed_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    auto seedOf = [&dir](const std::string& name, const std::string& flags) {
+        const fs::path save = dir / name;
+        const auto run = programtest::RunFrostline("--save-dir " + save.string() + " --level 1 --frames 1" + flags);
+        EXPECT_EQ(run.status, 0) << run.output;
+        std::ifstream log(save / "frostline.log");
+        std::string line, seed;
+        while (std::getline(log, line)) {
+            const auto at = line.find("Random seed ");
+            if (at != std::string::npos) seed = line.substr(at + 12);
+        }
+        return seed;
+    };
+    const std::string first = seedOf("a", ""), second = seedOf("b", "");
+    EXPECT_FALSE(first.empty());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(seedOf("c", " --seed 42"), "42");
     fs::remove_all(dir);
 }
 

@@ -85,11 +85,13 @@ TEST_F(BoardTest, FilledMeltedAndFilledAgainKeepsTheFirstStamp) {
     EXPECT_TRUE(I1->Empty());
     EXPECT_EQ(I1->stepFire, 2);
     EXPECT_EQ(I1->step, 1);  // melting leaves the ice stamp
-    EXPECT_TRUE(I1->actionFire);  // its ice had not landed yet
+    ASSERT_TRUE(I1->ChangedBy(2));  // the state before the fire is kept for undo
+    EXPECT_EQ(I1->listChange.back().typeTile, TileType::tile_ice);
+    EXPECT_EQ(I1->listChange.back().arrival, Arrival::onItsWay);
     EXPECT_EQ(I2->typeTile, TileType::tile_fire);
     EXPECT_FALSE(I2->Empty());
     EXPECT_EQ(I2->stepFire, 2);
-    EXPECT_FALSE(I2->actionFire);
+    ASSERT_TRUE(I2->ChangedBy(2));
     const Fire* fire = At(0, 3)->blockFire;
     EXPECT_EQ(fire->listPointIce, (Flags{1, 1}));
     EXPECT_EQ(fire->listCell, (Path{I1, I2}));
@@ -103,12 +105,17 @@ TEST_F(BoardTest, FilledMeltedAndFilledAgainKeepsTheFirstStamp) {
     EXPECT_EQ(I1->listStepTemp, (std::vector<int>{1}));
 }
 
-TEST_F(BoardTest, FireOverLandedIceSetsNoMeltAction) {
+// Every cell a fire changes keeps its state before the fire: the melted ice and the empty cell the
+// fire rests on.
+TEST_F(BoardTest, FireOverTheLevelsIceKeepsWhatItChanged) {
     OpenMap({"FII."});
-    At(0, 1)->iceDrop = true;
     ASSERT_TRUE(Swipe(0, 0, Direction::right));
-    EXPECT_FALSE(At(0, 1)->actionFire);
-    EXPECT_TRUE(At(0, 2)->actionFire);
+    for (int c = 1; c <= 3; ++c) {
+        ASSERT_TRUE(At(0, c)->ChangedBy(1)) << c;
+        EXPECT_EQ(At(0, c)->listChange.back().typeTile, c < 3 ? TileType::tile_ice : TileType::none);
+        EXPECT_EQ(At(0, c)->listChange.back().isEmpty, c == 3);
+    }
+    EXPECT_EQ(At(0, 1)->typeTile, TileType::none);
     EXPECT_EQ(At(0, 3)->typeTile, TileType::tile_fire);
     EXPECT_TRUE(At(0, 3)->tileFill->ActiveSelf());
     EXPECT_EQ(At(0, 0)->blockFire->listPointIce, (Flags{1, 1, 0}));

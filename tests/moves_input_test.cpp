@@ -3,6 +3,7 @@
 #include "board_fixture.h"
 #include "moves/InputHandle.h"
 #include "play/PlayServices.h"
+#include "shell/NotifyPopup.h"
 
 namespace {
 
@@ -150,6 +151,25 @@ TEST_F(InputTest, APopupBlocksPressesAndMissesReleases) {
     EXPECT_EQ(Handler().HeldCell(), nullptr);
 }
 
+// A notice takes the presses over the board until it has closed.
+TEST_F(InputTest, ANoticeHoldsTheBoard) {
+    Setting::SetInPrefab(Setting::HELP_GAME, 0);
+    OpenMap({"1.", "1."});
+    NotifyPopup& notice = *Velk_Lib::velk_Lib->notify;
+    notice.ShowNotify("Not enought coin");
+    TakeSounds();
+    Drag(0, 0, 1, 0);
+    EXPECT_TRUE(TakeSounds().empty());
+    EXPECT_EQ(board->step, 0);
+    notice.BtnOK();
+    Frames(29);  // still closing
+    Drag(0, 0, 1, 0);
+    EXPECT_EQ(board->step, 0);
+    Frames(1);
+    Drag(0, 0, 1, 0);
+    EXPECT_EQ(board->step, 1);
+}
+
 // A full-screen ad takes the presses over the board and the back key; closed, both work again.
 TEST_F(InputTest, AFullScreenAdHoldsBoardAndBackKey) {
     struct ResetServices {
@@ -175,7 +195,7 @@ TEST_F(InputTest, AFullScreenAdHoldsBoardAndBackKey) {
 }
 
 TEST_F(InputTest, TutorialAcceptsOnlyRightSwipes) {
-    OpenMap({"2..", ".#.", ".#."});
+    OpenMap({"2..", ".#.", ".#."}, 0);
     ASSERT_EQ(Setting::GetInPrefab(Setting::HELP_GAME, 1), 1);
     TakeSounds();
     for (float degrees : {90.0f, -90.0f, 180.0f}) {
@@ -194,7 +214,7 @@ TEST_F(InputTest, TutorialAcceptsOnlyRightSwipes) {
 }
 
 TEST_F(InputTest, AnIllegalRightSwipeKeepsTheTutorialPending) {
-    OpenMap({"3.."});
+    OpenMap({"3.."}, 0);
     Drag(0, 0, 1, 0);
     EXPECT_EQ(board->step, 0);
     EXPECT_EQ(Setting::GetInPrefab(Setting::HELP_GAME, 1), 1);

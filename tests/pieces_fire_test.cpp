@@ -46,7 +46,6 @@ TEST_F(PiecesTest, IceTheFireCaughtOnItsWaySmokesWhenItLands) {
     EXPECT_EQ(SmokesAt(B->Position()), 1);
     EXPECT_EQ(B->typeTile, TileType::none);
     EXPECT_TRUE(B->Empty());
-    EXPECT_FALSE(B->actionFire);
     EXPECT_FALSE(B->iceDrop);
     EXPECT_FALSE(Shown(B->objIce));
     EXPECT_TRUE(Shown(A->objFireBlock));
@@ -68,7 +67,6 @@ TEST_F(PiecesTest, IceArrivingAtARestingFireSmokes) {
     EXPECT_EQ(C->typeTile, TileType::tile_fire);
     EXPECT_FALSE(Shown(C->objIce));
     EXPECT_TRUE(Shown(C->objFireBlock));
-    EXPECT_FALSE(C->actionFire);
 }
 
 TEST_F(PiecesTest, AStopPieceSwapsAtEveryCellAndDropsInTheLast) {

@@ -29,11 +29,14 @@ TEST_F(PlayTest, SolvingWaitsForThePiecesThenBouncesStoresAndShowsThePopup) {
     SwipeRight(0, 0);
     SwipeRight(1, 0);
     ASSERT_EQ(calls, (std::vector<std::string>{"win 1"}));
+    // The solve is stored with the winning move.
+    EXPECT_EQ(store.GetInt(Setting::LEVEL_CURRENT, 0), 1);
+    EXPECT_EQ(store.GetInt(Setting::QUEST + Setting::LEVEL, 0), 1);
+    EXPECT_EQ(Setting::TIME_COMPLETE, 1);
     TakeSounds();
     // Both moves are 0.25 s of animation: 0.25 + 0.5 s.
     Frames(44);
     EXPECT_EQ(Count(TakeSounds(), "iceJump"), 0);
-    EXPECT_EQ(store.GetInt(Setting::LEVEL_CURRENT, 0), 0);
     Frames(1);
     EXPECT_EQ(Count(TakeSounds(), "iceJump"), 1);
     ASSERT_EQ(bounces.size(), 2u);
@@ -43,9 +46,6 @@ TEST_F(PlayTest, SolvingWaitsForThePiecesThenBouncesStoresAndShowsThePopup) {
         EXPECT_GE(delay, 0.0f);
         EXPECT_LE(delay, 0.5f);
     }
-    EXPECT_EQ(store.GetInt(Setting::LEVEL_CURRENT, 0), 1);
-    EXPECT_EQ(store.GetInt(Setting::QUEST + Setting::LEVEL, 0), 1);
-    EXPECT_EQ(Setting::TIME_COMPLETE, 1);
     Frames(59);
     EXPECT_EQ(Count(TakeSounds(), "complete"), 0);
     EXPECT_FALSE(board->rtPopupComplete->ActiveSelf());
@@ -122,6 +122,91 @@ TEST_F(PlayTest, BackToLevelSelectFromThePopupAndByTheBackKey) {
     EXPECT_EQ(calls, (std::vector<std::string>{"scene LEVEL", "interstitial"}));
     Frames(1);
     EXPECT_EQ(app->ActiveScene(), Setting::SCENE_LEVEL);
+}
+
+// Leaving or restarting in the end-of-level wait keeps the solve, and "Complete" is logged once.
+TEST_F(PlayTest, TheSolveCountsWhateverIsPressedInTheEndWait) {
+    struct Case {
+        const char* name;
+        bool exitOpenFirst;  // the exit popup, opened just before the winning move, confirmed
+        const char* scene;
+    } cases[] = {{"restart", false, "scene GamePlay"}, {"exit", true, "scene LEVEL"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.SetInt(Setting::LEVEL_CURRENT, 2);
+        OpenMap({"1.", "1."}, 2);
+        calls.clear();
+        SwipeRight(0, 0);
+        if (c.exitOpenFirst) board->ShowExit();  // the board still takes moves while it grows
+        Frames(1);
+        SwipeRight(1, 0);
+        Frames(c.exitOpenFirst ? 36 : 6);
+        if (c.exitOpenFirst) {
+            Press("Btn_Yes_Exit");
+        } else {
+            Press("Btn_Restart");
+        }
+        Frames(200);
+        EXPECT_EQ(store.GetInt(Setting::LEVEL_CURRENT, 0), 3);
+        EXPECT_EQ(store.GetInt(Setting::QUEST + Setting::LEVEL, 0), 1);
+        EXPECT_EQ(Count(calls, "win 3"), 1);
+        EXPECT_EQ(Count(calls, c.scene), 1);
+        store.SetInt(Setting::QUEST + Setting::LEVEL, 0);
+    }
+}
+
+// Once solved, the board takes no undo, hint or exit popup; only leaving ends the completion popup.
+TEST_F(PlayTest, ASolvedBoardTakesNothingMore) {
+    store.SetInt(Setting::COIN_CURRENT, 5);
+    store.SetInt(Setting::HINT, 5);
+    OpenMap({"1.", "1."}, 4);
+    SwipeRight(0, 0);
+    SwipeRight(1, 0);
+    EXPECT_FLOAT_EQ(board->imgUndo->color.a, 0.5f);
+    for (int frame = 0; frame < 45 + 60 + 30; frame += 15) {
+        TakeSounds();
+        board->Btn_Undo();
+        board->Btn_Hint();
+        Back();
+        const auto sounds = TakeSounds();
+        for (const char* press : {"undo", "button", "showpopup"}) EXPECT_EQ(Count(sounds, press), 0) << frame;
+        EXPECT_EQ(board->stack.size(), 2u);
+        EXPECT_EQ(store.GetInt(Setting::COIN_CURRENT, 0), 5);
+        EXPECT_EQ(store.GetInt(Setting::HINT, 0), 5);
+        EXPECT_FALSE(board->isHint);
+        EXPECT_FALSE(board->rtExit->ActiveSelf()) << frame;
+        Frames(14);
+    }
+    ASSERT_EQ(board->popupShow, PopupShow::popup_complete);
+    board->HideExit();
+    Frames(40);
+    EXPECT_EQ(board->popupShow, PopupShow::popup_complete);
+    EXPECT_TRUE(board->rtPopupComplete->ActiveSelf());
+}
+
+// An exit popup still up when the level ends gives way to the completion popup, even when its
+// cancel button was pressed just before (its click lock would have dropped the popup).
+TEST_F(PlayTest, AnExitPopupUpAtTheEndGivesWayToTheCompletionPopup) {
+    for (int cancelAt : {-1, 103}) {
+        SCOPED_TRACE(cancelAt);
+        OpenMap({"1.", "1."}, 6);
+        SwipeRight(0, 0);
+        board->ShowExit();
+        Frames(1);
+        SwipeRight(1, 0);  // the end wait is 0.25 + 0.5 + 1 s: 105 frames
+        for (int frame = 1; frame <= 105 + 30 + 40; ++frame) {
+            if (frame == cancelAt) board->Btn_No_Exit();
+            Frames(1);
+        }
+        EXPECT_FALSE(board->rtExit->ActiveSelf());
+        EXPECT_TRUE(board->rtPopupComplete->ActiveSelf());
+        EXPECT_TRUE(board->objPanelPopup->ActiveSelf());
+        EXPECT_EQ(board->popupShow, PopupShow::popup_complete);
+        Back();
+        EXPECT_EQ(Count(calls, "scene LEVEL"), 1);
+        calls.clear();
+        Frames(1);
+    }
 }
 
 }  // namespace

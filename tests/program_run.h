@@ -1,6 +1,6 @@
 #pragma once
-// The real program from a test, headless, in the build's bin/ folder: its exit status and what it
-// wrote to stdout and stderr.
+// The real program from a test, headless, in the build's bin/ folder (or any command line): its exit
+// status and what it wrote to stdout and stderr.
 #include <array>
 #include <cstdio>
 #include <string>
@@ -13,8 +13,9 @@ struct ProgramRun {
     std::string output;
 };
 
-inline ProgramRun RunFrostline(const std::string& arguments) {
-    const std::string command = std::string(FL_BIN_DIR) + "/frostline --headless " + arguments + " 2>&1";
+// A shell command line, its stderr folded into the output.
+inline ProgramRun RunCommand(const std::string& commandLine) {
+    const std::string command = commandLine + " 2>&1";
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -23,6 +24,10 @@ inline ProgramRun RunFrostline(const std::string& arguments) {
     const int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
+}
+
+inline ProgramRun RunFrostline(const std::string& arguments) {
+    return RunCommand(std::string(FL_BIN_DIR) + "/frostline --headless " + arguments);
 }
 
 }  // namespace programtest

@@ -2,6 +2,9 @@
 // countdown, the badge and the pack quest.
 #include "tests/quests_fixture.h"
 
+#include <limits>
+#include <tuple>
+
 namespace queststest {
 namespace {
 
@@ -79,6 +82,43 @@ TEST_F(BoardTest, ARenewalIsAnchoredToTheVisitThatNoticesIt) {
     EXPECT_EQ(Countdown(), "Reset in 06:00:00");
     Revisit(21599);
     EXPECT_EQ(Countdown(), "Reset in 00:00:01");
+}
+
+// A stamp that does not read back as a date-time (a damaged or hand-edited save) ends the period:
+// the board renews at once and writes a stamp that reads back.
+TEST_F(BoardTest, AnUnreadableStampRenewsTheBoardAndIsReplaced) {
+    for (const char* stamp : {"yesterday", "2026-02-30T10:00:00", "2026-03-14T09:00", "2026-03-14 09:00:00", " "}) {
+        SCOPED_TRACE(stamp);
+        store = engine::MemoryStore();
+        PlayedPeriod();
+        store.SetString(Setting::TIME_QUEST, stamp);
+        Visit();
+        EXPECT_EQ(store.GetString(Setting::TIME_QUEST, ""), clock->Now().Format());
+        EXPECT_EQ(Int("QUESTUseUndo"), 0);
+        EXPECT_EQ(Countdown(), "Reset in 06:00:00");
+    }
+}
+
+// The clock set back a day right after a renewal holds the board (the stamp lies ahead); moved on to
+// six hours past the stamp it renews again, and a jump of a day from there renews once more.
+TEST_F(BoardTest, AClockSetBackHoldsTheBoardUntilSixHoursPastItsStamp) {
+    Visit();
+    const std::string stamp = store.GetString(Setting::TIME_QUEST, "");
+    PlayedPeriod();
+    Revisit(-86400);
+    EXPECT_EQ(store.GetString(Setting::TIME_QUEST, ""), stamp);
+    EXPECT_EQ(Int("QUESTUseUndo"), 4);
+    EXPECT_EQ(Countdown(), "Reset in 06:00:00") << "30 h left: the hours wrap";
+    Revisit(86400 + 21599);
+    EXPECT_EQ(Int("QUESTUseUndo"), 4);
+    Revisit(1);
+    EXPECT_EQ(Int("QUESTUseUndo"), 0);
+    const std::string renewed = store.GetString(Setting::TIME_QUEST, "");
+    EXPECT_NE(renewed, stamp);
+    PlayedPeriod();
+    Revisit(86400);
+    EXPECT_EQ(Int("QUESTUseUndo"), 0);
+    EXPECT_EQ(store.GetString(Setting::TIME_QUEST, ""), clock->Now().Format());
 }
 
 TEST_F(BoardTest, MilestonesAreLevelsTenTwentyThirtyFortyOfThePackOrTenOfTheNext) {
@@ -176,6 +216,29 @@ TEST_F(BoardTest, APackIsClearedWhenEveryOneOfItsLevelsIsCompleted) {
     };
     for (const auto& [pack, levelCurrent, cleared] : cases)
         EXPECT_EQ(Quest::IsPackCleared(pack, levelCurrent), cleared) << pack << " at " << levelCurrent;
+}
+
+// A frontier at the integer limit (a damaged or edited save): goals and bars stay in range.
+TEST_F(BoardTest, AFrontierNearTheIntegerLimitKeepsGoalsAndBarsInRange) {
+    const int limit = std::numeric_limits<int>::max();  // level 31 of pack 44739242
+    const std::tuple<int, int, const char*> cases[] = {
+        {limit - 17, limit - 11, "process"},  // level 20 of the pack still fits
+        {limit - 1, limit, "process"},        // level 40 would not: the goal stays at the limit
+        {limit, limit, "claim"},
+    };
+    for (const auto& [levelCurrent, milestone, levelQuest] : cases) {
+        SCOPED_TRACE(levelCurrent);
+        store = engine::MemoryStore();
+        store.SetInt(Setting::LEVEL_CURRENT, levelCurrent);
+        Visit();
+        EXPECT_EQ(Int(Setting::LEVEL_STARTQUEST), milestone);
+        EXPECT_EQ(Int(Setting::PACK_STARTQUEST), 44739242);
+        EXPECT_EQ(State(Row(TypeQuest::Quest_2)), levelQuest);
+        const float bar = Row(TypeQuest::Quest_2).imgProgress->fillAmount;
+        EXPECT_TRUE(bar >= 0 && bar <= 1) << bar;
+        EXPECT_EQ(State(Row(TypeQuest::Quest_3)), "process") << "a pack past the last level is never cleared";
+        EXPECT_FLOAT_EQ(Row(TypeQuest::Quest_3).imgProgress->fillAmount, 0);
+    }
 }
 
 TEST_F(BoardTest, ClearingThePackOfTheRenewalPaysFiveHints) {

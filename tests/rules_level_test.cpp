@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "board/HelpJson.h"
 #include "board/LevelFastReader.h"
@@ -86,7 +87,39 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"level":1,"row":1,"column":1,"listItem":[],"listHelp":[{"index":{"row":0,"column":0},"dir":4}]})",
                 "listHelp[0].dir: 4 is outside 0..3"},
         BadCase{R"({"level":1,"row":1,"column":1,"listItem":[],"listHelp":null})",
-                "listHelp: expected an array, found null"}));
+                "listHelp: expected an array, found null"},
+        BadCase{R"({"level":1,"row":1,"column":1,"listItem":[{"id":99999999999999999999,"index":{"row":0,"column":0}}]})",
+                "listItem[0].id: 1e+20 does not fit in 32 bits"}));
+
+// A number past the range of a double is no syntax fault: the library gives no place for it, yet
+// the message must still name the file and the field, in every reader.
+TEST(JsonReaders, NumbersOutOfRangeNameTheFileAndTheField) {
+    using Reader = std::string (*)(const std::string&);
+    const Reader level = [](const std::string& t) { return LevelJson::Read(t, "Level_7.json").Error(); };
+    const Reader packed = [](const std::string& t) { return LevelList::ReadPacked(t, "levels.json").Error(); };
+    const Reader help = [](const std::string& t) { return HelpJson::Read(t, "help.json").Error(); };
+    const struct {
+        Reader read;
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {level, R"({"level":1,"row":1e400,"column":1,"listItem":[]})",
+         "Level_7.json: row: the number 1e400 is out of range"},
+        {level, R"({"level":1,"row":1,"column":1,"listItem":[{"id":1,"index":{"row":0,"column":-1E999}}]})",
+         "Level_7.json: listItem[0].index.column: the number -1E999 is out of range"},
+        {level, R"({"level":1,"row":1,"column":1,"listItem":[],"note":[0,[1,2e400]]})",
+         "Level_7.json: note[1][1]: the number 2e400 is out of range"},
+        {level, "1e400", "Level_7.json: document: the number 1e400 is out of range"},
+        {level, std::string(20, '[') + "1e400" + std::string(20, ']'),
+         "Level_7.json: [0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]... (20 levels deep): the number 1e400 is "
+         "out of range"},
+        {packed, std::string(R"({"levels":[)") + kExample + R"(,{"level":1e400}]})",
+         "levels.json: levels[1].level: the number 1e400 is out of range"},
+        {help, R"({"levelHelp":[{"level":0,"textHelp":"a"},{"level":1e400,"textHelp":"b"}]})",
+         "help.json: levelHelp[1].level: the number 1e400 is out of range"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.read(c.text), c.error) << c.text;
+}
 
 // The streaming reader carries the load; whatever it accepts must read exactly as the tree reader
 // reads it, and it must accept what the tools write.
@@ -183,6 +216,45 @@ TEST_F(LevelListTest, MissingFileNamesIt) {
     auto loaded = LevelList::Load(dir.string(), 3);
     ASSERT_FALSE(loaded);
     EXPECT_NE(loaded.Error().find("Level_3.json: cannot open"), std::string::npos) << loaded.Error();
+}
+
+// A link planted where a temporary file could go, or at the target itself, points outside the
+// folder: no write may go through it, and no temporary file is left behind.
+TEST_F(LevelListTest, WritesNeverFollowALinkPlantedInTheFolder) {
+    const std::filesystem::path outside = dir / "outside.txt", target = dir / "Files/Pack1/Level_1.json";
+    struct Case {
+        bool replace;        // Write, else WriteNew
+        const char* linkAt;  // beside the target; "" for the target's own name
+        bool linkDangles;    // the link's target does not exist
+        bool written;
+    };
+    const Case cases[] = {
+        {true, ".tmp", false, true},  {true, ".tmp", true, true},   {true, "", false, true},
+        {false, ".tmp", false, true}, {false, ".tmp.tmp", true, true}, {false, "", false, false},
+        {false, "", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.replace ? "Write " : "WriteNew ") + c.linkAt + (c.linkDangles ? " dangling" : ""));
+        std::filesystem::remove_all(dir / "Files/Pack1");
+        std::filesystem::create_directories(dir / "Files/Pack1");
+        std::filesystem::remove(outside);
+        if (!c.linkDangles) std::ofstream(outside) << "mine";
+        const std::filesystem::path link = target.string() + c.linkAt;
+        std::filesystem::create_symlink(outside, link);
+        const Status s = c.replace ? TextFile::Write(target.string(), "level") : TextFile::WriteNew(target.string(), "level");
+        EXPECT_EQ(s.Ok(), c.written) << s.Error();
+        EXPECT_EQ(std::filesystem::exists(outside), !c.linkDangles);
+        if (!c.linkDangles) {
+            EXPECT_EQ(TextFile::Read(outside.string()).Value(), "mine");
+        }
+        if (c.written) {
+            EXPECT_FALSE(std::filesystem::is_symlink(target));
+            EXPECT_EQ(TextFile::Read(target.string()).Value(), "level");
+        }
+        const auto names = std::distance(std::filesystem::directory_iterator(dir / "Files/Pack1"),
+                                         std::filesystem::directory_iterator());
+        EXPECT_EQ(names, c.written && *c.linkAt ? 2 : 1) << "a temporary file was left";
+    }
 }
 
 TEST(HelpJson, RoundTripsAndRejectsFaults) {

@@ -43,6 +43,8 @@ TEST_F(PacingTest, InterstitialShowsOnlyPastLevelFiveAndAfterTheSpacingInWholeSe
         {"hub spacing 30, at 30 s", 6, 30, 30, true},
         {"hub spacing 30, at 29.5 s", 6, 29.5, 30, false},
         {"clock set back", 6, -100, 60, false},
+        {"clock a day ahead", 6, 86400, 60, true},
+        {"clock a day back", 6, -86400, 60, false},
     };
     MakeAds();
     SettleLaunch();

@@ -4,6 +4,9 @@
 #include <array>
 
 #include "board/GamePlayController.h"
+#include "engine/Text.h"
+#include "play/Hint.h"
+#include "rules_board_map.h"
 #include "shell/PlainHome.h"
 #include "shell_test_util.h"
 
@@ -197,6 +200,29 @@ TEST(ShellLaunch, CommandLineLevelOpensGamePlayAtOnceWithoutTheDoors) {
     ExpectFirstRunValues(store);
     run.Frames(200);
     EXPECT_EQ(run.app->ActiveScene(), "GamePlay") << "nothing else is loaded";
+}
+
+// On a fresh save a --level run stores the first-run values before its screen is built, so the
+// screen shows them; level index 0 brings in the tutorial's hand as a normal first run does, and
+// another level is not held by a tutorial it does not show.
+TEST(ShellLaunch, CommandLineLevelOnAFreshSaveShowsTheFirstRunValues) {
+    for (int level : {0, 3}) {
+        SCOPED_TRACE(level);
+        engine::MemoryStore store;
+        Launch run(store);
+        run.options.level = level;
+        if (level != 0) run.options.record = testmap::LevelFromMap({"1.", ".."});
+        run.Start();
+        run.Frames(1);
+        ASSERT_NE(GamePlayController::gamePlayController, nullptr);
+        const GamePlayController& board = *GamePlayController::gamePlayController;
+        EXPECT_EQ(board.txtCoin->GetText(), "25");
+        EXPECT_EQ(board.hint->txtNumberHint->GetText(), "5");
+        EXPECT_TRUE(board.isSound);
+        run.Frames(60);
+        EXPECT_EQ(board.objHand->ActiveSelf(), level == 0);
+        EXPECT_EQ(board.TutorialPending(), level == 0);
+    }
 }
 
 // The slower loop, on an overlay without a hub: six captions of 0.5 s, then "Loading..." and Home;

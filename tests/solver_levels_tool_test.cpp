@@ -59,6 +59,16 @@ TEST_F(LevelToolTest, CheckPassesGoodLevelsAndKeepsThePackedListHonest) {
     EXPECT_EQ(Run(LevelTool::Check), 0) << output;
 }
 
+TEST_F(LevelToolTest, PackNeverWritesThroughALinkInTheLevelsFolder) {
+    const std::string outside = dir + "-outside.json";
+    std::filesystem::remove(outside);
+    std::filesystem::create_symlink(outside, dir + "/" + LevelList::kPackedPath + ".tmp");
+    Put(1, Fixture("two_solutions.json"));
+    EXPECT_EQ(Run(LevelTool::Pack), 0) << output;
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    EXPECT_TRUE(LevelList::LoadPacked(dir)) << "the list is written in its place";
+}
+
 TEST_F(LevelToolTest, CheckNamesEveryFaultyFile) {
     Level wrongSteps = Fixture("two_solutions.json");
     wrongSteps.listHelp[1].dir = Direction::left;  // back into the ice the first step left
@@ -67,14 +77,19 @@ TEST_F(LevelToolTest, CheckNamesEveryFaultyFile) {
     Level noBlocks = Fixture("two_solutions.json");
     noBlocks.listItem = {{13, Index(0, 0)}};
     noBlocks.listHelp.clear();
+    Level twice = Fixture("two_solutions.json");  // the later entry would hide the block
+    twice.listItem.push_back({0, Index(0, 0)});     // blank slots are never a second entry
+    twice.listItem.push_back({13, Index(0, 2)});
     Put(1, Fixture("two_solutions.json"));
     PutText(2, "{\"level\": 2,");
     Put(3, Fixture("unsolvable.json"));
     Put(4, wrongSteps);
     Put(5, noSteps);
     Put(6, noBlocks);
-    Put(8, Fixture("two_solutions.json"));
-    ASSERT_TRUE(TextFile::Write(dir + "/Files/help.json", R"({"levelHelp":[{"level":5,"textHelp":"a"},{"level":6,"textHelp":"b"}]})"));
+    Put(7, twice);
+    PutText(8, R"({"level":8,"row":1,"column":1,"listItem":[{"id":1,"index":{"row":0,"column":1e400}}]})");
+    Put(10, Fixture("two_solutions.json"));
+    ASSERT_TRUE(TextFile::Write(dir + "/Files/help.json", R"({"levelHelp":[{"level":5,"textHelp":"a"},{"level":8,"textHelp":"b"}]})"));
     EXPECT_EQ(Run(LevelTool::Check), 1);
     const char* expected[] = {
         "Level_2.json: not JSON",
@@ -82,23 +97,25 @@ TEST_F(LevelToolTest, CheckNamesEveryFaultyFile) {
         "Level_4.json: stored solution: step 2 (0, 2) left: is not a legal move",
         "Level_5.json: stored solution: no stored solution",
         "Level_6.json: has no block to play",
-        "Level_8.json: follows a gap, Level_7.json is missing",
-        "help.json: a help text for level index 6, beyond the 6 levels",
-        "1/6 levels pass",
+        "Level_7.json: listItem[5]: cell (0, 2) is listed twice, first at listItem[2]",
+        "Level_8.json: listItem[0].index.column: the number 1e400 is out of range",
+        "Level_10.json: follows a gap, Level_9.json is missing",
+        "help.json: a help text for level index 8, beyond the 8 levels",
+        "1/8 levels pass",
     };
     for (const char* line : expected) EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
 }
 
 TEST_F(LevelToolTest, SolveAndStats) {
     std::ostringstream out;
-    EXPECT_EQ(LevelTool::Solve(std::string(FL_TEST_DATA_DIR) + "/levels/two_solutions.json", out), 0);
+    EXPECT_EQ(LevelTool::Solve(std::string(FL_TEST_DATA_DIR) + "/levels/two_solutions.json", out, out), 0);
     EXPECT_NE(out.str().find("solved, 2 moves"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("solutions: 2\n"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("(exactly 66.67%)"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("first moves: 3, of which 2 can still win\ndistinct solutions: 1\n"), std::string::npos)
         << out.str();
     std::ostringstream bad;
-    EXPECT_EQ(LevelTool::Solve(std::string(FL_TEST_DATA_DIR) + "/levels/unsolvable.json", bad), 1);
+    EXPECT_EQ(LevelTool::Solve(std::string(FL_TEST_DATA_DIR) + "/levels/unsolvable.json", bad, bad), 1);
     EXPECT_NE(bad.str().find("no solution"), std::string::npos) << bad.str();
 
     for (int n = 1; n <= 50; ++n) Put(n, Fixture(n % 2 ? "two_solutions.json" : "typical_6x6.json"));
@@ -117,6 +134,32 @@ TEST_F(LevelToolTest, SolveAndStats) {
               std::string::npos)
         << listed.str();
     EXPECT_NE(listed.str().find("\n   50    2   6x6       8     1.788%    6/13           4  "), std::string::npos) << listed.str();
+}
+
+// The solution is the report, on out; whatever keeps solve from one goes to err.
+TEST_F(LevelToolTest, SolveReportsOnOutAndFaultsOnErr) {
+    const std::string data = std::string(FL_TEST_DATA_DIR) + "/levels/";
+    const std::string overflow = dir + "/overflow.json";
+    ASSERT_TRUE(TextFile::Write(overflow, R"({"level":1,"row":1e400,"column":1,"listItem":[]})"));
+    const struct {
+        std::string file;
+        int status;
+        const char *out, *err;  // a part of each; "" for nothing at all
+    } cases[] = {
+        {data + "two_solutions.json", 0, "two_solutions.json: solved, 2 moves", ""},
+        {data + "unsolvable.json", 1, "", "unsolvable.json: no solution after"},
+        {dir + "/none.json", 2, "", "none.json: cannot open"},
+        {overflow, 2, "", "overflow.json: row: the number 1e400 is out of range\n"},
+    };
+    const auto Says = [](const std::string& text, const std::string& part) {
+        return part.empty() ? text.empty() : text.find(part) != std::string::npos;
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(LevelTool::Solve(c.file, out, err), c.status) << c.file;
+        EXPECT_TRUE(Says(out.str(), c.out)) << c.file << "\n" << out.str();
+        EXPECT_TRUE(Says(err.str(), c.err)) << c.file << "\n" << err.str();
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ fl_target_options(store_writer)
 target_link_libraries(store_writer PRIVATE fl_engine)
 
 fl_add_test(store_test
-  SOURCES store_file_test.cpp store_crash_test.cpp store_setting_test.cpp store_config_test.cpp
+  SOURCES store_file_test.cpp store_crash_test.cpp store_fault_test.cpp store_setting_test.cpp store_config_test.cpp
   LIBS fl_game)
 add_dependencies(store_test store_writer)
 

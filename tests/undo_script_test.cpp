@@ -1,5 +1,6 @@
-// The real program, headless: a script plays a level with numbered, stop and fire blocks, presses
-// Btn_Undo once per move, and the board dumped at the end is the freshly built one.
+// The real program, headless: a script plays a level with numbered, stop and fire blocks (one block
+// is left unplayed: a solved board takes no undo), presses Btn_Undo once per move, and the board
+// dumped at the end is the freshly built one.
 #include <gtest/gtest.h>
 
 #include <array>

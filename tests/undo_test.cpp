@@ -1,5 +1,8 @@
 // Undo and restart on the game-play screen: what one undo takes back, mid-flight and after fire,
 // the coin charge and its notice, the undo button's look, restart; the notice popup itself.
+#include <algorithm>
+#include <random>
+
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "pieces/Fire.h"
@@ -28,6 +31,12 @@ protected:
         std::vector<int> stamps;
         bool empty, actived, iceDrop, iceShown, fireShown, stopShown, treeShown, fill;
         bool operator==(const CellState&) const = default;
+        friend void PrintTo(const CellState& c, std::ostream* os) {
+            *os << "{kind " << static_cast<int>(c.kind) << ", step " << c.step << ", stepFire " << c.stepFire
+                << ", stamps " << c.stamps.size() << ", empty " << c.empty << ", actived " << c.actived << ", iceDrop "
+                << c.iceDrop << ", ice " << c.iceShown << ", fire " << c.fireShown << ", stop " << c.stopShown
+                << ", tree " << c.treeShown << ", fill " << c.fill << "}\n";
+        }
     };
     std::vector<CellState> Board() const {
         std::vector<CellState> out;
@@ -40,53 +49,162 @@ protected:
     }
 };
 
-// What one cell becomes when the move that stamped it is taken back, by its kind.
-TEST_F(UndoTest, RevertCellWalksEachKindBack) {
+// Moves played to rest, then taken back one by one: after each undo every cell is as it was before
+// that move, kind, stamps, flags and pictures.
+TEST_F(UndoTest, EachUndoGivesBackTheBoardBeforeItsMove) {
+    struct Move {
+        int r, c;
+        Direction dir;
+    };
     struct Case {
-        TileType kind;
-        int step;
-        std::vector<int> stamps;
-        TileType after;
-        int stepAfter;
-        bool empty, ice;
+        const char* name;
+        std::vector<std::string> map;
+        std::vector<Move> moves;
     };
     const Case cases[] = {
-        {TileType::tile_ice, 5, {3}, TileType::none, 3, true, false},
-        {TileType::tile_ice, 5, {}, TileType::none, 0, true, false},
-        {TileType::tile_stop, 5, {2}, TileType::none, 2, true, false},
-        {TileType::tile_bonsai, 5, {}, TileType::block_bonsai, 0, true, false},
-        {TileType::tile_fire, 0, {}, TileType::none, 0, true, false},
-        {TileType::tile_fire, 4, {}, TileType::tile_ice, 4, false, true},
-        {TileType::none, 4, {}, TileType::tile_ice, 4, false, true},  // ice a fire melted
-        {TileType::block_direction_left, 0, {}, TileType::block_direction_left, 0, false, false},
+        // A fire comes to rest on a cell an earlier fire burnt: undone, the cell is empty again.
+        {"FireRestsWhereFireBurnt", {"#F#", "1.F", "#.#"},
+         {{1, 0, Direction::right}, {0, 1, Direction::bottom}, {1, 2, Direction::left}}},
+        // A fire resting on the level's own ice gives that ice back.
+        {"FireOnTheLevelsIce", {"FI"}, {{0, 0, Direction::right}}},
+        {"FireOverTheLevelsIce", {"FII."}, {{0, 0, Direction::right}}},
+        {"IceFireIce", {"2..F", "##1#"}, {{0, 0, Direction::right}, {0, 3, Direction::left}, {1, 2, Direction::top}}},
+        {"StopOverIceAndBonsai", {"S.", "1B"}, {{1, 0, Direction::right}, {0, 0, Direction::right}}},
     };
-    OpenMap({"."});
     for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.kind));
-        Cell& cell = *At(0, 0);
-        cell.typeTile = c.kind;
-        cell.step = c.step;
-        cell.stepFire = 6;
-        cell.listStepTemp = c.stamps;
-        cell.Empty(false);
-        cell.SetTileFillEnable(c.kind != TileType::block_direction_left);
-        cell.objIce->SetActive(false);
-        cell.iceDrop = c.kind == TileType::tile_ice || c.kind == TileType::tile_bonsai;  // burnt ice is not
-        cell.RevertCell();
-        EXPECT_EQ(cell.typeTile, c.after);
-        EXPECT_EQ(cell.step, c.stepAfter);
-        EXPECT_TRUE(cell.listStepTemp.empty());
-        EXPECT_EQ(cell.Empty(), c.empty);
-        EXPECT_EQ(Shown(cell.objIce), c.ice);
-        EXPECT_EQ(cell.iceDrop, c.ice);
-        EXPECT_FALSE(Shown(cell.objFireBlock));
-        EXPECT_FALSE(Shown(cell.objStopBlock));
-        EXPECT_FALSE(Shown(cell.objTree));
-        EXPECT_FALSE(cell.tileFill->ActiveSelf());
-        if (c.kind == TileType::tile_fire || c.kind == TileType::none) {
-            EXPECT_EQ(cell.stepFire, 0);
+        SCOPED_TRACE(c.name);
+        OpenMap(c.map);
+        Ready(10);
+        std::vector<std::vector<CellState>> before;
+        for (const Move& m : c.moves) {
+            before.push_back(Board());
+            ASSERT_TRUE(Swipe(m.r, m.c, m.dir));
+            Frames(60);
+        }
+        for (size_t k = c.moves.size(); k-- > 0;) {
+            board->Btn_Undo();
+            Frames(60);
+            EXPECT_EQ(Board(), before[k]) << "undoing move " << k + 1;
         }
     }
+}
+
+// Random boards, random legal moves and undos at random paces. Whenever a move is undone, every
+// cell must be as on the same board played without that move (and what was played on top of it
+// and undone before it): what was before the move, carried on by the pieces still travelling. Once
+// all pieces have arrived, the pictures say the kinds.
+class RandomUndo : public UndoTest {
+protected:
+    struct Op {
+        bool undo;
+        int r, c;
+        Direction dir;
+        int frames;  // played after the op
+    };
+
+    static std::vector<std::string> RandomMap(std::mt19937& random) {
+        static const char cells[] = "....II.B11223345SSFFF<^>v#";
+        auto below = [&random](int n) { return static_cast<int>(random() % n); };
+        std::vector<std::string> map(2 + below(4), std::string(2 + below(4), '.'));
+        for (auto& line : map)
+            for (char& c : line) c = cells[below(sizeof cells - 1)];
+        return map;
+    }
+
+    // Plays a random history on `map`; returns it with, for each undo, the board right after it.
+    std::vector<Op> PlayRandom(const std::vector<std::string>& map, std::mt19937& random,
+                               std::vector<std::vector<CellState>>& afterUndo) {
+        OpenMap(map);
+        Ready(1000);
+        std::vector<Op> ops;
+        for (int n = 0; n < 24; ++n) {
+            Op op{board->step > 0 && random() % 3 == 0, 0, 0, Direction::left, static_cast<int>(random() % 20)};
+            if (op.undo) {
+                board->Btn_Undo();
+                afterUndo.push_back(Board());
+            } else if (!RandomMove(random, op)) {
+                break;
+            }
+            ops.push_back(op);
+            Frames(op.frames);
+        }
+        EXPECT_TRUE(Settle());
+        EXPECT_EQ(Mismatches(), "") << Describe(map, ops);
+        return ops;
+    }
+
+    bool RandomMove(std::mt19937& random, Op& op) {
+        std::vector<Op> moves;
+        for (int r = 0; r < board->row; ++r)
+            for (int c = 0; c < board->column; ++c)
+                for (int d = 0; d < 4; ++d) moves.push_back({false, r, c, static_cast<Direction>(d), 0});
+        std::shuffle(moves.begin(), moves.end(), random);
+        for (const Op& m : moves) {
+            const Cell* cell = At(m.r, m.c);
+            if (cell->typeCell != GridType::normal || !IsBlock(cell->typeTile) || cell->isActived) continue;
+            if (!Swipe(m.r, m.c, m.dir)) continue;
+            op.r = m.r, op.c = m.c, op.dir = m.dir;
+            return true;
+        }
+        return false;
+    }
+
+    static std::string Describe(const std::vector<std::string>& map, const std::vector<Op>& ops) {
+        std::string out;
+        for (const std::string& line : map) out += line + "\n";
+        for (const Op& op : ops) {
+            out += op.undo ? "undo" : "move " + std::to_string(op.r) + " " + std::to_string(op.c) + " " +
+                                          std::to_string(static_cast<int>(op.dir));
+            out += ", " + std::to_string(op.frames) + " frames\n";
+        }
+        return out;
+    }
+
+    // The board right after op `at`, played with ops first..last left out (their frames still pass).
+    std::vector<CellState> Replay(const std::vector<std::string>& map, const std::vector<Op>& ops, size_t first,
+                                  size_t last) {
+        OpenMap(map);
+        Ready(1000);
+        for (size_t i = 0; i < last; ++i) {
+            const Op& op = ops[i];
+            if (i < first) {
+                if (op.undo) {
+                    board->Btn_Undo();
+                } else {
+                    EXPECT_TRUE(Swipe(op.r, op.c, op.dir));
+                }
+            }
+            if (i + 1 < last) Frames(op.frames);
+        }
+        return Board();
+    }
+};
+
+TEST_F(RandomUndo, EveryUndoGivesBackTheBoardWithoutItsMove) {
+    std::mt19937 random(13);
+    int undos = 0;
+    for (int k = 0; k < 1500; ++k) {
+        const auto map = RandomMap(random);
+        std::vector<std::vector<CellState>> afterUndo;
+        const std::vector<Op> ops = PlayRandom(map, random, afterUndo);
+        // Pair each undo with the move it took back.
+        std::vector<size_t> open;
+        size_t seen = 0;
+        for (size_t i = 0; i < ops.size(); ++i) {
+            if (!ops[i].undo) {
+                open.push_back(i);
+                continue;
+            }
+            const size_t move = open.back();
+            open.pop_back();
+            const auto without = Replay(map, ops, move, i + 1);
+            EXPECT_EQ(afterUndo[seen], without) << "board " << k << ", undo at op " << i << " of the move at op " << move
+                                                << "\n" << Describe(map, ops);
+            ++seen;
+            ++undos;
+        }
+    }
+    EXPECT_GT(undos, 1000);  // the sample must exercise undo
 }
 
 struct CountingAds : InterstitialAds {
@@ -179,7 +297,6 @@ TEST_F(UndoTest, UndoingAFireOverTravellingIceLeavesTheIceToItsLanding) {
     Frames(20);  // the fire has crossed B; B's ice lands at 31
     board->Btn_Undo();
     EXPECT_EQ(B->typeTile, TileType::tile_ice);
-    EXPECT_FALSE(B->actionFire);
     EXPECT_FALSE(Shown(B->objIce));
     EXPECT_TRUE(Shown(A->objIce));  // landed at 16, never burnt
     const auto sounds = SoundFrames(40);
@@ -217,22 +334,28 @@ TEST_F(UndoTest, OneCoinPaysOneUndoThenTheNoticeSaysNotEnoughtCoin) {
     EXPECT_EQ(Board(), before);
 }
 
-TEST_F(UndoTest, TheUndoButtonIsHalfSeenOnAnEmptyStackAndRestartIgnoresIt) {
+// Undo and restart are half seen while a press would do nothing: on an empty stack (and restart
+// while the tutorial is pending).
+TEST_F(UndoTest, UndoAndRestartAreHalfSeenWhileTheyWouldDoNothing) {
     OpenMap({"1."});
     Ready(5);
     CountingAds ads;
     Velk_Lib::velk_Lib->interstitialAds = &ads;
     auto* undo = app->FindNodeAs<engine::Image>("Btn_Undo");
+    auto* restart = app->FindNodeAs<engine::Image>("Btn_Restart");
     ASSERT_EQ(undo, board->imgUndo);
+    ASSERT_EQ(restart, board->imgRestart);
     EXPECT_FLOAT_EQ(undo->color.a, 0.5f);
-    ASSERT_NE(app->FindNode("Btn_Restart"), nullptr);
+    EXPECT_FLOAT_EQ(restart->color.a, 0.5f);
     board->Btn_Restart();
     EXPECT_FALSE(app->SceneSwitchPending());
     EXPECT_TRUE(TakeSounds().empty());
     ASSERT_TRUE(Swipe(0, 0, Direction::right));
     EXPECT_FLOAT_EQ(undo->color.a, 1.0f);
+    EXPECT_FLOAT_EQ(restart->color.a, 1.0f);
     board->Btn_Undo();
     EXPECT_FLOAT_EQ(undo->color.a, 0.5f);
+    EXPECT_FLOAT_EQ(restart->color.a, 0.5f);
     board->Btn_Restart();
     EXPECT_FALSE(app->SceneSwitchPending());
     EXPECT_EQ(ads.shown, 0);
@@ -248,10 +371,16 @@ TEST_F(UndoTest, TheUndoButtonIsHalfSeenOnAnEmptyStackAndRestartIgnoresIt) {
     EXPECT_EQ(board->step, 0);
     EXPECT_EQ(At(0, 1)->typeTile, TileType::none);
     Velk_Lib::velk_Lib->interstitialAds = nullptr;
+
+    // The first level's pending tutorial holds restart, whatever the stack.
+    Setting::SetInPrefab(Setting::HELP_GAME, 1);
+    OpenMap({"1.."}, 0);
+    ASSERT_TRUE(Swipe(0, 0, Direction::right));
+    EXPECT_FLOAT_EQ(board->imgRestart->color.a, 0.5f);
 }
 
 TEST_F(UndoTest, ThePendingTutorialOrAHintOnScreenIgnoreUndo) {
-    OpenMap({"1."});
+    OpenMap({"1."}, 0);
     Setting::SetInPrefab(Setting::COIN_CURRENT, 5);
     ASSERT_TRUE(Swipe(0, 0, Direction::right));
     board->Btn_Undo();  // help_game reads 1 until the tutorial is done

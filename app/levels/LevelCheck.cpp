@@ -1,6 +1,7 @@
 #include "app/levels/LevelCheck.h"
 
 #include <filesystem>
+#include <map>
 
 #include "board/HelpJson.h"
 #include "board/LevelJson.h"
@@ -68,9 +69,26 @@ void CheckHelp(const std::string& resourcesDir, int levelCount, LevelCheck::Repo
     }
 }
 
+// The board keeps the last entry for a cell and drops the others unseen: name the second one.
+std::string RepeatedCell(const Level& level) {
+    std::map<std::pair<int, int>, std::size_t> first;
+    for (std::size_t i = 0; i < level.listItem.size(); ++i) {
+        const ItemIfo& item = level.listItem[i];
+        if (item.id == 0) continue;
+        const auto [at, added] = first.emplace(std::pair(item.index.row, item.index.column), i);
+        if (!added) {
+            return "listItem[" + std::to_string(i) + "]: cell (" + std::to_string(item.index.row) + ", " +
+                   std::to_string(item.index.column) + ") is listed twice, first at listItem[" +
+                   std::to_string(at->second) + "]";
+        }
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string LevelCheck::CheckLevel(const Level& level) {
+    if (std::string repeated = RepeatedCell(level); !repeated.empty()) return repeated;
     auto board = CompactBoard::FromLevel(level);
     if (!board) return board.Error();
     if (board.Value().BlockCount() == 0) return "has no block to play";

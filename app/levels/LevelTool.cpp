@@ -53,21 +53,21 @@ int LevelTool::Check(const std::string& resourcesDir, std::ostream& out) {
     return report.Ok() ? 0 : 1;
 }
 
-int LevelTool::Solve(const std::string& file, std::ostream& out) {
+int LevelTool::Solve(const std::string& file, std::ostream& out, std::ostream& err) {
     auto level = LevelJson::ReadFile(file);
     if (!level) {
-        out << level.Error() << "\n";
+        err << level.Error() << "\n";
         return 2;
     }
     auto board = CompactBoard::FromLevel(level.Value());
     if (!board) {
-        out << file << ": " << board.Error() << "\n";
+        err << file << ": " << board.Error() << "\n";
         return 1;
     }
     Solver solver(board.Value());
     const SolveResult result = solver.Solve();
     if (result.verdict != SolveResult::Verdict::solved) {
-        out << file << ": " << (result.verdict == SolveResult::Verdict::gaveUp ? "gave up" : "no solution")
+        err << file << ": " << (result.verdict == SolveResult::Verdict::gaveUp ? "gave up" : "no solution")
             << " after " << result.statesExplored << " positions\n";
         return 1;
     }

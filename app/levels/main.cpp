@@ -3,16 +3,19 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/DataDir.h"
 #include "app/levels/LevelGenerate.h"
 #include "app/levels/LevelTool.h"
 #include "board/DataScriptTable.h"
 
 namespace {
 
+// Found as the game finds it; with none found, the program's folder, so a message names it.
 std::string DefaultDataDir() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return (ec ? std::filesystem::current_path(ec) : exe.parent_path()).string();
+    const std::string programDir = (ec ? std::filesystem::current_path(ec) : exe.parent_path()).string();
+    return app::FindDataDir(programDir).value_or(programDir);
 }
 
 }  // namespace
@@ -55,7 +58,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (check->parsed()) return LevelTool::Check(resources(), std::cout);
-    if (solve->parsed()) return LevelTool::Solve(file, std::cout);
+    if (solve->parsed()) return LevelTool::Solve(file, std::cout, std::cerr);
     if (stats->parsed()) return LevelTool::Stats(resources(), playouts, std::cout, perLevel);
     if (pack->parsed()) return LevelTool::Pack(resources(), std::cout);
     if (generate->parsed()) return LevelGenerate::Run(resources(), request, std::cout);

@@ -1,9 +1,10 @@
-// The launch doors, our own house ads (banner and full screen) and the app icon.
+// The launch doors, our own house ads (banner and full screen) and the app icon (art/paint/AppIcons).
 #include <cmath>
 #include <numbers>
 #include <random>
 #include <string>
 
+#include "art/paint/AppIcons.h"
 #include "art/paint/Catalog.h"
 #include "art/paint/Motifs.h"
 #include "art/paint/Palette.h"
@@ -167,22 +168,6 @@ void FullAd(cairo_t* cr, double w, double h, const HouseGame& g)
     AdTag(cr, 20, 20);
 }
 
-void AppIcon(cairo_t* cr, double w, double h)
-{
-    const Shape tile = RoundRect(0, 0, w, h, w * 0.22);
-    FillLinear(cr, tile, {0, 0}, {0, h}, {{0, p::nightHigh}, {1, p::nightDeep}});
-    Clipped(cr, tile, [&] {
-        for (auto [x, y] : {std::pair{0.12, 0.12}, {0.85, 0.2}, {0.1, 0.7}, {0.62, 0.08}})
-            Fill(cr, Circle(w * x, h * y, w * 0.008), p::white.WithAlpha(0.7));
-        Glow(cr, Ellipse(w / 2, h * 0.9, w * 0.6, h * 0.14), w * 0.06, p::ice.WithAlpha(0.4));
-    });
-    motif::IceCube(cr, w / 2, h * 0.5, w * 0.62);
-    Snowflake(cr, w / 2, h * 0.47 + 2, w * 0.2, w * 0.035, p::iceShadow.WithAlpha(0.5));
-    Snowflake(cr, w / 2, h * 0.47, w * 0.2, w * 0.035, p::white);
-    motif::Flame(cr, w * 0.78, h * 0.76, w * 0.28);
-    Sparkle(cr, w * 0.22, h * 0.2, w * 0.06, p::white);
-}
-
 } // namespace
 
 void AddDoorAdArt(Catalog& c)
@@ -195,7 +180,7 @@ void AddDoorAdArt(Catalog& c)
         c.Add(FullScreenPicture(std::string("ad_full_") + g.id, "house ads", 720, 1280,
                             [&g](cairo_t* cr, double w, double h) { FullAd(cr, w, h, g); }));
     }
-    Picture icon = ScreenPicture("app_icon", "app icon", 256, 256, AppIcon);
+    Picture icon = ScreenPicture("app_icon", "app icon", 256, 256, PaintGameIcon);
     icon.pixelsPerUnit = 1; // a 256 px icon file, not a layout picture
     c.Add(std::move(icon));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace art {
@@ -236,10 +237,14 @@ void Shadow(cairo_t* cr, const Shape& shape, double blur, double dx, double dy, 
     cairo_restore(cr);
     cairo_surface_t* target = cairo_get_target(cr);
     const double margin = 3 * radius + 2;
+    // A vector target (the scalable icon) has no pixel bounds to trim to; its mask is embedded whole.
+    const bool pixels = cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE;
+    const int width = pixels ? cairo_image_surface_get_width(target) : std::numeric_limits<int>::max();
+    const int height = pixels ? cairo_image_surface_get_height(target) : std::numeric_limits<int>::max();
     const int left = std::max(0, static_cast<int>(std::floor(x0 - margin)));
     const int top = std::max(0, static_cast<int>(std::floor(y0 - margin)));
-    const int right = std::min(cairo_image_surface_get_width(target), static_cast<int>(std::ceil(x1 + margin)));
-    const int bottom = std::min(cairo_image_surface_get_height(target), static_cast<int>(std::ceil(y1 + margin)));
+    const int right = std::min(width, static_cast<int>(std::ceil(x1 + margin)));
+    const int bottom = std::min(height, static_cast<int>(std::ceil(y1 + margin)));
     if (right <= left || bottom <= top)
         return;
 

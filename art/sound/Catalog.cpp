@@ -1,6 +1,7 @@
 #include "art/sound/Catalog.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "art/sound/Effects.h"
 #include "art/sound/Levels.h"
@@ -56,6 +57,12 @@ const std::vector<ClipRecipe>& Catalog() {
          "F lydian waltz, 84 BPM in 3/4, 32 bars: glassy chimes, plucked chords, pads"},
     };
     return clips;
+}
+
+OggSettings ClipRecipe::Encoding() const {
+    std::uint32_t hash = 2166136261u;  // FNV-1a
+    for (char c : name) hash = (hash ^ std::uint8_t(c)) * 16777619u;
+    return {IsMusic() ? 0.25f : 0.6f, int(hash & 0x7fffffff)};
 }
 
 Rendered RenderClip(const ClipRecipe& recipe) {

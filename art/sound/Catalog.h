@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "art/sound/OggFile.h"
 #include "art/sound/Rendered.h"
 
 namespace synth {
 
-// One file the game plays: Resources/<folder>/<name>.wav.
+// One file the game plays: Resources/<folder>/<name>.ogg.
 struct ClipRecipe {
     std::string name;
     std::string folder;        // "Sounds" or "Music"
@@ -16,7 +17,11 @@ struct ClipRecipe {
     std::string description;
 
     bool IsMusic() const { return folder == "Music"; }
-    std::string RelativePath() const { return folder + "/" + name + ".wav"; }
+    std::string RelativePath() const { return folder + "/" + name + ".ogg"; }
+    // How the clip is encoded: the tracks, long and soft, at about 85 kbit/s; the effects, a few kB
+    // each, near transparent. The stream number comes from the name, so a clip's bytes never depend
+    // on its place in the catalog.
+    OggSettings Encoding() const;
 };
 
 inline constexpr double kPeakCeilingDb = -1.0;

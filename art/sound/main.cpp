@@ -1,4 +1,4 @@
-// frostline-sounds: synthesizes every sound effect and music track of the game into WAV files.
+// frostline-sounds: synthesizes every sound effect and music track of the game into Ogg Vorbis files.
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 
 #include "art/sound/Catalog.h"
 #include "art/sound/Levels.h"
-#include "art/sound/WavFile.h"
+#include "art/sound/OggFile.h"
 
 namespace {
 
@@ -29,16 +29,22 @@ struct Job {
     double ms = 0.0;
 };
 
-// Renders the jobs on a few threads; each clip depends on nothing but its own code, so the output
-// is the same whatever the order.
-void RenderAll(std::vector<Job>& jobs) {
+// Renders and encodes one clip into `out`; a failure is left in the job's error.
+void Make(Job& job, const std::filesystem::path& out) {
+    const auto t0 = std::chrono::steady_clock::now();
+    job.clip = synth::RenderClip(*job.recipe);
+    if (job.clip.error.empty())
+        job.clip.error = synth::WriteOgg((out / job.recipe->RelativePath()).string(), job.clip.audio,
+                                         job.recipe->Encoding());
+    job.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Makes the clips on a few threads; each depends on nothing but its own code, so the output is
+// the same whatever the order.
+void MakeAll(std::vector<Job>& jobs, const std::filesystem::path& out) {
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            const auto t0 = std::chrono::steady_clock::now();
-            jobs[i].clip = synth::RenderClip(*jobs[i].recipe);
-            jobs[i].ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        }
+        for (std::size_t i = next++; i < jobs.size(); i = next++) Make(jobs[i], out);
     };
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
     std::vector<std::thread> workers;
@@ -46,7 +52,7 @@ void RenderAll(std::vector<Job>& jobs) {
     for (std::thread& w : workers) w.join();
 }
 
-int MakeAll(const std::filesystem::path& out, const std::vector<std::string>& only, bool quiet) {
+int Run(const std::filesystem::path& out, const std::vector<std::string>& only, bool quiet) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<Job> jobs;
     for (const auto& recipe : synth::Catalog())
@@ -61,22 +67,21 @@ int MakeAll(const std::filesystem::path& out, const std::vector<std::string>& on
     std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
         return a.recipe->IsMusic() && !b.recipe->IsMusic();
     });
-    RenderAll(jobs);
+    for (const Job& job : jobs) {
+        std::error_code ec;
+        std::filesystem::create_directories(out / job.recipe->folder, ec);
+    }
+    MakeAll(jobs, out);
+    std::error_code ec;
     for (const Job& job : jobs) {
         if (!job.clip.error.empty()) {
             std::fprintf(stderr, "frostline-sounds: %s\n", job.clip.error.c_str());
             return 1;
         }
-        std::error_code ec;
-        std::filesystem::create_directories(out / job.recipe->folder, ec);
-        const std::string path = (out / job.recipe->RelativePath()).string();
-        if (const std::string error = synth::WriteWav(path, job.clip.audio); !error.empty()) {
-            std::fprintf(stderr, "frostline-sounds: %s\n", error.c_str());
-            return 1;
-        }
         if (!quiet)
-            std::printf("%-26s %7.3f s  peak %6.1f dBFS  rms %6.1f dBFS  %6.0f ms\n",
+            std::printf("%-26s %7.3f s %7.1f kB  peak %6.1f dBFS  rms %6.1f dBFS  %6.0f ms\n",
                         job.recipe->RelativePath().c_str(), job.clip.audio.Seconds(),
+                        double(std::filesystem::file_size(out / job.recipe->RelativePath(), ec)) / 1000,
                         synth::ToDb(synth::Peak(job.clip.audio)), synth::ToDb(synth::Rms(job.clip.audio)), job.ms);
     }
     if (!quiet)
@@ -88,7 +93,7 @@ int MakeAll(const std::filesystem::path& out, const std::vector<std::string>& on
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Synthesizes the game's sound effects (Sounds/) and music (Music/) as WAV files."};
+    CLI::App app{"Synthesizes the game's sound effects (Sounds/) and music (Music/) as Ogg Vorbis files."};
     std::string out;
     std::vector<std::string> only;
     bool quiet = false;
@@ -101,5 +106,5 @@ int main(int argc, char** argv) {
         const int code = app.exit(e);
         return code == 0 ? 0 : 2;
     }
-    return MakeAll(out, only, quiet);
+    return Run(out, only, quiet);
 }

@@ -24,12 +24,28 @@ void Corners(const engine::DrawItem& item, float inset, SDL_FPoint out[4]) {
     }
 }
 
+SDL_Rect ClipRect(const engine::Rect& r) {
+    return {static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)), static_cast<int>(std::ceil(r.w)),
+            static_cast<int>(std::ceil(r.h))};
+}
+
+// A pixel or two beyond the geometry: filtering and the renderers' own rounding.
+const int kBoundsMargin = 2;
+
+SDL_Rect OutwardRect(float x0, float y0, float x1, float y1) {
+    int left = static_cast<int>(std::floor(x0)) - kBoundsMargin, top = static_cast<int>(std::floor(y0)) - kBoundsMargin;
+    int right = static_cast<int>(std::ceil(x1)) + kBoundsMargin, bottom = static_cast<int>(std::ceil(y1)) + kBoundsMargin;
+    return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* r, const std::string& resourcesDir)
-    : renderer(r), pictures(r, resourcesDir + "/Sprites"), texts(r) {
+    : renderer(r), pictures(r, resourcesDir + "/Sprites"), texts(r), scaled(r) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // for textures made from here on
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void DrawListRenderer::Draw(const engine::DrawList& list) {
@@ -37,16 +53,60 @@ void DrawListRenderer::Draw(const engine::DrawList& list) {
     SDL_Color clear = ToSdl(list.clearColor);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer);
+    DrawItems(list, nullptr);
+}
+
+void DrawListRenderer::DrawRegion(const engine::DrawList& list, const SDL_Rect& region) {
+    // A plain fill rather than a clear: renderers differ on whether a clear keeps to the clip.
+    SDL_RenderSetClipRect(renderer, &region);
+    SDL_Color clear = ToSdl(list.clearColor);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderFillRect(renderer, &region);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    DrawItems(list, &region);
+}
+
+void DrawListRenderer::DrawItems(const engine::DrawList& list, const SDL_Rect* region) {
     for (const engine::DrawItem& item : list.items) {
         if (item.tint.a <= 0) continue;
-        SetClip(item);
+        if (region) {
+            SDL_Rect bounds = Bounds(item);
+            if (!SDL_HasIntersection(&bounds, region)) continue;
+        }
         switch (item.kind) {
-            case engine::DrawItem::Kind::Picture: DrawPicture(item); break;
-            case engine::DrawItem::Kind::Solid: DrawSolid(item, item.tint); break;
-            case engine::DrawItem::Kind::Text: DrawText(item); break;
+            case engine::DrawItem::Kind::Picture: DrawPicture(item, region); break;
+            case engine::DrawItem::Kind::Solid:
+                if (SetClip(item, region)) DrawSolid(item, item.tint);
+                break;
+            case engine::DrawItem::Kind::Text:
+                if (SetClip(item, region)) DrawText(item);
+                break;
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+SDL_Rect DrawListRenderer::Bounds(const engine::DrawItem& item) {
+    if (item.tint.a <= 0) return {0, 0, 0, 0};
+    SDL_FPoint c[4];
+    Corners(item, 0, c);
+    float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
+    for (const SDL_FPoint& p : c) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    if (item.kind == engine::DrawItem::Kind::Text) {
+        // Text may run past its box (a long word, more lines than fit).
+        for (const PlacedText& p : LayOutText(item, texts)) {
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x + p.text->width), y1 = std::max(y1, p.y + p.text->height);
+        }
+    }
+    SDL_Rect bounds = OutwardRect(x0, y0, x1, y1);
+    if (!item.clipped) return bounds;
+    SDL_Rect clip = ClipRect(item.clip), both{0, 0, 0, 0};
+    SDL_IntersectRect(&bounds, &clip, &both);
+    return both;
 }
 
 std::optional<engine::PictureSize> DrawListRenderer::MeasurePicture(const std::string& name) {
@@ -57,20 +117,22 @@ std::optional<engine::PictureSize> DrawListRenderer::MeasurePicture(const std::s
     return size;
 }
 
-void DrawListRenderer::SetClip(const engine::DrawItem& item) {
-    if (!item.clipped) {
+// False when nothing of the item can show (its clip and the region do not meet).
+bool DrawListRenderer::SetClip(const engine::DrawItem& item, const SDL_Rect* region) {
+    if (!item.clipped && !region) {
         SDL_RenderSetClipRect(renderer, nullptr);
-        return;
+        return true;
     }
-    SDL_Rect r{static_cast<int>(std::floor(item.clip.x)), static_cast<int>(std::floor(item.clip.y)),
-               static_cast<int>(std::ceil(item.clip.w)), static_cast<int>(std::ceil(item.clip.h))};
+    SDL_Rect r = item.clipped ? ClipRect(item.clip) : *region;
+    if (item.clipped && region && !SDL_IntersectRect(&r, region, &r)) return false;
     SDL_RenderSetClipRect(renderer, &r);
+    return true;
 }
 
-void DrawListRenderer::DrawPicture(const engine::DrawItem& item) {
+void DrawListRenderer::DrawPicture(const engine::DrawItem& item, const SDL_Rect* region) {
     SDL_Texture* texture = pictures.Get(item.picture);
     if (!texture) {
-        DrawMissing(item);
+        if (SetClip(item, region)) DrawMissing(item);
         return;
     }
     int w = 0, h = 0;
@@ -79,6 +141,20 @@ void DrawListRenderer::DrawPicture(const engine::DrawItem& item) {
                  static_cast<int>(std::lround(item.source.w * w)), static_cast<int>(std::lround(item.source.h * h))};
     if (src.w <= 0 || src.h <= 0) return;
     SDL_FRect dst{item.center.x - item.size.x / 2, item.center.y - item.size.y / 2, item.size.x, item.size.y};
+    if (software) {
+        // The software renderer keeps whole pixels of size, as it would when scaling the copy itself.
+        int pw = static_cast<int>(item.size.x), ph = static_cast<int>(item.size.y);
+        if (pw <= 0 || ph <= 0) return;
+        if (pw != src.w || ph != src.h) {
+            if (SDL_Texture* sized = scaled.Get(texture, src, pw, ph)) {
+                texture = sized;
+                src = {0, 0, pw, ph};
+            }
+        }
+        dst.w = static_cast<float>(pw);
+        dst.h = static_cast<float>(ph);
+    }
+    if (!SetClip(item, region)) return;
     SDL_Color tint = ToSdl(item.tint);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);

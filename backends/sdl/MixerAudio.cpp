@@ -68,7 +68,7 @@ MixerAudio::~MixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-// Loads <Resources>/<folder>/<name>.wav once; a missing clip is logged once and stays nullptr.
+// Loads <Resources>/<folder>/<name>.ogg once; a missing clip is logged once and stays nullptr.
 template <class Clip, class Loader>
 Clip* MixerAudio::Cached(std::map<std::string, Clip*>& cache, const std::string& name, const char* folder,
                          Loader load) {
@@ -78,7 +78,7 @@ Clip* MixerAudio::Cached(std::map<std::string, Clip*>& cache, const std::string&
     if (!IsPlainName(name)) {
         engine::Log::Warning("audio: '" + name + "' is not a clip name");
     } else {
-        std::string path = resourcesDir + "/" + folder + "/" + name + ".wav";
+        std::string path = resourcesDir + "/" + folder + "/" + name + ".ogg";
         clip = load(path.c_str());
         if (!clip) engine::Log::Warning("audio: clip '" + name + "' missing (" + path + ": " + Mix_GetError() + ")");
     }

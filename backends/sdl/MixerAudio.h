@@ -1,7 +1,8 @@
 #pragma once
-// Audio through SDL_mixer: clips are Resources/Sounds/<name>.wav (effects) and
-// Resources/Music/<name>.wav (music). The device is opened by Open(), not by the constructor:
-// probing the sound drivers can take a tenth of a second, which the first frame should not wait for.
+// Audio through SDL_mixer: clips are Ogg Vorbis files, Resources/Sounds/<name>.ogg (effects, decoded
+// whole when first played) and Resources/Music/<name>.ogg (music, streamed from the file as it
+// plays). The device is opened by Open(), not by the constructor: probing the sound drivers can take
+// a tenth of a second, which the first frame should not wait for.
 // Until then, and for good without a device (one log line), it answers as if it played; effects
 // asked for before Open() are dropped, music asked for then starts when the device opens.
 #include <SDL.h>

@@ -1,6 +1,8 @@
 #include "backends/sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "backends/sdl/SdlInput.h"
 #include "engine/App.h"
@@ -13,29 +15,39 @@ namespace {
 const double kFrameSeconds = 1.0 / 60.0;
 const float kLongestFrame = 0.1f;  // a stall (window dragged, machine asleep) is not one giant step
 
-bool SameItem(const engine::DrawItem& a, const engine::DrawItem& b) {
-    return a.kind == b.kind && a.picture == b.picture && a.center == b.center && a.size == b.size &&
-           a.angle == b.angle && a.flipX == b.flipX && a.flipY == b.flipY && a.tint == b.tint &&
-           a.source == b.source && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip) &&
-           a.runs == b.runs && a.hAlign == b.hAlign && a.vAlign == b.vAlign && a.wrap == b.wrap;
+// "NAME=value" when the variable is set, else empty.
+std::string Variable(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value && *value ? std::string(name) + "=" + value : "";
 }
 
-bool SameFrame(const engine::DrawList& a, const engine::DrawList& b) {
-    if (a.screenWidth != b.screenWidth || a.screenHeight != b.screenHeight || !(a.clearColor == b.clearColor) ||
-        a.items.size() != b.items.size())
-        return false;
-    for (std::size_t i = 0; i < a.items.size(); ++i) {
-        if (!SameItem(a.items[i], b.items[i])) return false;
+// Without a display SDL falls back to a driver that draws nowhere, and the window would run unseen
+// for ever. A driver named in SDL_VIDEODRIVER is the user's choice and always used. Empty when
+// there is a display to try, or (once SDL is up) one in use.
+std::string NoDisplay(bool videoStarted) {
+    if (!Variable("SDL_VIDEODRIVER").empty()) return {};
+    const std::string x11 = Variable("DISPLAY"), wayland = Variable("WAYLAND_DISPLAY");
+    std::string why;
+    if (x11.empty() && wayland.empty()) {
+        why = "DISPLAY and WAYLAND_DISPLAY are unset";
+    } else if (const char* driver = SDL_GetCurrentVideoDriver();
+               videoStarted && driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        why = "cannot reach " + x11 + (x11.empty() || wayland.empty() ? "" : " or ") + wayland;
+    } else {
+        return {};
     }
-    return true;
+    return "no display to open the window on (" + why + "); run with --headless, or under a virtual display";
 }
 
-// Copies the frame's items into reused storage (no allocation once the screen has settled).
-void Keep(const engine::DrawList& from, engine::DrawList& to) {
-    to.screenWidth = from.screenWidth;
-    to.screenHeight = from.screenHeight;
-    to.clearColor = from.clearColor;
-    to.items = from.items;  // element-wise: strings and runs keep their storage
+// The configured size, or with fitScreen the largest of its shape that leaves room for the window's
+// frame inside the primary display's free area (panels and docks excluded).
+std::pair<int, int> WindowSize(const SdlConfig& c) {
+    SDL_Rect usable{};
+    if (!c.fitScreen || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return {c.width, c.height};
+    const double room = 0.92;
+    const double scale = std::min({1.0, room * usable.w / c.width, room * usable.h / c.height});
+    return {std::max(1, static_cast<int>(c.width * scale)), std::max(1, static_cast<int>(c.height * scale))};
 }
 
 }  // namespace
@@ -49,13 +61,16 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlConfig& config, std::strin
 bool SdlBackend::Create(const SdlConfig& c, std::string& error) {
     silent.keepCalls = false;  // stands in for the whole game when muted
     config = c;
+    if (error = NoDisplay(false); !error.empty()) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window (") + SDL_GetError() + "); without a display, run with --headless";
         return false;
     }
+    if (error = NoDisplay(true); !error.empty()) return false;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (c.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow("Frostline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, c.width, c.height, flags);
+    const auto [width, height] = WindowSize(c);
+    window = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
@@ -67,6 +82,7 @@ bool SdlBackend::Create(const SdlConfig& c, std::string& error) {
     vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     engine::Log::Info(std::string("window: renderer ") + info.name + (vsync ? ", vsync" : ", paced by timer"));
     drawer = std::make_unique<DrawListRenderer>(renderer, c.resourcesDir);
+    kept = std::make_unique<RetainedFrame>(renderer, *drawer);
     if (!c.mute) mixer = std::make_unique<MixerAudio>(c.resourcesDir);
     platform = std::make_unique<SdlPlatform>(window);
     return true;
@@ -74,6 +90,7 @@ bool SdlBackend::Create(const SdlConfig& c, std::string& error) {
 
 SdlBackend::~SdlBackend() {
     shots.reset();
+    kept.reset();
     drawer.reset();
     mixer.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -108,6 +125,10 @@ void SdlBackend::PollEvents(engine::App& app) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize(app);
             else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) dirty = true;
         }
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            kept->Invalidate();
+            dirty = true;
+        }
         FeedInput(e, app.GetInput(), pixelScale);
     }
 }
@@ -140,11 +161,10 @@ void SdlBackend::Pace() {
 }
 
 void SdlBackend::Draw(const engine::DrawList& list) {
-    if (!dirty && SameFrame(list, shown)) return;
-    drawer->Draw(list);
+    if (!kept->Update(list) && !dirty) return;
+    kept->Show();
     SDL_RenderPresent(renderer);
     drawer->EndFrame();
-    Keep(list, shown);
     dirty = false;
     ++framesDrawn;
 }

@@ -3,7 +3,8 @@
 // audio (its device opened just after the first frame is shown), SDL input and platform services.
 // Each Step paces itself to 60 frames a second (vsync where the display has it, else a wait on
 // events); a frame whose draw list equals the one on screen is not drawn again, so a game with
-// nothing moving costs almost no CPU.
+// nothing moving costs almost no CPU, and of a frame that changed only what changed is redrawn
+// (RetainedFrame.h).
 #include <SDL.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "backends/sdl/DrawListRenderer.h"
 #include "backends/sdl/FrameDriver.h"
 #include "backends/sdl/MixerAudio.h"
+#include "backends/sdl/RetainedFrame.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "backends/sdl/SoftwareCanvas.h"
 #include "engine/Backend.h"
@@ -21,7 +23,9 @@ namespace backends {
 
 struct SdlConfig {
     std::string resourcesDir;
+    std::string title = "Frostline";
     int width = 450, height = 800;
+    bool fitScreen = false;  // shrink the window, keeping its shape, until it fits the screen's free area
     bool fullscreen = false;
     bool mute = false;       // no audio device is opened at all
     bool fixedStep = false;  // frames of exactly 1/60 s (scripts), still paced to real time
@@ -66,8 +70,8 @@ private:
     std::unique_ptr<SdlPlatform> platform;
     std::unique_ptr<SoftwareCanvas> shots;  // made on the first screenshot
 
-    engine::DrawList shown;  // what is on screen now
-    bool dirty = true;       // the window needs drawing whatever the list says
+    std::unique_ptr<RetainedFrame> kept;  // what is on screen now
+    bool dirty = true;                    // the window needs presenting whatever the list says
     bool closed = false;
     bool vsync = false;
     float pixelScale = 1;

@@ -1,19 +1,15 @@
 #pragma once
-// Lays a text item's runs out in its box: words placed left to right, broken at '\n' and (when the
-// item wraps) before a word that would pass the box's width; lines aligned in the box, runs of one
-// line sharing a baseline.
+// Lays a text item's runs out in its box with the shared layout (backends/common/TextFlow.h),
+// measured by the window's text cache.
 #include <vector>
 
+#include "backends/common/TextFlow.h"
 #include "backends/sdl/TextCache.h"
 #include "engine/DrawList.h"
 
 namespace backends {
 
-struct PlacedText {
-    const TextTexture* text = nullptr;
-    float x = 0, y = 0;  // top-left, screen px
-    engine::Color color;
-};
+using PlacedText = PlacedWord<TextTexture>;
 
 std::vector<PlacedText> LayOutText(const engine::DrawItem& item, TextCache& cache);
 

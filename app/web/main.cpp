@@ -1,0 +1,151 @@
+// frostline in the browser: the page (page.js) creates the canvas and calls these exports; one
+// fl_frame per animation callback.
+#include <emscripten.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <random>
+
+#include "app/StateDump.h"
+#include "backends/web/LocalShelf.h"
+#include "backends/web/WebBackend.h"
+#include "backends/web/WebStore.h"
+#include "engine/App.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/RectNode.h"
+#include "progress/HomeScene.h"
+#include "progress/LevelScene.h"
+#include "services/AnalyticsSink.h"
+#include "shell/StartUp.h"
+
+namespace {
+
+constexpr const char* kResources = "/Resources";
+constexpr const char* kSaveDir = "/save";  // in memory: the event log is moved to local storage each frame
+constexpr const char* kEventsKey = "frostline.events";
+constexpr int kEventsKept = 500;
+
+struct Game {
+    backends::LocalShelf shelf;
+    std::unique_ptr<backends::WebStore> store;
+    std::unique_ptr<backends::WebBackend> backend;
+    std::unique_ptr<engine::App> app;
+};
+Game* game = nullptr;
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
+    return text;
+}
+
+// The analytics lines written this frame go to the bounded log in local storage.
+void MoveEventLog() {
+    const std::string path = std::string(kSaveDir) + "/" + AnalyticsSink::FileName;
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) == 0 || ec) return;
+    std::string lines;
+    {
+        std::ifstream in(path, std::ios::binary);
+        lines.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::ofstream(path, std::ios::trunc);
+    backends::AppendBounded(kEventsKey, lines, kEventsKept);
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void fl_start(int width, int height, double seed) {
+    if (game) return;
+    game = new Game();
+    std::filesystem::create_directories(kSaveDir);
+    game->store = std::make_unique<backends::WebStore>(
+        game->shelf, [](const std::string& line) { engine::Log::Warning(line); }, UtcStamp);
+    game->backend = std::make_unique<backends::WebBackend>(kResources);
+    game->app = std::make_unique<engine::App>(game->backend->Parts());
+    engine::App& app = *game->app;
+    game->backend->Resize(app, width, height);
+    const StartUpOptions startUp{.resourcesDir = kResources,
+                                 .saveDir = std::string(kSaveDir),
+                                 .seed = seed >= 0 ? static_cast<uint64_t>(seed) : std::random_device{}()};
+    StartUp::Launch(app, *game->store, startUp);
+    HomeScene::Register(app);
+    LevelScene::Register(app);
+    app.LoadSceneAsync(StartUp::FirstScene(startUp));
+}
+
+EMSCRIPTEN_KEEPALIVE void fl_frame(double nowMs) {
+    if (!game) return;
+    game->backend->Frame(*game->app, nowMs);
+    game->store->Commit();
+    MoveEventLog();
+}
+
+EMSCRIPTEN_KEEPALIVE void fl_resize(int width, int height) {
+    if (game) game->backend->Resize(*game->app, width, height);
+}
+
+EMSCRIPTEN_KEEPALIVE void fl_redraw() {
+    if (game) game->backend->Invalidate();
+}
+
+// kind: 0 down, 1 move, 2 up; position in device pixels of the canvas.
+EMSCRIPTEN_KEEPALIVE void fl_pointer(int kind, float x, float y) {
+    if (!game) return;
+    engine::Input& input = game->app->GetInput();
+    if (kind == 0) input.PressPointer({x, y});
+    else if (kind == 1) input.MovePointer({x, y});
+    else input.ReleasePointer({x, y});
+}
+
+EMSCRIPTEN_KEEPALIVE void fl_back() {
+    if (game) game->app->GetInput().PressKey(engine::Key::Back);
+}
+
+EMSCRIPTEN_KEEPALIVE void fl_commit() {
+    if (game) game->store->Commit();
+}
+
+// For automation (the page's end-to-end test), as a desktop script's dump and locators: the run's
+// state as JSON, where a board cell is ("x y cellPixels" in device pixels) and where a shown node's
+// centre is ("x y"); empty when there is no such thing.
+EMSCRIPTEN_KEEPALIVE const char* fl_state() {
+    static std::string text;
+    if (!game) return "";
+    text = app::DumpState(*game->app, *game->store).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* fl_cell(int row, int column) {
+    static std::string text;
+    text.clear();
+    if (!game) return "";
+    if (auto cell = game->app->Hooks().LocateCell(row, column))
+        text = std::to_string(cell->screen.x) + " " + std::to_string(cell->screen.y) + " " + std::to_string(cell->cellPixels);
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* fl_node(const char* name) {
+    static std::string text;
+    text.clear();
+    if (!game) return "";
+    engine::Node* node = game->app->FindNode(name, false);
+    if (!node) return "";
+    auto* rect = dynamic_cast<engine::RectNode*>(node);
+    const engine::Vec2 at = rect ? rect->ScreenRect().Center() : game->app->MainCamera().WorldToScreen(node->Position());
+    text = std::to_string(at.x) + " " + std::to_string(at.y);
+    return text.c_str();
+}
+
+}  // extern "C"
+
+int main() { return 0; }

@@ -1,0 +1,369 @@
+// The page's side of the browser backend (backends/web): canvas drawing, input, WebAudio, local
+// storage and the platform's services, as Module.fl.* for the game and listeners that call the
+// game's exports (_fl_frame, _fl_pointer, _fl_back, _fl_resize ...).
+(function () {
+  'use strict';
+  const fl = (Module.fl = {});
+  const canvas = document.getElementById('game');
+  const ctx = canvas.getContext('2d', { alpha: false });
+  let running = false;
+
+  // --- pictures
+  const pictures = [];
+  let picturesPending = 0;
+  fl.pictureName = function (id, name) {
+    const entry = { img: new Image(), ready: false, tints: new Map() };
+    pictures[id] = entry;
+    picturesPending++;
+    entry.img.onload = function () {
+      entry.ready = true;
+      picturesPending--;
+      if (running) Module._fl_redraw();
+    };
+    entry.img.onerror = function () {
+      picturesPending--;
+      console.warn('picture ' + name + ' could not be loaded');
+    };
+    entry.img.src = 'Sprites/' + name + '.webp';
+  };
+  fl.picturesPending = function () { return picturesPending; };
+
+  function css(r, g, b, a) {
+    return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
+  }
+
+  // A tinted copy (multiply, alpha kept), made once per picture and colour.
+  function tinted(entry, r, g, b) {
+    const key = Math.round(r * 255) * 65536 + Math.round(g * 255) * 256 + Math.round(b * 255);
+    let c = entry.tints.get(key);
+    if (c) return c;
+    if (entry.tints.size >= 16) entry.tints.clear();
+    const img = entry.img;
+    c = document.createElement('canvas');
+    c.width = img.naturalWidth;
+    c.height = img.naturalHeight;
+    const t = c.getContext('2d');
+    t.drawImage(img, 0, 0);
+    t.globalCompositeOperation = 'multiply';
+    t.fillStyle = css(r, g, b, 1);
+    t.fillRect(0, 0, c.width, c.height);
+    t.globalCompositeOperation = 'destination-in';
+    t.drawImage(img, 0, 0);
+    entry.tints.set(key, c);
+    return c;
+  }
+
+  // --- drawing
+  let clipKey = '';
+  fl.begin = function (w, h, r, g, b) {
+    if (clipKey) ctx.restore();
+    clipKey = '';
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+    }
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.imageSmoothingEnabled = true;
+    ctx.fillStyle = css(r, g, b, 1);
+    ctx.fillRect(0, 0, w, h);
+    fl.drawn++;
+  };
+  fl.drawn = 0;
+  fl.clip = function (on, x, y, w, h) {
+    const key = on ? Math.floor(x) + ',' + Math.floor(y) + ',' + Math.ceil(w) + ',' + Math.ceil(h) : '';
+    if (key === clipKey) return;
+    if (clipKey) ctx.restore();
+    clipKey = key;
+    if (!on) return;
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(Math.floor(x), Math.floor(y), Math.ceil(w), Math.ceil(h));
+    ctx.clip();
+  };
+  function place(cx, cy, angle, fx, fy) {
+    ctx.save();
+    ctx.translate(cx, cy);
+    if (angle) ctx.rotate((angle * Math.PI) / 180);
+    if (fx || fy) ctx.scale(fx ? -1 : 1, fy ? -1 : 1);
+  }
+  fl.picture = function (id, sx, sy, sw, sh, cx, cy, w, h, angle, fx, fy, r, g, b, a) {
+    const entry = pictures[id];
+    if (!entry || !entry.ready) {
+      if (!entry) missing(cx, cy, w, h, angle, a);
+      return;
+    }
+    const iw = entry.img.naturalWidth, ih = entry.img.naturalHeight;
+    const x0 = Math.round(sx * iw), y0 = Math.round(sy * ih), pw = Math.round(sw * iw), ph = Math.round(sh * ih);
+    if (pw <= 0 || ph <= 0) return;
+    const src = r < 1 || g < 1 || b < 1 ? tinted(entry, r, g, b) : entry.img;
+    ctx.globalAlpha = a;
+    if (angle || fx || fy) {
+      place(cx, cy, angle, fx, fy);
+      ctx.drawImage(src, x0, y0, pw, ph, -w / 2, -h / 2, w, h);
+      ctx.restore();
+    } else {
+      ctx.drawImage(src, x0, y0, pw, ph, cx - w / 2, cy - h / 2, w, h);
+    }
+    ctx.globalAlpha = 1;
+  };
+  fl.solid = function (cx, cy, w, h, angle, r, g, b, a) {
+    ctx.fillStyle = css(r, g, b, a);
+    if (angle) {
+      place(cx, cy, angle, 0, 0);
+      ctx.fillRect(-w / 2, -h / 2, w, h);
+      ctx.restore();
+    } else {
+      ctx.fillRect(cx - w / 2, cy - h / 2, w, h);
+    }
+  };
+  // A picture the game names but the page lacks still shows where it is.
+  function missing(cx, cy, w, h, angle, a) {
+    fl.solid(cx, cy, w, h, angle, 0.15, 0, 0.15, 0.6 * a);
+    place(cx, cy, angle, 0, 0);
+    ctx.strokeStyle = css(1, 0, 1, a);
+    ctx.lineWidth = Math.max(1, Math.min(4, Math.min(w, h) / 10));
+    ctx.strokeRect(-w / 2, -h / 2, w, h);
+    ctx.restore();
+  }
+
+  // --- text: the font ships with the page; the game lays words out with these measures
+  const fontReady = Promise.all(
+    [['normal', 'DejaVuSans'], ['bold', 'DejaVuSans-Bold']].map(function (f) {
+      const face = new FontFace('FlSans', 'url(Fonts/' + f[1] + '.woff2)', { weight: f[0] });
+      document.fonts.add(face);
+      return face.load();
+    })
+  ).catch(function (e) { console.warn('font: ' + e); });
+  function font(px, bold) { return (bold ? 'bold ' : '') + px + 'px FlSans'; }
+  const ascents = new Map();
+  fl.ascent = function (px, bold) {
+    ctx.font = font(px, bold);
+    const m = ctx.measureText('Hg');
+    return Math.ceil(m.fontBoundingBoxAscent);
+  };
+  fl.lineHeight = function (px, bold) {
+    ctx.font = font(px, bold);
+    const m = ctx.measureText('Hg');
+    return Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent);
+  };
+  fl.measure = function (text, px, bold) {
+    ctx.font = font(px, bold);
+    return Math.round(ctx.measureText(text).width);
+  };
+  fl.text = function (text, x, y, px, bold, r, g, b, a) {
+    const key = px * 2 + (bold ? 1 : 0);
+    let ascent = ascents.get(key);
+    if (ascent === undefined) ascents.set(key, (ascent = fl.ascent(px, bold)));
+    ctx.font = font(px, bold);
+    ctx.fillStyle = css(r, g, b, a);
+    ctx.fillText(text, x, y + ascent);
+  };
+
+  // --- sound: music and effects, each through its own gain; unlocked by the first touch
+  const AC = window.AudioContext || window.webkitAudioContext;
+  const audio = AC ? new AC() : null;
+  let unlocked = false;
+  const musicGain = audio && audio.createGain();
+  const effectsGain = audio && audio.createGain();
+  if (audio) {
+    musicGain.connect(audio.destination);
+    effectsGain.connect(audio.destination);
+  }
+  const clips = new Map();  // name -> Promise<AudioBuffer|null>
+  function clip(folder, name) {
+    const key = folder + '/' + name;
+    if (!clips.has(key)) {
+      clips.set(key, fetch(key + '.ogg')
+        .then(function (r) { if (!r.ok) throw new Error(r.status); return r.arrayBuffer(); })
+        .then(function (data) { return decode(data); })
+        .catch(function (e) { console.warn('sound ' + key + ': ' + e); return null; }));
+    }
+    return clips.get(key);
+  }
+  function decode(data) {
+    return new Promise(function (ok, fail) { audio.decodeAudioData(data, ok, fail); });
+  }
+  const effects = new Map();  // decoded effects by name, filled once they arrive
+  const music = { clip: '', loop: true, playing: false, source: null, token: 0 };
+  fl.playMusic = function (name, loop, volume) {
+    fl.stopMusic();
+    if (!audio) return;
+    music.clip = name;
+    music.loop = !!loop;
+    music.playing = true;
+    musicGain.gain.value = volume;
+    const token = ++music.token;
+    clip('Music', name).then(function (buffer) {
+      if (token !== music.token) return;
+      if (!buffer) { music.playing = false; return; }
+      const s = audio.createBufferSource();
+      s.buffer = buffer;
+      s.loop = music.loop;
+      s.connect(musicGain);
+      s.onended = function () { if (music.source === s) { music.playing = false; music.source = null; } };
+      music.source = s;
+      s.start();
+    });
+  };
+  fl.stopMusic = function () {
+    music.token++;
+    music.playing = false;
+    if (music.source) {
+      const s = music.source;
+      music.source = null;
+      s.stop();
+    }
+  };
+  fl.musicVolume = function (v) { if (musicGain) musicGain.gain.value = v; };
+  fl.musicPlaying = function () { return music.playing; };
+  fl.playEffect = function (name, scale) {
+    if (!audio || audio.state !== 'running') return;
+    const buffer = effects.get(name);
+    if (!buffer) {
+      if (!clips.has('Sounds/' + name)) clip('Sounds', name).then(function (b) { if (b) effects.set(name, b); });
+      return;
+    }
+    const s = audio.createBufferSource();
+    s.buffer = buffer;
+    const g = audio.createGain();
+    g.gain.value = scale;
+    s.connect(g);
+    g.connect(effectsGain);
+    s.start();
+  };
+  fl.effectsVolume = function (v) { if (effectsGain) effectsGain.gain.value = v; };
+  fl.preloadEffects = function (names) {
+    names.forEach(function (n) { clip('Sounds', n).then(function (b) { if (b) effects.set(n, b); }); });
+  };
+  // Browsers start sound only from a touch or key; any later one retries if the first was refused.
+  function unlock() {
+    if (!audio || document.hidden || audio.state === 'running') return;
+    unlocked = true;
+    audio.resume();
+  }
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden) {
+      if (audio) audio.suspend();
+      if (running) Module._fl_commit();
+    } else if (audio && unlocked) {
+      audio.resume();
+    }
+  });
+  window.addEventListener('pagehide', function () { if (running) Module._fl_commit(); });
+
+  // --- storage
+  fl.storageGet = function (key) {
+    try { return window.localStorage.getItem(key); } catch (e) { return null; }
+  };
+  fl.storageSet = function (key, text) {
+    try { window.localStorage.setItem(key, text); return true; } catch (e) { return false; }
+  };
+  fl.storageAppend = function (key, lines, keep) {
+    const all = ((fl.storageGet(key) || '') + lines).split('\n').filter(function (l) { return l; });
+    fl.storageSet(key, all.slice(-keep).join('\n') + '\n');
+  };
+
+  // --- platform
+  fl.open = function (address) {
+    if (!/^https?:\/\//i.test(address)) { console.warn('not opened (not a web address): ' + address); return; }
+    window.open(address, '_blank', 'noopener');
+  };
+  fl.quit = function () {
+    if (running) Module._fl_commit();
+    window.close();  // a page opened from the home screen closes; a browser tab may refuse
+  };
+  fl.share = function (subject, text, title) {
+    if (navigator.share) {
+      navigator.share({ title: title, text: text }).catch(function () {});
+    } else if (navigator.clipboard) {
+      navigator.clipboard.writeText(text).then(
+        function () { console.log('share: copied to the clipboard: ' + text); },
+        function () { console.warn('share: the clipboard refused the text'); });
+    }
+  };
+
+  // --- input: the primary pointer, Escape and the history's back as the back key
+  function at(e) {
+    const r = canvas.getBoundingClientRect();
+    return [((e.clientX - r.left) * canvas.width) / r.width, ((e.clientY - r.top) * canvas.height) / r.height];
+  }
+  function pointer(kind) {
+    return function (e) {
+      if (!e.isPrimary || !running) return;
+      e.preventDefault();
+      if (kind !== 1) unlock();
+      if (kind === 0) {
+        try { canvas.setPointerCapture(e.pointerId); } catch (x) {}
+      }
+      const p = at(e);
+      Module._fl_pointer(kind, p[0], p[1]);
+    };
+  }
+  canvas.addEventListener('pointerdown', pointer(0));
+  canvas.addEventListener('pointermove', pointer(1));
+  canvas.addEventListener('pointerup', pointer(2));
+  canvas.addEventListener('pointercancel', pointer(2));
+  ['contextmenu', 'gesturestart', 'dblclick', 'selectstart'].forEach(function (t) {
+    document.addEventListener(t, function (e) { e.preventDefault(); });
+  });
+  document.addEventListener('touchmove', function (e) { e.preventDefault(); }, { passive: false });
+  window.addEventListener('keydown', function (e) {
+    unlock();
+    if (e.key === 'Escape' && running) { e.preventDefault(); Module._fl_back(); }
+  });
+  history.pushState({ frostline: 1 }, '');
+  window.addEventListener('popstate', function () {
+    if (running) Module._fl_back();
+    history.pushState({ frostline: 1 }, '');
+  });
+
+  // --- size: the canvas fills the window at the screen's own pixel density
+  function size() {
+    const dpr = window.devicePixelRatio || 1;
+    return [Math.max(1, Math.round(window.innerWidth * dpr)), Math.max(1, Math.round(window.innerHeight * dpr))];
+  }
+  function fit() {
+    if (!running) return;
+    const s = size();
+    Module._fl_resize(s[0], s[1]);
+  }
+  window.addEventListener('resize', fit);
+  window.addEventListener('orientationchange', fit);
+
+  // --- automation: what the end-to-end test reads (the run's state, where cells and nodes are)
+  fl.state = function () { return JSON.parse(UTF8ToString(Module._fl_state()) || 'null'); };
+  function numbers(ptr) {
+    const t = UTF8ToString(ptr);
+    return t ? t.split(' ').map(Number) : null;
+  }
+  fl.cell = function (row, column) { return numbers(Module._fl_cell(row, column)); };
+  fl.node = function (name) {
+    const bytes = lengthBytesUTF8(name) + 1, p = _malloc(bytes);
+    stringToUTF8(name, p, bytes);
+    const at = numbers(Module._fl_node(p));
+    _free(p);
+    return at;
+  };
+
+  // --- frames: one per animation callback; frame work is kept for the benchmark
+  fl.frameWork = new Float64Array(4096);
+  fl.frames = 0;
+  function tick(t) {
+    const begin = performance.now();
+    Module._fl_frame(t);
+    fl.frameWork[fl.frames++ % fl.frameWork.length] = performance.now() - begin;
+    if (fl.firstFrameMs === undefined) fl.firstFrameMs = performance.now();  // since the page opened
+    requestAnimationFrame(tick);
+  }
+  Module.onRuntimeInitialized = function () {
+    fontReady.then(function () {
+      const s = size();
+      running = true;
+      const seed = Number(new URLSearchParams(location.search).get('seed'));
+      Module._fl_start(s[0], s[1], Number.isInteger(seed) && seed > 0 ? seed : -1);
+      fl.preloadEffects(Module.flEffects || []);
+      requestAnimationFrame(tick);
+    });
+  };
+})();

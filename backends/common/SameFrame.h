@@ -1,0 +1,23 @@
+#pragma once
+// Whether two draw lists look the same, so a backend can skip redrawing a screen at rest.
+#include "engine/DrawList.h"
+
+namespace backends {
+
+inline bool SameItem(const engine::DrawItem& a, const engine::DrawItem& b) {
+    return a.kind == b.kind && a.picture == b.picture && a.center == b.center && a.size == b.size &&
+           a.angle == b.angle && a.flipX == b.flipX && a.flipY == b.flipY && a.tint == b.tint &&
+           a.source == b.source && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip) &&
+           a.runs == b.runs && a.hAlign == b.hAlign && a.vAlign == b.vAlign && a.wrap == b.wrap;
+}
+
+inline bool SameFrame(const engine::DrawList& a, const engine::DrawList& b) {
+    if (a.screenWidth != b.screenWidth || a.screenHeight != b.screenHeight || !(a.clearColor == b.clearColor) ||
+        a.items.size() != b.items.size())
+        return false;
+    for (std::size_t i = 0; i < a.items.size(); ++i)
+        if (!SameItem(a.items[i], b.items[i])) return false;
+    return true;
+}
+
+}  // namespace backends

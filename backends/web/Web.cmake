@@ -1,0 +1,27 @@
+# The browser build (emcmake cmake -S . -B build-web): the engine, the game's folders and the page.
+# Pictures and sounds come from the desktop build's painters (FL_WEB_RESOURCES, made beforehand);
+# scripts/web-build.sh runs the whole chain.
+set(FL_WEB_RESOURCES "${PROJECT_SOURCE_DIR}/build/bin/Resources" CACHE PATH "Resources/ the page ships")
+set(FL_WEB_SITE ${CMAKE_BINARY_DIR}/site)
+
+# nlohmann's header-only library from the system, staged so that no other system header is seen.
+file(COPY /usr/include/nlohmann DESTINATION ${CMAKE_BINARY_DIR}/include)
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${CMAKE_BINARY_DIR}/include)
+# No exceptions in the page: the game's own code throws none, and the JSON reads report errors.
+add_compile_options(-fno-exceptions -DJSON_NOEXCEPTION -Oz)
+
+foreach(dir engine board moves pieces play progress quests shell services)
+  add_subdirectory(${dir})
+endforeach()
+get_property(rules_sources GLOBAL PROPERTY FL_RULES_SOURCES)
+add_library(fl_rules STATIC ${rules_sources})
+fl_target_options(fl_rules)
+target_link_libraries(fl_rules PUBLIC nlohmann_json::nlohmann_json)
+get_property(game_sources GLOBAL PROPERTY FL_GAME_SOURCES)
+add_library(fl_game STATIC ${game_sources})
+fl_target_options(fl_game)
+target_link_libraries(fl_game PUBLIC fl_engine fl_rules)
+
+add_subdirectory(backends/web)
+add_subdirectory(app/web)

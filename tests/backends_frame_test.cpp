@@ -1,0 +1,138 @@
+// The window's retained frame against a whole redraw: the real game in a scripted session with
+// animations (the pulsing video offer, sliding pieces, the completion bounce, popups), every frame
+// drawn both ways on SDL's software renderer and compared pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "backends/headless/HeadlessBackend.h"
+#include "backends/sdl/DrawListRenderer.h"
+#include "backends/sdl/RetainedFrame.h"
+#include "board/LevelList.h"
+#include "engine/App.h"
+#include "engine/MemoryStore.h"
+#include "progress/HomeScene.h"
+#include "progress/LevelScene.h"
+#include "shell/StartUp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 360, kHeight = 640;
+const std::string kResources = std::string(FL_BIN_DIR) + "/Resources";
+
+// A software renderer on a surface of its own.
+struct Screen {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    std::unique_ptr<backends::DrawListRenderer> drawer =
+        std::make_unique<backends::DrawListRenderer>(renderer, kResources);
+    ~Screen() {
+        drawer.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    // Where the two screens first differ, as "x,y", or empty.
+    std::string FirstDifference(const Screen& other) const {
+        for (int y = 0; y < kHeight; ++y) {
+            const auto* a = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+            const auto* b = static_cast<const Uint8*>(other.surface->pixels) + y * other.surface->pitch;
+            if (std::memcmp(a, b, kWidth * 4) == 0) continue;
+            int x = 0;
+            while (std::memcmp(a + 4 * x, b + 4 * x, 4) == 0) ++x;
+            return std::to_string(x) + "," + std::to_string(y);
+        }
+        return {};
+    }
+};
+
+// Steps the headless game, then draws its frame whole on one screen and through the retained frame
+// on the other.
+class ComparingDriver : public backends::FrameDriver {
+public:
+    explicit ComparingDriver(backends::HeadlessBackend& inner) : inner(inner), kept(retained.renderer, *retained.drawer) {}
+
+    bool Step(engine::App& app) override {
+        const bool running = inner.Step(app);
+        const engine::DrawList& list = app.LastDrawList();
+        whole.drawer->Draw(list);
+        SDL_RenderFlush(whole.renderer);
+        if (kept.Update(list)) {
+            long area = 0;
+            for (const SDL_Rect& r : kept.Redrawn()) area += long(r.w) * r.h;
+            if (area * 4 < long(kWidth) * kHeight) ++partialFrames;
+        }
+        kept.Show();
+        SDL_RenderFlush(retained.renderer);
+        ++frames;
+        if (firstFault.empty()) {
+            const std::string at = retained.FirstDifference(whole);
+            if (!at.empty()) firstFault = "frame " + std::to_string(frames) + " differs first at " + at;
+        }
+        whole.drawer->EndFrame();
+        retained.drawer->EndFrame();
+        return running;
+    }
+    bool Screenshot(engine::App& app, const std::string& path, std::string& error) override {
+        return inner.Screenshot(app, path, error);
+    }
+
+    int frames = 0, partialFrames = 0;
+    std::string firstFault;
+
+private:
+    backends::HeadlessBackend& inner;
+    Screen whole, retained;
+    backends::RetainedFrame kept;
+};
+
+TEST(RetainedFrame, MatchesAWholeRedrawThroughAnAnimatedSession) {
+    const fs::path save = fs::temp_directory_path() / ("fl_retained_" + std::to_string(::getpid()));
+    fs::create_directories(save);
+    engine::MemoryStore store;
+    // Past the first run, with few hints: the level's video offer shows and pulses.
+    store.SetInt("first_app", 1);
+    store.SetInt("help_game", 1);
+    store.SetInt("coin_current", 25);
+    store.SetInt("hint", 1);
+    backends::HeadlessBackend backend(kResources, kWidth, kHeight);
+    auto app = std::make_unique<engine::App>(backend.Parts());
+    backend.Attach(*app);
+    const StartUpOptions options{.resourcesDir = kResources, .saveDir = save.string(), .level = 5};
+    StartUp::Launch(*app, store, options);
+    HomeScene::Register(*app);
+    LevelScene::Register(*app);
+    app->LoadSceneAsync(StartUp::FirstScene(options));
+
+    ComparingDriver driver(backend);
+    app::ScriptRunner runner(*app, driver, store, nullptr);
+    // Level 5's stored solution, the completion bounce and popup, the level select screen, home.
+    const auto levels = LevelList::LoadPacked(kResources);
+    ASSERT_TRUE(levels) << levels.Error();
+    std::string moves;
+    for (const IndexHelp& step : levels.Value().levels.at(5).listHelp) {
+        moves += "frames 40\nswipe " + std::to_string(step.index.row) + " " + std::to_string(step.index.column) + " " +
+                 DirectionName(step.dir) + "\n";
+    }
+    const app::ScriptParse script = app::ParseScript(
+        "frames 110\n" + moves + "frames 240\nclick Btn_BackLevel\nframes 120\nback\nframes 90\n", "session");
+    ASSERT_TRUE(script.script) << script.error;
+    std::string error;
+    EXPECT_TRUE(runner.Run(*script.script, "session", error)) << error;
+    EXPECT_EQ(driver.firstFault, "");
+    // The session must have exercised the partial redraws, not only whole ones.
+    EXPECT_GT(driver.partialFrames, 100) << "of " << driver.frames << " frames";
+    app.reset();
+    fs::remove_all(save);
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+# The browser backend's parts that are plain C++ (the store over local storage), tested natively.
+fl_add_test(web_tests
+  SOURCES web_store_test.cpp ${PROJECT_SOURCE_DIR}/backends/web/WebStore.cpp
+  LIBS fl_engine)

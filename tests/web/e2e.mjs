@@ -1,0 +1,204 @@
+// The browser page end to end in Debian's Chromium as a phone (touch, 390 x 844, 3 device pixels a
+// CSS pixel): first launch with the doors and the tutorial, the tutorial swipe, level 1 won and its
+// completion popup, a reload that keeps the progress, a damaged saved value that starts from the last
+// good copy, and the back gesture opening the exit popup. Screens are compared with the desktop's
+// headless renders of the same moments (same seed, same screen size).
+//
+//   node tests/web/e2e.mjs [--site build-web/site] [--desktop build/bin/frostline] [--out DIR]
+// Needs the page built (scripts/web-build.sh) and the desktop program (for the renders).
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { serve } from './serve.mjs';
+import { findChromium, launchArgs } from './browser.mjs';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const arg = (name, fallback) => {
+  const i = process.argv.indexOf(name);
+  return i > 0 ? process.argv[i + 1] : fallback;
+};
+const site = path.resolve(arg('--site', path.join(root, 'build-web/site')));
+const desktop = path.resolve(arg('--desktop', path.join(root, 'build/bin/frostline')));
+const out = arg('--out', fs.mkdtempSync(path.join(os.tmpdir(), 'fl-web-e2e-')));
+fs.mkdirSync(out, { recursive: true });
+const SEED = 7;
+const PHONE = { width: 390, height: 844, scale: 3 };
+const DIRS = { left: [-1, 0], top: [0, -1], right: [1, 0], bottom: [0, 1] };
+const DIR_NAMES = ['left', 'top', 'right', 'bottom'];
+// Screens are compared at CSS-pixel size by the mean difference per channel (0..255) and by the share
+// of pixels that differ by more than 64 in some channel. Text is drawn by two rasterisers (FreeType
+// through SDL_ttf on the desktop, Skia in the page) and the page's pictures are lossy WebP: the same
+// screen measured a mean of 1.4-2.3 and 0.3-0.6 % far pixels. Another screen measured 20-43 and
+// 20-30 %; one missing button of 100 x 100 CSS px would be 3 % of the screen.
+const MAX_MEAN_DIFFERENCE = 4;
+const MAX_FAR_PERCENT = 1.5;
+
+let failures = 0;
+function check(ok, what) {
+  console.log((ok ? 'ok   ' : 'FAIL ') + what);
+  if (!ok) failures++;
+}
+
+const levels = JSON.parse(fs.readFileSync(path.join(site, '..', 'pack/Resources/Files/levels.json'), 'utf8')).levels;
+const solution = levels[0].listHelp.map((s) => ({ row: s.index.row, column: s.index.column, dir: DIR_NAMES[s.dir] }));
+
+// The desktop's renders of the same moments, by its own script runner at the page's pixel size.
+function desktopRenders() {
+  const dir = path.join(out, 'desktop');
+  fs.rmSync(dir, { recursive: true, force: true });
+  fs.mkdirSync(path.join(dir, 'save'), { recursive: true });
+  const run = (name, lines) => {
+    fs.writeFileSync(path.join(dir, name + '.script'), lines.join('\n') + '\n');
+    execFileSync(desktop, ['--headless', '--window', `${PHONE.width * PHONE.scale}x${PHONE.height * PHONE.scale}`,
+      '--seed', String(SEED), '--save-dir', path.join(dir, 'save'), '--script', path.join(dir, name + '.script')],
+    { stdio: 'inherit' });
+  };
+  run('first', ['frames 200', `screenshot ${dir}/tutorial.png`,
+    ...solution.flatMap((s) => [`swipe ${s.row} ${s.column} ${s.dir}`, 'frames 20']),
+    'frames 240', `screenshot ${dir}/complete.png`]);
+  run('again', ['wait 3', 'click BtnPlay', 'wait 2', 'back', 'frames 40', `screenshot ${dir}/exit.png`]);
+  return dir;
+}
+
+async function until(page, what, test, seconds = 10) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    // A navigation (reload, back) may be under way: then there is no state yet.
+    const state = await page.evaluate(() => window.Module && Module.fl && Module.fl.state && Module.fl.state())
+      .catch(() => null);
+    if (state && test(state)) return state;
+    if (Date.now() > end) throw new Error('timed out waiting for ' + what + ': ' + JSON.stringify(state).slice(0, 300));
+    await page.waitForTimeout(50);
+  }
+}
+
+// A finger's swipe of one cell from the centre of (row, column), as the desktop's script swipes.
+async function swipe(page, touch, step) {
+  const [x, y, cell] = await page.evaluate((s) => Module.fl.cell(s.row, s.column), step);
+  const [dx, dy] = DIRS[step.dir];
+  const at = (f) => [{ x: (x + dx * cell * f) / PHONE.scale, y: (y + dy * cell * f) / PHONE.scale }];
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(0) });
+  for (const f of [0.5, 1]) {
+    await page.waitForTimeout(34);
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(f) });
+  }
+  await page.waitForTimeout(34);
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.waitForTimeout(350);
+}
+
+async function tap(page, touch, name) {
+  const [x, y] = await page.evaluate((n) => Module.fl.node(n), name);
+  const p = [{ x: x / PHONE.scale, y: y / PHONE.scale }];
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: p });
+  await page.waitForTimeout(50);
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+async function compare(browser, name, shot, reference) {
+  fs.writeFileSync(path.join(out, 'web-' + name + '.png'), shot);
+  const page = await browser.newPage();
+  const mean = await page.evaluate(async ([a, b, w, h]) => {
+    const pixels = async (data) => {
+      const img = new Image();
+      img.src = 'data:image/png;base64,' + data;
+      await img.decode();
+      const c = document.createElement('canvas');
+      c.width = w;
+      c.height = h;
+      const g = c.getContext('2d');
+      g.drawImage(img, 0, 0, w, h);
+      return g.getImageData(0, 0, w, h).data;
+    };
+    const pa = await pixels(a), pb = await pixels(b);
+    let sum = 0, far = 0;
+    for (let i = 0; i < pa.length; i += 4) {
+      const d = [0, 1, 2].map((c) => Math.abs(pa[i + c] - pb[i + c]));
+      sum += d[0] + d[1] + d[2];
+      if (Math.max(...d) > 64) far++;
+    }
+    return [sum / ((pa.length / 4) * 3), (far * 100) / (pa.length / 4)];
+  }, [shot.toString('base64'), fs.readFileSync(reference).toString('base64'), PHONE.width, PHONE.height]);
+  await page.close();
+  check(mean[0] <= MAX_MEAN_DIFFERENCE && mean[1] <= MAX_FAR_PERCENT,
+    `${name}: the page matches the desktop render (mean difference ${mean[0].toFixed(2)}, ` +
+    `${mean[1].toFixed(2)} % of pixels far apart)`);
+}
+
+const renders = desktopRenders();
+const server = await serve(site);
+const browser = await chromium.launch({ executablePath: findChromium(), args: launchArgs() });
+try {
+  const context = await browser.newContext({
+    viewport: { width: PHONE.width, height: PHONE.height }, deviceScaleFactor: PHONE.scale, isMobile: true, hasTouch: true,
+  });
+  const page = await context.newPage();
+  const consoleLines = [];
+  page.on('console', (m) => consoleLines.push(m.text()));
+  page.on('pageerror', (e) => check(false, 'page error: ' + e.message));
+  const touch = await context.newCDPSession(page);
+  const address = `${server.address}?seed=${SEED}`;
+
+  // First launch: the doors, then the tutorial on the first level.
+  await page.goto(address);
+  const first = await until(page, 'the first screen', (s) => s.scene === 'GamePlay');
+  check(first.prefs.int.first_app === 1 && first.prefs.int.help_game === 1, 'first launch sets up the save with the tutorial pending');
+  // The desktop render is of frame 200 (3.33 s): the doors open, the tutorial's hand shown.
+  await page.waitForTimeout(Math.max(0, 3400 - (await page.evaluate(() => performance.now()))));
+  const tutorial = await until(page, 'the tutorial', (s) => s.gameplay && s.gameplay.step === 0);
+  check(tutorial.gameplay.numberLevel === 0, 'the tutorial opens on level 1');
+  await compare(browser, 'tutorial', await page.screenshot(), path.join(renders, 'tutorial.png'));
+
+  // The tutorial swipe, then the rest of the level.
+  await swipe(page, touch, solution[0]);
+  const moved = await until(page, 'the tutorial move', (s) => s.gameplay.step === 1);
+  check(moved.prefs.int.help_game === 0, 'the tutorial swipe plays the move and ends the tutorial');
+  for (const step of solution.slice(1)) await swipe(page, touch, step);
+  const won = await until(page, 'the completion popup', (s) => s.gameplay.popupShow === 2);
+  check(won.prefs.int.level_current === 1, 'level 1 won: the frontier moves to level 2');
+  await page.waitForTimeout(4000);
+  await compare(browser, 'complete', await page.screenshot(), path.join(renders, 'complete.png'));
+
+  // A reload keeps the progress and opens the home screen.
+  await page.reload();
+  const home = await until(page, 'the home screen after a reload', (s) => s.scene === 'Home');
+  check(home.prefs.int.level_current === 1 && home.prefs.int.help_game === 0, 'a reload keeps the progress');
+
+  // A damaged saved value: the last good copy is loaded, the damaged one kept aside, a console line.
+  const good = await page.evaluate(() => {
+    Module._fl_commit();
+    localStorage.setItem('frostline.prefs', '{"int": {"level_current": 1');
+    return JSON.parse(localStorage.getItem('frostline.prefs.bak'));
+  });
+  await page.evaluate(() => { location.reload(); });
+  const recovered = await until(page, 'the home screen after a damaged save', (s) => s.scene === 'Home');
+  check(recovered.prefs.int.level_current === good.int.level_current && recovered.prefs.int.first_app === 1,
+    'a damaged saved value starts from the last good copy');
+  const aside = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('frostline.prefs.damaged-')));
+  check(aside.length === 1, 'the damaged value is kept aside: ' + aside.join(', '));
+  check(consoleLines.some((l) => /store: frostline\.prefs is damaged .*loaded the last good copy/.test(l)),
+    'the console says the saved value was damaged');
+
+  // The back gesture (the history's back) opens the exit popup on the game-play screen.
+  await page.waitForTimeout(3000);
+  await tap(page, touch, 'BtnPlay');
+  await until(page, 'the game-play screen', (s) => s.scene === 'GamePlay' && s.gameplay);
+  await page.waitForTimeout(2000);
+  await page.goBack();
+  const exit = await until(page, 'the exit popup', (s) => s.gameplay.popupShow === 1);
+  check(exit.scene === 'GamePlay', 'the back gesture opens the exit popup');
+  await page.waitForTimeout(700);
+  await compare(browser, 'exit', await page.screenshot(), path.join(renders, 'exit.png'));
+  check(await page.evaluate(() => history.length >= 2 && location.pathname.endsWith('/')), 'the page stays open after the back gesture');
+} finally {
+  await browser.close();
+  server.close();
+}
+console.log(`screens in ${out}`);
+if (failures) {
+  console.log(`${failures} check(s) failed`);
+  process.exit(1);
+}
