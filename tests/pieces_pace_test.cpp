@@ -4,6 +4,7 @@
 #include <random>
 
 #include "board/LevelList.h"
+#include "cell_pictures.h"
 #include "pieces_fixture.h"
 
 namespace {
@@ -12,31 +13,13 @@ using piecestest::PiecesTest;
 
 class PaceTest : public PiecesTest {
 protected:
-    // Every piece a move sent has reached its cell.
-    bool AllArrived() const {
-        for (const auto& line : board->gridCell)
-            for (const Cell* c : line)
-                for (size_t i = 0; i < c->listChange.size(); ++i) {
-                    const TileType made = i + 1 < c->listChange.size() ? c->listChange[i + 1].typeTile : c->typeTile;
-                    const Arrival done = made == TileType::none ? Arrival::arrived : Arrival::settled;
-                    if (c->listChange[i].arrival != done) return false;
-                }
-        return true;
-    }
-
-    // The cells whose pictures do not say their kind, as "(row, column)".
-    std::string Mismatches() const {
+    // Cells still flashing the miss marker (no move of a stored solution misses).
+    std::string MissFlashes() const {
         std::string out;
         for (const auto& line : board->gridCell)
-            for (const Cell* c : line) {
-                if (c->typeCell != GridType::normal) continue;
-                const TileType t = c->typeTile;
-                const bool ok = Shown(c->objIce) == (t == TileType::tile_ice) && c->iceDrop == (t == TileType::tile_ice || t == TileType::tile_bonsai) &&
-                                Shown(c->objTree) == (t == TileType::tile_bonsai) &&
-                                Shown(c->objStopBlock) == (t == TileType::tile_stop) &&
-                                Shown(c->objFireBlock) == (t == TileType::tile_fire) && !c->tileFill->ActiveSelf();
-                if (!ok) out += " (" + std::to_string(c->row) + ", " + std::to_string(c->column) + ")";
-            }
+            for (const Cell* c : line)
+                if (c->typeCell == GridType::normal && c->tileFill->ActiveSelf())
+                    out += " (" + std::to_string(c->row) + ", " + std::to_string(c->column) + ")";
         return out;
     }
 };
@@ -59,11 +42,12 @@ TEST_F(PaceTest, EveryStoredSolutionEndsWithPicturesThatMatchTheKinds) {
                 Frames(pace >= 0 ? pace : static_cast<int>(random() % 21));
             }
             ASSERT_TRUE(board->CheckGameComplete()) << "level index " << index;
-            for (int waited = 0; !AllArrived(); waited += 10) {
+            for (int waited = 0; !cellpictures::AllArrived(*board); waited += 10) {
                 ASSERT_LT(waited, 3000) << "level index " << index;
                 Frames(10);
             }
-            EXPECT_EQ(Mismatches(), "") << "level index " << index << ", pace " << pace;
+            EXPECT_EQ(cellpictures::Mismatches(*board), "") << "level index " << index << ", pace " << pace;
+            EXPECT_EQ(MissFlashes(), "") << "level index " << index << ", pace " << pace;
             ++played;
         }
     }
