@@ -152,6 +152,15 @@ void ThumbSquare(cairo_t* cr, double w, double h)
     Fill(cr, RoundRect(0.5, h * 0.62, w - 1, h * 0.38 - 0.5, w * 0.22), Hex(0xdde6f0));
 }
 
+// A block in a thumbnail's miniature: a raised round pip, where other tiles are flat squares.
+void ThumbBlock(cairo_t* cr, double w, double h)
+{
+    const double r = std::min(w, h) / 2 - 0.5;
+    Fill(cr, Circle(w / 2, h / 2, r), p::white);
+    Fill(cr, Ellipse(w / 2, h / 2 + r * 0.45, r * 0.8, r * 0.4), Hex(0xdde6f0));
+    Fill(cr, Circle(w / 2, h / 2, r * 0.32), Hex(0xdde6f0));
+}
+
 void Card(cairo_t* cr, double w, double h, Rgba tone)
 {
     const Shape body = RoundRect(8, 8, w - 16, h - 18, 30);
@@ -281,6 +290,7 @@ void AddPanelArt(Catalog& c)
     c.Add(ScreenPicture("loading_spinner", "panels", 120, 120, Spinner));
     c.Add(ScreenPicture("level_thumb_bg", "level select", 160, 200, ThumbBackground));
     c.Add(ScreenPicture("level_thumb_square", "level select", 14, 14, ThumbSquare));
+    c.Add(ScreenPicture("level_thumb_block", "level select", 14, 14, ThumbBlock));
     c.Add(ScreenPicture("pack_button", "level select", 640, 150, [](cairo_t* cr, double w, double h) {
         Card(cr, w, h, p::buttonBlueDeep);
         Clipped(cr, RoundRect(8, 8, w - 16, h - 18, 30), [&] { Snowflake(cr, 70, h / 2, 70, 10, p::white.WithAlpha(0.12)); });
