@@ -1,6 +1,7 @@
 #pragma once
 // The board fixture with what the piece and undo tests look at: where a piece stands over a cell,
-// which frames played a sound, the smoke effects on screen.
+// which frames played a sound, the smoke effects on screen, whether the pictures say the kinds once
+// every piece has arrived.
 #include <map>
 #include <string>
 #include <vector>
@@ -40,6 +41,43 @@ protected:
             return true;
         });
         return n;
+    }
+
+    // Every piece a move sent has reached its cell.
+    bool AllArrived() const {
+        for (const auto& line : board->gridCell)
+            for (const Cell* c : line)
+                for (size_t i = 0; i < c->listChange.size(); ++i) {
+                    const TileType made = i + 1 < c->listChange.size() ? c->listChange[i + 1].typeTile : c->typeTile;
+                    const Arrival done = made == TileType::none ? Arrival::arrived : Arrival::settled;
+                    if (c->listChange[i].arrival != done) return false;
+                }
+        return true;
+    }
+    // Plays frames until every piece has arrived; false if that takes more than a minute.
+    bool Settle() {
+        for (int waited = 0; !AllArrived(); waited += 10) {
+            if (waited >= 3600) return false;
+            Frames(10);
+        }
+        return true;
+    }
+
+    // The cells whose pictures do not say their kind, as "(row, column)".
+    std::string Mismatches() const {
+        std::string out;
+        for (const auto& line : board->gridCell)
+            for (const Cell* c : line) {
+                if (c->typeCell != GridType::normal) continue;
+                const TileType t = c->typeTile;
+                const bool ok = Shown(c->objIce) == (t == TileType::tile_ice) &&
+                                c->iceDrop == (t == TileType::tile_ice || t == TileType::tile_bonsai) &&
+                                Shown(c->objTree) == (t == TileType::tile_bonsai) &&
+                                Shown(c->objStopBlock) == (t == TileType::tile_stop) &&
+                                Shown(c->objFireBlock) == (t == TileType::tile_fire) && !c->tileFill->ActiveSelf();
+                if (!ok) out += " (" + std::to_string(c->row) + ", " + std::to_string(c->column) + ")";
+            }
+        return out;
     }
 
     static bool Shown(const engine::Node* node) { return node->ActiveInHierarchy(); }
