@@ -116,6 +116,37 @@ TEST_F(QuestHomeTest, TheQuestPageLaysItsRowsInsideTheFrameBelowTheCapAndReadabl
     EXPECT_EQ(rows.size(), 7u);
 }
 
+// The "+" of each counter: with a video loaded it plays one and pays what the game-play offer pays;
+// with none (the next is still loading right after a video) it slides to the quest page instead.
+TEST_F(QuestHomeTest, ThePlusOfACounterOffersAVideoForItsRewardElseTheQuestPage) {
+    struct Case {
+        const char* button;
+        const char* key;
+        int paid;
+    };
+    for (const Case c : {Case{"BtnMoreCoin", "coin_current", 10}, Case{"BtnMoreHint", "hint", 1}}) {
+        SCOPED_TRACE(c.button);
+        BootWithAds({{"coin_current", 20}, {"hint", 3}});
+        const int before = store.GetInt(c.key, 0);
+        Click(c.button);
+        Frames(1);
+        EXPECT_TRUE(ads->IsShowingFullScreenAd());
+        Frames(5 * 60 + 3);  // five seconds of video; the next loads half a second after it closes
+        EXPECT_FALSE(ads->IsShowingFullScreenAd());
+        EXPECT_EQ(store.GetInt(c.key, 0), before + c.paid);
+        EXPECT_EQ(HomeController::Instance->index, 0) << "the home page stays";
+
+        ASSERT_FALSE(ads->IsRewardVideoLoaded());
+        Click(c.button);
+        Frames(1);
+        EXPECT_FALSE(ads->IsShowingFullScreenAd());
+        EXPECT_EQ(HomeController::Instance->index, -1) << "to the quest page";
+        EXPECT_EQ(store.GetInt(c.key, 0), before + c.paid);
+        TearDown();
+        store = {};
+    }
+}
+
 TEST_F(QuestHomeTest, AVideoTapWithNoVideoReadyShowsTheHubNotice) {
     BootWithAds({});
     ASSERT_TRUE(Find("rtQuest:WatchVideo")->ActiveSelf());
