@@ -18,6 +18,7 @@
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/DrawListRenderer.h"
 #include "backends/sdl/RetainedFrame.h"
+#include "board/LevelList.h"
 #include "engine/App.h"
 #include "engine/MemoryStore.h"
 #include "progress/HomeScene.h"
@@ -125,11 +126,17 @@ TEST(RetainedFrame, MatchesAWholeRedrawThroughAnAnimatedSession) {
     ComparingDriver driver(backend);
     app::ScriptRunner runner(*app, driver, store, nullptr);
     // Level 5's stored solution, the completion bounce and popup, the level select screen, home.
-    const app::ScriptParse script = app::ParseScript(
-        "frames 150\n"
-        "swipe 2 2 top\nframes 40\nswipe 0 0 right\nframes 40\nswipe 2 1 top\nframes 40\nswipe 2 2 top\nframes 240\n"
-        "click Btn_BackLevel\nframes 120\nback\nframes 90\n",
-        "session");
+    const auto levels = LevelList::LoadPacked(kResources);
+    ASSERT_TRUE(levels) << levels.Error();
+    static const char* names[] = {"left", "top", "right", "bottom"};
+    std::string lines = "frames 150\n";
+    for (const IndexHelp& move : levels.Value().levels.at(5).listHelp) {
+        if (move.IsBlank()) continue;
+        lines += "swipe " + std::to_string(move.index.row) + " " + std::to_string(move.index.column) + " " +
+                 names[static_cast<int>(move.dir)] + "\nframes 40\n";
+    }
+    lines += "frames 200\nclick Btn_BackLevel\nframes 120\nback\nframes 90\n";
+    const app::ScriptParse script = app::ParseScript(lines, "session");
     ASSERT_TRUE(script.script) << script.error;
     std::string error;
     EXPECT_TRUE(runner.Run(*script.script, "session", error)) << error;
