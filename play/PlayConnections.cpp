@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/GamePlayController.h"
+#include "play/AddCoinButton.h"
 #include "play/PlayServices.h"
 #include "progress/HomeController.h"
 #include "services/ItemWatchVideo.h"
@@ -23,6 +24,9 @@ public:
     }
     void UpdateHintReward() override {
         if (auto* screen = GamePlayController::gamePlayController) screen->UpdateHintReward();
+    }
+    void VideoClosedEarly() override {
+        if (GamePlayController::gamePlayController) PlayServices::Get().Notify(PlayConnections::kWatchToTheEnd);
     }
 };
 
@@ -62,4 +66,5 @@ void PlayConnections::Connect() {
         return MakeOffer<WatchVideoReward>(parent, "objWatchVideoReward");
     };
     play.makeVideoItem = [](engine::Node& parent) { return MakeOffer<ItemWatchVideo>(parent, "ItemWatchVideo"); };
+    play.makeCoinButton = [](engine::Node& parent) { return MakeOffer<AddCoinButton>(parent, "BtnAddCoin"); };
 }

@@ -4,6 +4,7 @@
 #include "engine/App.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "play/AddCoinButton.h"
 #include "play/InterstitialAds.h"
 #include "progress/Setting.h"
 #include "shell/NotifyPopup.h"
@@ -150,4 +151,9 @@ engine::Node* PlayServices::MakeVideoOffer(engine::Node& parent) const {
 
 engine::Node* PlayServices::MakeVideoItem(engine::Node& parent) const {
     return makeVideoItem ? makeVideoItem(parent) : nullptr;
+}
+
+engine::Node* PlayServices::MakeCoinButton(engine::Node& parent) const {
+    if (engine::Node* made = makeCoinButton ? makeCoinButton(parent) : nullptr) return made;
+    return parent.CreateChild<AddCoinButton>("BtnAddCoin");
 }

@@ -35,6 +35,9 @@ struct PlayServices {
     std::function<engine::Node*(engine::Node& parent)> makeVideoOffer;
     // Makes the hint video item as a child of parent (not yet live); else none.
     std::function<engine::Node*(engine::Node& parent)> makeVideoItem;
+    // Makes the coin counter's "+" as a child of parent, bound to the ads; else (or none made)
+    // one that only points to the quest board.
+    std::function<engine::Node*(engine::Node& parent)> makeCoinButton;
 
     static PlayServices& Get();
     // Back to every fallback (tests).
@@ -55,4 +58,5 @@ struct PlayServices {
     std::string NamePack(int pack) const;
     engine::Node* MakeVideoOffer(engine::Node& parent) const;
     engine::Node* MakeVideoItem(engine::Node& parent) const;
+    engine::Node* MakeCoinButton(engine::Node& parent) const;
 };

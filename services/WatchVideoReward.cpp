@@ -1,5 +1,7 @@
 #include "services/WatchVideoReward.h"
 
+#include <string>
+
 #include "engine/App.h"
 #include "engine/Tween.h"
 #include "progress/Setting.h"
@@ -25,6 +27,7 @@ WatchVideoReward::WatchVideoReward() {
     badge->SetAnchors({1, 0}, {1, 0});
     badge->sizeDelta = {48, 48};
     badge->raycastTarget = false;
+    txtReward = MakeRewardLabel(*this, "");
 }
 
 void WatchVideoReward::ShowWatchVideoReward() {
@@ -41,6 +44,8 @@ void WatchVideoReward::ShowWatchVideoReward() {
         type = GetApp()->GetRandom().Range(0, 100) < 25 ? TypeReward::Hint : TypeReward::Coin;
     objHint->SetActive(type == TypeReward::Hint);
     objCoin->SetActive(type == TypeReward::Coin);
+    txtReward->SetText(type == TypeReward::Hint ? "+" + std::to_string(kHintReward) + " hint"
+                                                : "+" + std::to_string(kCoinReward) + " coins");
     engine::Image& icon = type == TypeReward::Hint ? *objHint : *objCoin;
     engine::TweenScale(icon, type == TypeReward::Hint ? 1.15f : 0.8f, 1.0f).SetLoops(-1, engine::LoopType::Yoyo);
 }
