@@ -75,14 +75,29 @@ TEST_F(KeysTest, CursorWalksOverTheBlocksStillToPlay) {
     }
 }
 
-TEST_F(KeysTest, CursorSkipsPlayedBlocksAndStartsOnTheHint) {
-    OpenMap({"1.", "1.", "1."});
+TEST_F(KeysTest, CursorSkipsPlayedBlocksFollowsTheHintAndGivesWayToThePointer) {
+    Level level = testmap::LevelFromMap({"1.", "1.", "1."});
+    level.listHelp = {IndexHelp({2, 0}, Direction::right)};
+    Open(level);
     Drag(0, 0, 0);
     ASSERT_EQ(board->step, 1);
     Press({Key::Down});
     EXPECT_EQ(Cursor(), (Index{1, 0}));
     Press({Key::Up});
     EXPECT_EQ(Cursor(), (Index{1, 0}));  // the played block above is passed over
+    Drag(1, 0, 0);
+    EXPECT_EQ(Cursor(), std::nullopt);  // the pointer plays: the cursor hides
+    EXPECT_EQ(board->step, 2);
+
+    Setting::SetInPrefab(Setting::HINT, 1);
+    Open(level);
+    Press({Key::Down});
+    ASSERT_EQ(Cursor(), (Index{0, 0}));
+    Press({Key::H});
+    ASSERT_TRUE(board->isHint);
+    EXPECT_EQ(Cursor(), (Index{2, 0}));  // to the block the hint shows
+    Press({Key::Up});
+    EXPECT_EQ(Cursor(), (Index{1, 0}));  // and free to move on
 
     OpenMap({"1.", "1.", "1."});
     board->isHint = true;
