@@ -11,6 +11,8 @@
 #include "progress/Setting.h"
 #include "progress/GameConfig.h"
 #include "play/InterstitialAds.h"
+#include "services/FB_Event.h"
+#include "services/GoogleMobilAdsController.h"
 #include "shell/Loading.h"
 
 Velk_Lib* Velk_Lib::velk_Lib = nullptr;
