@@ -6,7 +6,8 @@
 // played, Enter or Space takes the block under it (the press), an arrow then swipes it that way
 // and Enter, Space or the back key lets it go (the release without a drag). U or Ctrl+Z, R and H
 // press undo, restart and hint. The cursor stays hidden until a key asks for it, hides when the
-// pointer goes down and moves to the hinted block when a hint comes up. Keys wait whenever the pointer would: a popup, a notice or a full-screen ad.
+// pointer goes down and moves to the hinted block when a hint comes up. Keys wait whenever the
+// pointer would: a popup, a notice, the How to Play panel or a full-screen ad.
 #include <cstdint>
 
 #include "board/Direction.h"

@@ -117,6 +117,19 @@ bool PlayServices::IsNoticeShown() const {
     return hub && hub->notify && hub->notify->isShow;
 }
 
+bool PlayServices::IsHelpShown() const {
+    if (isHelpShown) return isHelpShown();
+    const Velk_Lib* hub = Velk_Lib::velk_Lib;
+    return hub && hub->objTutorial && hub->objTutorial->ActiveSelf();
+}
+
+void PlayServices::HideHelp() const {
+    if (hideHelp)
+        hideHelp();
+    else if (Velk_Lib::velk_Lib)
+        Velk_Lib::velk_Lib->HideTutorial();
+}
+
 void PlayServices::LogLevelStart(int levelNumber) const {
     if (logLevelStart)
         logLevelStart(std::to_string(levelNumber));

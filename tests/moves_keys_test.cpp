@@ -226,9 +226,11 @@ TEST_F(KeysTest, KeysWaitWhileSomethingHoldsTheBoard) {
         const char* name;
         std::function<void(GamePlayController&, bool)> hold;
     };
-    bool adUp = false;
+    bool adUp = false, helpUp = false;
     PlayServices::Get().isShowingFullScreenAd = [&adUp] { return adUp; };
+    PlayServices::Get().isHelpShown = [&helpUp] { return helpUp; };
     const Holder holders[] = {
+        {"How to Play panel", [&helpUp](GamePlayController&, bool on) { helpUp = on; }},
         {"popup", [](GamePlayController& b, bool on) { b.popupShow = on ? PopupShow::popup_pause : PopupShow::none; }},
         {"full-screen ad", [&adUp](GamePlayController&, bool on) { adUp = on; }},
         {"notice", [](GamePlayController&, bool on) {
@@ -254,6 +256,34 @@ TEST_F(KeysTest, KeysWaitWhileSomethingHoldsTheBoard) {
         Press({Key::Right});
         EXPECT_EQ(board->step, 1) << h.name;
     }
+}
+
+// The How to Play panel over the board holds the pointer too, and the back key closes it before
+// anything else: no exit popup behind it.
+TEST_F(KeysTest, TheHowToPlayPanelHoldsThePointerAndTakesTheBackKey) {
+    bool helpUp = true;
+    int hides = 0;
+    PlayServices::Get().isHelpShown = [&helpUp] { return helpUp; };
+    PlayServices::Get().hideHelp = [&helpUp, &hides] {
+        ++hides;
+        helpUp = false;
+    };
+    OpenMap({"1.", "1."});
+    TakeSounds();
+    Drag(0, 0, 0);
+    EXPECT_EQ(board->step, 0);
+    EXPECT_EQ(TakeSounds(), Sounds{});
+    Press({Key::Back});
+    EXPECT_EQ(hides, 1);
+    Frames(40);
+    EXPECT_EQ(board->popupShow, PopupShow::none);
+    EXPECT_FALSE(board->rtExit->ActiveSelf());
+    Drag(0, 0, 0);
+    EXPECT_EQ(board->step, 1);
+    Press({Key::Back});
+    Frames(40);
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(board->popupShow, PopupShow::popup_pause);
 }
 
 }  // namespace
