@@ -96,7 +96,7 @@ void BuildTopBar(engine::Node& canvas, GamePlayController& controller) {
     if (auto* item = dynamic_cast<engine::RectNode*>(PlayServices::Get().MakeVideoItem(*bar))) {
         Place(item, {kVideoItemSize, kVideoItemSize}, kCentre, {-190, 0});
         // Above the item, where the offer beside it leaves room for the words.
-        if (auto* label = item->FindAs<engine::RectNode>("txtReward")) {
+        if (auto* label = item->FindAs<engine::RectNode>("txtReward:ItemWatchVideo")) {
             label->SetAnchors(kTop, kTop);
             label->anchoredPosition = {0, -2};
         }

@@ -28,10 +28,10 @@ void VideoOffer::AskForVideo() {
                          });
 }
 
-engine::Text* VideoOffer::MakeRewardLabel(engine::Node& offer, const std::string& text) {
+engine::Text* VideoOffer::MakeRewardLabel(engine::Node& offer, const std::string& key, const std::string& text) {
     // Over the lower left of the icon, clear of the video badge in its corner; the words must not
     // wrap. The screen may move it.
-    auto* label = offer.CreateChild<engine::Text>("txtReward", text);
+    auto* label = offer.CreateChild<engine::Text>("txtReward:" + key, text);
     label->SetAnchors({0.5f, 0}, {0.5f, 0});
     label->pivot = {0.5f, 0};
     label->sizeDelta = {110, 28};

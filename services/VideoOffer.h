@@ -18,8 +18,9 @@ public:
     virtual void Reward() = 0;
     virtual void CloseVideo() = 0;
 
-    // The label under an offer that says what a watched video pays ("+10 coins").
-    static engine::Text* MakeRewardLabel(engine::Node& offer, const std::string& text);
+    // The label under an offer that says what a watched video pays ("+10 coins"), named
+    // "txtReward:" + key so that each offer's label has its own name in state dumps.
+    static engine::Text* MakeRewardLabel(engine::Node& offer, const std::string& key, const std::string& text);
 
 protected:
     // Asks for a video; its actions reach this offer only while it exists. Nothing runs if no

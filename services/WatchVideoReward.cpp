@@ -35,7 +35,7 @@ WatchVideoReward::WatchVideoReward() {
     badge->SetAnchors({1, 0}, {1, 0});
     badge->sizeDelta = {48, 48};
     badge->raycastTarget = false;
-    txtReward = MakeRewardLabel(*this, "");
+    txtReward = MakeRewardLabel(*this, "WatchVideoReward", "");
 }
 
 void WatchVideoReward::ShowWatchVideoReward() {

@@ -169,7 +169,7 @@ TEST_F(OffersTest, OfferClosedEarlyOrClickedWithNoVideoPaysNothing) {
 TEST_F(OffersTest, ItemShowsOnlyIfAVideoIsLoadedAtItsStart) {
     ItemWatchVideo* shown = Place<ItemWatchVideo>();
     EXPECT_TRUE(shown->ActiveSelf());
-    EXPECT_EQ(shown->FindAs<engine::Text>("txtReward")->GetText(), "+1 hint");
+    EXPECT_EQ(shown->FindAs<engine::Text>("txtReward:ItemWatchVideo")->GetText(), "+1 hint");
     ads->ShowRewardVideo();
     ItemWatchVideo* hidden = Place<ItemWatchVideo>();
     EXPECT_FALSE(hidden->ActiveSelf());
