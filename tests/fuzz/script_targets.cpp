@@ -19,18 +19,6 @@ std::string Number(double v) {
     return text;
 }
 
-// A key's name in a script: the parser lists every name it knows when it refuses one.
-std::string KeyName(int key) {
-    const std::string refused = app::ParseScript("key ?", kFile).error;
-    std::istringstream names(refused.substr(refused.find('(') + 1));
-    for (std::string name; std::getline(names >> std::ws, name, ',');) {
-        if (!name.empty() && name.back() == ')') name.pop_back();
-        const app::ScriptParse read = app::ParseScript("key " + name, kFile);
-        if (read.script && read.script->commands.at(0).count == key) return name;
-    }
-    return "";
-}
-
 std::string Written(const app::ScriptCommand& c) {
     using app::ScriptOp;
     const std::string cell = std::to_string(c.row) + " " + std::to_string(c.column);
@@ -42,7 +30,7 @@ std::string Written(const app::ScriptCommand& c) {
     case ScriptOp::Drag: return "drag " + Number(c.x1) + " " + Number(c.y1) + " " + Number(c.x2) + " " + Number(c.y2);
     case ScriptOp::Click: return "click " + c.text;
     case ScriptOp::Back: return "back";
-    case ScriptOp::Key: return "key " + KeyName(c.count);
+    case ScriptOp::Key: return std::string("key ") + app::ScriptKeyName(c.count);
     case ScriptOp::Type: return "type " + c.text;
     case ScriptOp::SetInt: return "setint " + c.key + " " + std::to_string(c.count);
     case ScriptOp::SetStr: return "setstr " + c.key + " " + c.text;
