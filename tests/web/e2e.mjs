@@ -131,6 +131,12 @@ async function compare(browser, name, shot, reference) {
     `${mean[1].toFixed(2)} % of pixels far apart)`);
 }
 
+// Whatever hangs (a page that never answers), the test ends.
+setTimeout(() => {
+  console.log('FAIL the test did not end within 5 minutes');
+  process.exit(1);
+}, 5 * 60 * 1000).unref();
+
 const renders = desktopRenders();
 const server = await serve(site);
 const browser = await chromium.launch({ executablePath: findChromium(), args: launchArgs() });
@@ -194,6 +200,12 @@ try {
   await page.waitForTimeout(4000);
   await compare(browser, 'complete', await page.screenshot(), path.join(renders, 'complete.png'));
 
+  // The analytics events reach the bounded log in local storage.
+  await page.evaluate(() => Module._fl_commit());
+  const events = await page.evaluate(() => (localStorage.getItem('frostline.events') || '').trim().split('\n')
+    .map((l) => JSON.parse(l).event));
+  check(['StartGame', 'StartLevel', 'Complete'].every((e) => events.includes(e)), 'the event log holds ' + events.join(', '));
+
   // Turned sideways: the canvas takes the new size in device pixels and the layout is fitted again.
   await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
   await page.waitForTimeout(300);
@@ -236,8 +248,16 @@ try {
   await compare(browser, 'exit', await page.screenshot(), path.join(renders, 'exit.png'));
   check(await page.evaluate(() => history.length >= 2 && location.pathname.endsWith('/')), 'the page stays open after the back gesture');
 
+  // Installable: the browser finds the manifest, its icon and the worker fit for a home screen.
+  // (The test's own profile is a private one, which the browser names too.)
+  const workerReady = await page.evaluate(() => Promise.race([
+    navigator.serviceWorker.ready.then(() => true), new Promise((r) => setTimeout(() => r(false), 15000))]));
+  check(workerReady, 'the service worker has stored the page');
+  const installable = (await touch.send('Page.getInstallabilityErrors')).installabilityErrors
+    .filter((e) => e.errorId !== 'in-incognito');
+  check(installable.length === 0, 'the page can be added to the home screen ' + JSON.stringify(installable));
+
   // Offline: once loaded, the worker serves every file, so the game opens with no network.
-  await page.evaluate(() => navigator.serviceWorker.ready);
   await context.setOffline(true);
   await page.reload();
   const offline = await until(page, 'the home screen offline', (s) => s.scene === 'Home', 15);
