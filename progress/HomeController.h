@@ -56,6 +56,10 @@ public:
     void BtnRate();
     void BtnExitGame();
     void BtnPlay();
+    // The "+" of the coin and hint counters: the rewarded video for that reward when one is
+    // loaded, otherwise the quest page, where rewards are earned.
+    void BtnMoreCoin();
+    void BtnMoreHint();
     void UpdateCoin(int value);
     void UpdateHint(int value);
     engine::Routine UpdateText(engine::Text* text, int valueOld, int valueNew);
@@ -76,4 +80,7 @@ private:
     void ArrangeMenuBar();
     ButtonMenu* MenuButton(int typeMenu, Menu& page) const;
     void AddToCounter(const std::string& key, engine::Text* text, int value);
+    void OfferVideo(bool hint);
+    void VideoCoin();
+    void VideoHint();
 };

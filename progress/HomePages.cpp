@@ -85,8 +85,9 @@ void HomePages::AddHome(engine::RectNode& page, HomeController& home) {
 }
 
 void HomePages::AddQuests(engine::RectNode& page) {
-    AddHeading(page, "txtTitleQuest", "DAILY QUESTS");
-    // The quest board's rows go into this frame.
-    auto* board = UiKit::AddImage(page, "rtQuestBoard", "popup_panel", {0, -40}, {660, 840});
+    // The goals renew every six hours, as the board's countdown says: not "daily".
+    AddHeading(page, "txtTitleQuest", "QUESTS");
+    // The quest board's rows go into this frame, its countdown just above it, under the heading.
+    auto* board = UiKit::AddImage(page, "rtQuestBoard", "quest_board", {0, -75}, {660, 850});
     board->color = engine::Color{1, 1, 1, 0.55f};
 }

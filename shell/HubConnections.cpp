@@ -3,7 +3,9 @@
 #include "engine/App.h"
 #include "play/InterstitialAds.h"
 #include "play/PlayConnections.h"
-#include "shell/GameConfig.h"
+#include "progress/GameConfig.h"
+#include "services/FB_Event.h"
+#include "services/GoogleMobilAdsController.h"
 #include "shell/Velk_Lib.h"
 
 namespace {

@@ -9,8 +9,10 @@
 #include "engine/Stopwatch.h"
 #include "engine/Tween.h"
 #include "progress/Setting.h"
-#include "shell/GameConfig.h"
+#include "progress/GameConfig.h"
 #include "play/InterstitialAds.h"
+#include "services/FB_Event.h"
+#include "services/GoogleMobilAdsController.h"
 #include "shell/Loading.h"
 
 Velk_Lib* Velk_Lib::velk_Lib = nullptr;

@@ -19,9 +19,10 @@
 #include "engine/Node.h"
 #include "engine/RectNode.h"
 #include "services/AdControllerHost.h"
-#include "services/FB_Event.h"
-#include "services/GoogleMobilAdsController.h"
 #include "shell/HubServices.h"
+
+class FB_Event;
+class GoogleMobilAdsController;
 
 class InterstitialAds;
 class NotifyPopup;

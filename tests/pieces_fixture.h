@@ -1,11 +1,13 @@
 #pragma once
 // The board fixture with what the piece and undo tests look at: where a piece stands over a cell,
-// which frames played a sound, the smoke effects on screen.
+// which frames played a sound, the smoke effects on screen, whether the pictures say the kinds once
+// every piece has arrived.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "board_fixture.h"
+#include "cell_pictures.h"
 #include "engine/Sprite.h"
 #include "pieces/Ice.h"
 
@@ -42,7 +44,29 @@ protected:
         return n;
     }
 
-    static bool Shown(const engine::Node* node) { return node->ActiveInHierarchy(); }
+    // Every piece a move sent has reached its cell.
+    bool AllArrived() const { return cellpictures::AllArrived(*board); }
+    // Plays frames until every piece has arrived; false if that takes more than a minute.
+    bool Settle() {
+        for (int waited = 0; !AllArrived(); waited += 10) {
+            if (waited >= 3600) return false;
+            Frames(10);
+        }
+        return true;
+    }
+
+    // The cells whose pictures do not say their kind, or that still flash the miss marker (no
+    // settled move leaves one), as " (row, column)" each.
+    std::string Mismatches() const {
+        std::string out = cellpictures::Mismatches(*board);
+        for (const auto& line : board->gridCell)
+            for (const Cell* c : line)
+                if (c->typeCell == GridType::normal && c->tileFill->ActiveSelf())
+                    out += " (" + std::to_string(c->row) + ", " + std::to_string(c->column) + ")";
+        return out;
+    }
+
+    static bool Shown(const engine::Node* node) { return cellpictures::Shown(node); }
 };
 
 }  // namespace piecestest

@@ -4,42 +4,12 @@
 #include <random>
 
 #include "board/LevelList.h"
+#include "cell_pictures.h"
 #include "pieces_fixture.h"
 
 namespace {
 
-using piecestest::PiecesTest;
-
-class PaceTest : public PiecesTest {
-protected:
-    // Every piece a move sent has reached its cell.
-    bool AllArrived() const {
-        for (const auto& line : board->gridCell)
-            for (const Cell* c : line)
-                for (size_t i = 0; i < c->listChange.size(); ++i) {
-                    const TileType made = i + 1 < c->listChange.size() ? c->listChange[i + 1].typeTile : c->typeTile;
-                    const Arrival done = made == TileType::none ? Arrival::arrived : Arrival::settled;
-                    if (c->listChange[i].arrival != done) return false;
-                }
-        return true;
-    }
-
-    // The cells whose pictures do not say their kind, as "(row, column)".
-    std::string Mismatches() const {
-        std::string out;
-        for (const auto& line : board->gridCell)
-            for (const Cell* c : line) {
-                if (c->typeCell != GridType::normal) continue;
-                const TileType t = c->typeTile;
-                const bool ok = Shown(c->objIce) == (t == TileType::tile_ice) && c->iceDrop == (t == TileType::tile_ice || t == TileType::tile_bonsai) &&
-                                Shown(c->objTree) == (t == TileType::tile_bonsai) &&
-                                Shown(c->objStopBlock) == (t == TileType::tile_stop) &&
-                                Shown(c->objFireBlock) == (t == TileType::tile_fire) && !c->tileFill->ActiveSelf();
-                if (!ok) out += " (" + std::to_string(c->row) + ", " + std::to_string(c->column) + ")";
-            }
-        return out;
-    }
-};
+class PaceTest : public piecestest::PiecesTest {};
 
 TEST_F(PaceTest, EveryStoredSolutionEndsWithPicturesThatMatchTheKinds) {
     auto levels = LevelList::LoadPacked(std::string(FL_BIN_DIR) + "/Resources");
@@ -59,10 +29,7 @@ TEST_F(PaceTest, EveryStoredSolutionEndsWithPicturesThatMatchTheKinds) {
                 Frames(pace >= 0 ? pace : static_cast<int>(random() % 21));
             }
             ASSERT_TRUE(board->CheckGameComplete()) << "level index " << index;
-            for (int waited = 0; !AllArrived(); waited += 10) {
-                ASSERT_LT(waited, 3000) << "level index " << index;
-                Frames(10);
-            }
+            ASSERT_TRUE(Settle()) << "level index " << index;
             EXPECT_EQ(Mismatches(), "") << "level index " << index << ", pace " << pace;
             ++played;
         }

@@ -152,6 +152,15 @@ void ThumbSquare(cairo_t* cr, double w, double h)
     Fill(cr, RoundRect(0.5, h * 0.62, w - 1, h * 0.38 - 0.5, w * 0.22), Hex(0xdde6f0));
 }
 
+// A block in a thumbnail's miniature: a raised round pip, where other tiles are flat squares.
+void ThumbBlock(cairo_t* cr, double w, double h)
+{
+    const double r = std::min(w, h) / 2 - 0.5;
+    Fill(cr, Circle(w / 2, h / 2, r), p::white);
+    Fill(cr, Ellipse(w / 2, h / 2 + r * 0.45, r * 0.8, r * 0.4), Hex(0xdde6f0));
+    Fill(cr, Circle(w / 2, h / 2, r * 0.32), Hex(0xdde6f0));
+}
+
 void Card(cairo_t* cr, double w, double h, Rgba tone)
 {
     const Shape body = RoundRect(8, 8, w - 16, h - 18, 30);
@@ -167,9 +176,17 @@ void QuestRow(cairo_t* cr, double w, double h)
     const Shape well = Circle(h / 2 + 6, h / 2, h * 0.36);
     Fill(cr, well, p::nightDeep.WithAlpha(0.55));
     Stroke(cr, well, 3, p::gold.WithAlpha(0.7));
-    const Shape track = RoundRect(h + 20, h * 0.66, w * 0.42, 16, 8);
+    // Under the row's progress bar: from the text column's left edge, just above the bottom border.
+    const Shape track = RoundRect(h + 20, h - 29, w * 0.44, 14, 7);
     Fill(cr, track, p::nightDeep.WithAlpha(0.7));
     Stroke(cr, track, 2, p::iceMid.WithAlpha(0.5));
+}
+
+// A glass panel under a snow cap, free inside: the rows it holds start below the cap.
+void CappedPanel(cairo_t* cr, double w, double h, unsigned seed)
+{
+    GlassPanel(cr, 14, 24, w - 28, h - 40, 36, p::nightHigh);
+    SnowCap(cr, 30, 26, w - 60, seed);
 }
 
 void MenuBar(cairo_t* cr, double w, double h)
@@ -256,10 +273,8 @@ void AddPanelArt(Catalog& c)
     c.Add(FullScreenPicture("screen_bg", "panels", 720, 1280, ScreenBackground));
     c.Add(FullScreenPicture("panel_dim", "panels", 720, 1280, Dim));
     c.Add(ScreenPicture("popup_panel", "panels", 620, 760, Popup));
-    c.Add(ScreenPicture("popup_panel_small", "panels", 560, 360, [](cairo_t* cr, double w, double h) {
-        GlassPanel(cr, 14, 24, w - 28, h - 40, 36, p::nightHigh);
-        SnowCap(cr, 30, 26, w - 60, 7);
-    }));
+    c.Add(ScreenPicture("popup_panel_small", "panels", 560, 360,
+                        [](cairo_t* cr, double w, double h) { CappedPanel(cr, w, h, 7); }));
     c.Add(ScreenPicture("popup_ribbon", "panels", 520, 120, Ribbon));
     std::vector<PaintFn> pics;
     for (const char* name : {"cell_bg", "grid_floor", "tile_block_two", "tile_actived_block_two", "obj_ice", "dir_arrow", "tutorial_hand"})
@@ -275,13 +290,16 @@ void AddPanelArt(Catalog& c)
     c.Add(ScreenPicture("loading_spinner", "panels", 120, 120, Spinner));
     c.Add(ScreenPicture("level_thumb_bg", "level select", 160, 200, ThumbBackground));
     c.Add(ScreenPicture("level_thumb_square", "level select", 14, 14, ThumbSquare));
+    c.Add(ScreenPicture("level_thumb_block", "level select", 14, 14, ThumbBlock));
     c.Add(ScreenPicture("pack_button", "level select", 640, 150, [](cairo_t* cr, double w, double h) {
         Card(cr, w, h, p::buttonBlueDeep);
         Clipped(cr, RoundRect(8, 8, w - 16, h - 18, 30), [&] { Snowflake(cr, 70, h / 2, 70, 10, p::white.WithAlpha(0.12)); });
         glyph::Inked(cr, [](cairo_t* g, double x, double y, double s, Rgba i) { glyph::Chevron(g, x, y, s, i, true); },
                      w - 60, h / 2 - 4, 70, p::white.WithAlpha(0.9));
     }));
-    c.Add(ScreenPicture("quest_row", "quests and menu", 660, 150, QuestRow));
+    c.Add(ScreenPicture("quest_board", "quests and menu", 660, 840,
+                        [](cairo_t* cr, double w, double h) { CappedPanel(cr, w, h, 5); }));
+    c.Add(ScreenPicture("quest_row", "quests and menu", 616, 120, QuestRow));
     c.Add(ScreenPicture("menu_bar_bg", "quests and menu", 720, 130, MenuBar));
     c.Add(ScreenPicture("menu_btn_bg", "quests and menu", 198, 110, MenuButton));
 }
