@@ -264,6 +264,20 @@ try {
   check(offline.prefs.int.level_current >= 1, 'the game opens offline with its progress');
   check(await page.evaluate(() => Module.fl.picturesPending() === 0 && Module.fl.picturesFailed() === 0),
     'every picture is there offline');
+
+  // The settings page's "Exit Game" leaves the page, back to where the player came from.
+  await context.setOffline(false);
+  const exitPage = await context.newPage();
+  await exitPage.goto(server.address + 'manifest.webmanifest');
+  await exitPage.goto(plain);
+  await until(exitPage, 'the home screen', (s) => s.scene === 'Home');
+  await exitPage.waitForTimeout(2500);
+  const exitTouch = await context.newCDPSession(exitPage);
+  await tap(exitPage, exitTouch, 'BtnMenu:2');
+  await exitPage.waitForTimeout(1200);
+  await tap(exitPage, exitTouch, 'BtnExitGame');
+  await exitPage.waitForURL('**/manifest.webmanifest', { timeout: 5000 }).catch(() => {});
+  check(exitPage.url().endsWith('/manifest.webmanifest'), 'Exit Game leaves the page: ' + exitPage.url());
 } finally {
   await browser.close();
   server.close();
