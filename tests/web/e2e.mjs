@@ -206,6 +206,24 @@ try {
     .map((l) => JSON.parse(l).event));
   check(['StartGame', 'StartLevel', 'Complete'].every((e) => events.includes(e)), 'the event log holds ' + events.join(', '));
 
+  // The log keeps only its newest lines; sharing without a share sheet puts the text on the clipboard.
+  const bounded = await page.evaluate(() => {
+    Module.fl.storageAppend('frostline.test', 'a\nb\n', 3);
+    Module.fl.storageAppend('frostline.test', 'c\nd\n', 3);
+    const kept = localStorage.getItem('frostline.test');
+    localStorage.removeItem('frostline.test');
+    return kept;
+  });
+  check(bounded === 'b\nc\nd\n', 'a bounded log keeps its newest lines: ' + JSON.stringify(bounded));
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  const shared = await page.evaluate(async () => {
+    if (navigator.share) return 'this browser has a share sheet';
+    Module.fl.share('Subject goes here', 'https://store.example/details?id=org.frostline.game', 'Frostline');
+    await new Promise((r) => setTimeout(r, 300));
+    return navigator.clipboard.readText();
+  });
+  check(shared === 'https://store.example/details?id=org.frostline.game', 'sharing copies the text: ' + shared);
+
   // Turned sideways: the canvas takes the new size in device pixels and the layout is fitted again.
   await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
   await page.waitForTimeout(300);
