@@ -125,6 +125,8 @@ std::string ParseClock(const Line& l, ScriptCommand& c) {
     const std::string& w = l.words[1];
     if (w.size() < 2 || (w[0] != '+' && w[0] != '-') || !ToNumber(w.substr(1), c.seconds))
         return "clock needs a signed number of seconds such as +3600 or -60";
+    // Far enough for any period the game keeps, near enough that stored date-times still read.
+    if (c.seconds > 1e10) return "clock moves at most 10000000000 seconds (about 317 years) at a time";
     if (w[0] == '-') c.seconds = -c.seconds;
     return "";
 }

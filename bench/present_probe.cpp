@@ -1,5 +1,6 @@
-// Preloaded into a windowed program (LD_PRELOAD) by the window scripts: on the first
-// SDL_RenderPresent it writes the wall-clock time in nanoseconds to the file named by FL_PROBE_OUT,
+// Preloaded into a windowed program (LD_PRELOAD) by the window scripts: on the first present (
+// SDL_RenderPresent, or SDL_UpdateWindowSurface / SDL_UpdateWindowSurfaceRects for a window drawn on
+// its own surface) it writes the wall-clock time in nanoseconds to the file named by FL_PROBE_OUT,
 // once the present has returned; with FL_PROBE_COUNT it keeps the number of presents so far in that
 // file (rewritten in place, one small write a present). Everything else passes straight through.
 #include <dlfcn.h>
@@ -32,13 +33,32 @@ void WriteCount(long presents) {
     (void)!pwrite(fd, text, static_cast<size_t>(n), 0);
 }
 
+void Presented() {
+    static long presents = 0;
+    WriteCount(++presents);
+    if (presents > 1) return;
+    if (const char* out = std::getenv("FL_PROBE_OUT")) WriteNow(out);
+}
+
 }  // namespace
 
 extern "C" void SDL_RenderPresent(void* renderer) {
     static const auto real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
-    static long presents = 0;
     if (real) real(renderer);
-    WriteCount(++presents);
-    if (presents > 1) return;
-    if (const char* out = std::getenv("FL_PROBE_OUT")) WriteNow(out);
+    Presented();
+}
+
+extern "C" int SDL_UpdateWindowSurface(void* window) {
+    static const auto real = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_NEXT, "SDL_UpdateWindowSurface"));
+    const int result = real ? real(window) : -1;
+    Presented();
+    return result;
+}
+
+extern "C" int SDL_UpdateWindowSurfaceRects(void* window, const void* rects, int count) {
+    static const auto real =
+        reinterpret_cast<int (*)(void*, const void*, int)>(dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects"));
+    const int result = real ? real(window, rects, count) : -1;
+    Presented();
+    return result;
 }

@@ -10,7 +10,7 @@
 #include "progress/HomeController.h"
 #include "progress/HomePages.h"
 #include "progress/UiKit.h"
-#include "quests/HomeQuestLink.h"
+#include "progress/HomeQuestLink.h"
 
 namespace {
 

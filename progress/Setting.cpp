@@ -1,7 +1,7 @@
 #include "progress/Setting.h"
 
 #include "engine/MemoryStore.h"
-#include "shell/GameConfig.h"
+#include "progress/GameConfig.h"
 
 namespace {
 

@@ -14,20 +14,20 @@ for png in "$resources"/Sprites/*.png; do
   out="$site/Sprites/$(basename "${png%.png}").webp"
   newer "$png" "$out" && cwebp -quiet -q "${FL_WEBP_QUALITY:-80}" -alpha_q 100 -m 6 "$png" -o "$out"
 done
-# Sounds: the effects at 22 kHz, the music mono at 22 kHz; a track already encoded by the desktop
-# build (Resources/Music/<track>.ogg) is used as it is.
-for wav in "$resources"/Sounds/*.wav; do
-  out="$site/Sounds/$(basename "${wav%.wav}").ogg"
-  newer "$wav" "$out" && oggenc -Q --resample 22050 -q 0 "$wav" -o "$out"
+# Sounds: the desktop's clips (Ogg Vorbis, 44.1 kHz) made smaller for the page: the effects at
+# 22 kHz, the music mono at 22 kHz and a lower quality (the README's web section has the figures).
+reencode() {  # reencode IN OUT OGGENC-OPTIONS...
+  local in=$1 out=$2
+  shift 2
+  oggdec -Q -o - "$in" | oggenc -Q "$@" -o "$out" -
+}
+for clip in "$resources"/Sounds/*.ogg; do
+  out="$site/Sounds/$(basename "$clip")"
+  newer "$clip" "$out" && reencode "$clip" "$out" --resample 22050 -q 0
 done
-for track in bgGamePlay_1 bgGamePlay_2 bgHome; do
-  out="$site/Music/$track.ogg"
-  if [ -e "$resources/Music/$track.ogg" ]; then
-    newer "$resources/Music/$track.ogg" "$out" && cp "$resources/Music/$track.ogg" "$out"
-  elif [ -e "$resources/Music/$track.wav" ]; then
-    newer "$resources/Music/$track.wav" "$out" &&
-      oggenc -Q --downmix --resample 22050 -q "${FL_MUSIC_QUALITY:--1}" "$resources/Music/$track.wav" -o "$out"
-  fi
+for track in "$resources"/Music/*.ogg; do
+  out="$site/Music/$(basename "$track")"
+  newer "$track" "$out" && reencode "$track" "$out" --downmix --resample 22050 -q "${FL_MUSIC_QUALITY:--1}"
 done
 # The font: the game's texts are Latin; the subset keeps Latin-1, punctuation and arrows.
 for face in DejaVuSans DejaVuSans-Bold; do

@@ -9,7 +9,7 @@
 #include "services/AdFullScreen.h"
 #include "services/AdInterstitial.h"
 #include "services/AdRewardedVideo.h"
-#include "shell/GameConfig.h"
+#include "progress/GameConfig.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "engine/Routine.h"
 #include "services/AdNetwork.h"
 #include "services/AdRequest.h"
-#include "shell/GameConfig.h"
+#include "progress/GameConfig.h"
 
 namespace engine {
 class App;

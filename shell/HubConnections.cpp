@@ -3,7 +3,7 @@
 #include "engine/App.h"
 #include "play/InterstitialAds.h"
 #include "play/PlayConnections.h"
-#include "shell/GameConfig.h"
+#include "progress/GameConfig.h"
 #include "shell/Velk_Lib.h"
 
 namespace {

@@ -6,13 +6,14 @@
 //   HomeScene::Register(app);               // the full home screen, replacing the plain one
 //   program.firstScene = StartUp::FirstScene(options);
 // With a level from the command line the game-play screen is the first scene: Launch then makes the
-// kept objects at once, without the doors, so the board is up from the first frame.
+// kept objects at once, without the doors, so the board is up from the first frame, and on a fresh
+// save stores the first-run values before the screen reads them.
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "board/Level.h"
-#include "shell/GameConfig.h"
+#include "progress/GameConfig.h"
 #include "shell/HubServices.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include "engine/Stopwatch.h"
 #include "engine/Tween.h"
 #include "progress/Setting.h"
-#include "shell/GameConfig.h"
+#include "progress/GameConfig.h"
 #include "play/InterstitialAds.h"
 #include "shell/Loading.h"
 

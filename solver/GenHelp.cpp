@@ -24,7 +24,7 @@ constexpr Line kLines[] = {
     {5 * kPack, "Fire runs straight over ice and melts it. Fill the cells it clears!"},
     {5 * kPack + 1, "Fire stops on the first empty cell, or on the last ice before a wall."},
     {6 * kPack, "Everything you have learned, all on one board. Take your time!"},
-    {7 * kPack, "The last pack, the biggest boards. Good luck!"},
+    {7 * kPack, "The last pack, the most blocks to play. Good luck!"},
 };
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "solver/CompactBoard.h"
 #include "solver/GenBuilder.h"
-#include "solver/GenDistinct.h"
+#include "solver/DistinctSolutions.h"
 #include "solver/GenEffect.h"
 #include "solver/GenHelp.h"
 #include "solver/GenSymmetry.h"
@@ -17,12 +17,9 @@
 
 namespace {
 
-constexpr int kMaxCandidates = 2000;
-constexpr int kBatch = 32;                   // candidates built and judged side by side
-constexpr int kWorkers = 8;
-constexpr int kPatience = 300;               // after this many, the first good candidate will do
-constexpr int kEnoughGood = 10;              // good candidates to compare before taking the best
-constexpr std::uint64_t kGradeStates = 150'000;
+constexpr int kBatch = 32;  // candidates built and judged side by side
+constexpr std::uint64_t kTutorialStates = 150'000;
+constexpr std::uint64_t kSequencesChecked = 256;  // more winning sequences than this: not a first lesson
 
 struct Scored {
     Level level;
@@ -32,21 +29,46 @@ struct Scored {
     double distance = 1e9;
 };
 
+// Every winning move sequence of the board, unless there are more than `cap`.
+bool AllSolutions(CompactBoard& board, std::uint64_t cap, std::vector<IndexHelp>& moves,
+                  std::vector<std::vector<IndexHelp>>& out) {
+    if (board.IsComplete()) {
+        out.push_back(moves);
+        return out.size() <= cap;
+    }
+    const CompactBoard::State saved = board.GetState();
+    for (int b = 0; b < board.BlockCount(); ++b) {
+        for (Direction d : kDirections) {
+            if (!board.Play(b, d)) continue;
+            moves.emplace_back(board.IndexOf(board.BlockCell(b)), d);
+            const bool within = AllSolutions(board, cap, moves, out);
+            moves.pop_back();
+            board.SetState(saved);
+            if (!within) return false;
+        }
+    }
+    return true;
+}
+
+
 std::optional<Scored> Judge(const LevelPlan& plan, GenBuilder::Candidate candidate) {
     // Replay also refuses the blank step (0, 0, left), which can never be legal: it leaves the board.
     auto board = CompactBoard::FromLevel(candidate.level);
     if (!board || !Solver::Replay(board.Value(), candidate.level.listHelp).won) return std::nullopt;
     GradeOptions options;
     options.playouts = 0;
-    options.maxStates = kGradeStates;
+    options.maxStates = static_cast<std::uint64_t>(plan.gradeStates);
+    options.distinctCap = 0;  // counted below, only for candidates that pass the success bounds
     Scored s;
     s.grade = Solver(board.Value()).GradeLevel(options);
     const double success = s.grade.randomSuccessExact;
-    if (!s.grade.complete || success > plan.successCap) return std::nullopt;
+    if (!s.grade.complete || success > plan.successCap || success < plan.successFloor) return std::nullopt;
+    if (s.grade.DeadEndShareAtStart() < plan.deadEndFloor) return std::nullopt;
     bool counted = false;
     const auto cap = static_cast<std::uint64_t>(plan.solutionCap);
-    s.distinct = GenDistinct::Count(board.Value(), cap + 1, kGradeStates, counted);
+    s.distinct = DistinctSolutions::Count(board.Value(), cap + 1, options.maxStates, counted);
     if (!counted || s.distinct > cap) return std::nullopt;
+    if (plan.everySolution && !Generator::EverySolutionUses(candidate.level, plan.required)) return std::nullopt;
     s.distance = std::fabs(std::log(success) - std::log(plan.successTarget));
     s.level = std::move(candidate.level);
     s.used = candidate.used;
@@ -70,7 +92,7 @@ std::optional<Scored> TryCandidate(const LevelPlan& plan, std::uint64_t stream, 
 }
 
 std::vector<std::optional<Scored>> TryBatch(const LevelPlan& plan, std::uint64_t seed, int first,
-                                            const std::set<std::string>& seen) {
+                                            const std::set<std::string>& seen, int threads) {
     std::vector<std::optional<Scored>> batch(kBatch);
     std::atomic<int> next{0};
     auto work = [&] {
@@ -79,32 +101,33 @@ std::vector<std::optional<Scored>> TryBatch(const LevelPlan& plan, std::uint64_t
         }
     };
     std::vector<std::thread> workers;
-    for (int t = 0; t < kWorkers; ++t) workers.emplace_back(work);
+    for (int t = 0; t < std::max(threads, 1); ++t) workers.emplace_back(work);
     for (std::thread& w : workers) w.join();
     return batch;
 }
 
-Generator::Report MakeLevel(int index, std::uint64_t seed, const std::set<std::string>& seen, Level& out) {
+Generator::Report MakeLevel(int index, std::uint64_t seed, const std::set<std::string>& seen, int threads,
+                            Level& out) {
     Generator::Report report;
     report.index = index;
     report.plan = GenPlan::For(index);
     std::optional<Scored> best;
     int good = 0;
     bool done = false;
-    while (!done && report.candidates < kMaxCandidates) {
+    while (!done && report.candidates < report.plan.maxCandidates) {
         // Results are taken in candidate order, whatever order the workers finish in.
-        for (std::optional<Scored>& scored : TryBatch(report.plan, seed, report.candidates, seen)) {
+        for (std::optional<Scored>& scored : TryBatch(report.plan, seed, report.candidates, seen, threads)) {
             ++report.candidates;
             if (scored) {
                 ++good;
                 // Harder than planned is as welcome as on target; much easier is not.
                 const double success = scored->grade.randomSuccessExact;
-                const bool onTarget = success <= report.plan.successTarget * 1.5 &&
-                                      success >= report.plan.successTarget / 4;
+                const bool onTarget = success <= report.plan.successTarget * report.plan.onTargetAbove &&
+                                      success >= report.plan.successTarget / report.plan.onTargetBelow;
                 if (onTarget || !best || scored->distance < best->distance) best = std::move(scored);
                 done = onTarget;
             }
-            done = done || good >= kEnoughGood || (best && report.candidates >= kPatience);
+            done = done || good >= report.plan.enoughGood || (best && report.candidates >= report.plan.patience);
             if (done) break;
         }
     }
@@ -124,9 +147,9 @@ Generator::Report TutorialReport(Level& out) {
     if (auto board = CompactBoard::FromLevel(out)) {
         GradeOptions options;
         options.playouts = 0;
+        options.maxStates = kTutorialStates;
         report.grade = Solver(board.Value()).GradeLevel(options);
-        bool counted = false;
-        report.distinct = GenDistinct::Count(board.Value(), 1000, kGradeStates, counted);
+        report.distinct = report.grade.distinctSolutions;
     }
     report.candidates = 1;
     return report;
@@ -171,19 +194,53 @@ unsigned Generator::MechanicsUsed(const Level& level) {
     return board.IsComplete() ? used : 0;
 }
 
+bool Generator::Options::Rebuilds(int index) const {
+    return keep == nullptr || (static_cast<std::size_t>(index) < rebuild.size() && rebuild[static_cast<std::size_t>(index)]);
+}
+
+bool Generator::EverySolutionUses(const Level& level, unsigned mechanics) {
+    auto built = CompactBoard::FromLevel(level);
+    if (!built) return false;
+    std::vector<IndexHelp> moves;
+    std::vector<std::vector<IndexHelp>> solutions;
+    if (!AllSolutions(built.Value(), kSequencesChecked, moves, solutions) || solutions.empty()) return false;
+    Level played = level;
+    for (std::vector<IndexHelp>& solution : solutions) {
+        played.listHelp = std::move(solution);
+        if ((MechanicsUsed(played) & mechanics) != mechanics) return false;
+    }
+    return true;
+}
+
 Result<Generator::Output> Generator::Generate(const Options& options) {
     Output output;
     std::set<std::string> seen;
-    output.table.levels.resize(static_cast<std::size_t>(std::min(options.first, options.count)));
-    for (int index = options.first; index < options.count; ++index) {
+    if (options.keep) {
+        if (static_cast<int>(options.keep->levels.size()) < options.count) {
+            return Result<Output>::Fail("the levels to keep hold " + std::to_string(options.keep->levels.size()) +
+                                        " levels, not " + std::to_string(options.count));
+        }
+        // Rebuilt levels must not repeat a kept one, wherever it stands.
+        for (int index = 0; index < options.count; ++index) {
+            if (!options.Rebuilds(index)) seen.insert(GenSymmetry::CanonicalKey(options.keep->levels[static_cast<std::size_t>(index)]));
+        }
+    }
+    for (int index = 0; index < options.count; ++index) {
         Level level;
-        Report report = index == 0 ? TutorialReport(level) : MakeLevel(index, options.seed, seen, level);
-        if (level.listHelp.empty()) {
-            return Result<Output>::Fail("level index " + std::to_string(index) + ": none of " +
-                                        std::to_string(report.candidates) + " candidates met its plan");
+        Report report;
+        if (!options.Rebuilds(index)) {
+            level = options.keep->levels[static_cast<std::size_t>(index)];
+            report.index = index;
+            report.plan = GenPlan::For(index);
+        } else {
+            report = index == 0 ? TutorialReport(level) : MakeLevel(index, options.seed, seen, options.threads, level);
+            if (level.listHelp.empty()) {
+                return Result<Output>::Fail("level index " + std::to_string(index) + ": none of " +
+                                            std::to_string(report.candidates) + " candidates met its plan");
+            }
+            seen.insert(GenSymmetry::CanonicalKey(level));
         }
         level.level = index + 1;
-        seen.insert(GenSymmetry::CanonicalKey(level));
         output.table.levels.push_back(std::move(level));
         if (options.onLevel) options.onLevel(report);
         output.reports.push_back(std::move(report));

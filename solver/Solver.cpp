@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "solver/DistinctSolutions.h"
 #include "solver/Random.h"
 
 namespace {
@@ -147,6 +148,11 @@ Grade Solver::GradeLevel(const GradeOptions& options) {
         const Memo* after = board_.IsComplete() ? &memo : memo_.Find(board_.GetKey());
         grade.winningMovesAtStart += after && after->count > 0;
         board_.SetState(start_);
+    }
+    if (options.distinctCap > 0) {
+        bool counted = false;
+        grade.distinctSolutions = DistinctSolutions::Count(board_, options.distinctCap, options.maxStates, counted);
+        grade.distinctCapped = !counted || grade.distinctSolutions >= options.distinctCap;
     }
     grade.playouts = options.playouts;
     grade.randomSuccess = RandomPlayouts(options.playouts, options.seed);

@@ -26,6 +26,7 @@ struct GradeOptions {
     int playouts = 2000;
     std::uint64_t seed = 1;
     std::uint64_t maxStates = 5'000'000;
+    std::uint64_t distinctCap = 1000;  // distinct solutions are counted up to this; 0 skips the count
 };
 
 struct Grade {
@@ -36,11 +37,21 @@ struct Grade {
     std::uint64_t solutions = 0;      // winning move sequences (saturating)
     int movesAtStart = 0;             // legal first moves
     int winningMovesAtStart = 0;      // legal first moves after which a win is still possible
+    // Solutions told apart as a player would (DistinctSolutions), up to the cap; capped means the
+    // count stopped at the cap or at the state budget, so there are at least that many.
+    std::uint64_t distinctSolutions = 0;
+    bool distinctCapped = false;
     // The chance that playing uniformly random legal moves wins: exact from the full exploration
     // (-1 when it was not complete), and estimated by seeded random playouts.
     double randomSuccessExact = -1;
     double randomSuccess = 0;
     int playouts = 0;
+
+    // Legal first moves after which the level can no longer be won; known only when complete.
+    int DeadEndMovesAtStart() const { return complete ? movesAtStart - winningMovesAtStart : 0; }
+    double DeadEndShareAtStart() const {
+        return movesAtStart > 0 ? static_cast<double>(DeadEndMovesAtStart()) / movesAtStart : 0;
+    }
 };
 
 struct ReplayResult {

@@ -77,6 +77,7 @@ TEST(AppScript, BadLinesNameTheFileLineAndProblem) {
         {"setint coin 99999999999", "whole number"},
         {"setstr sound", "expected 'setstr KEY TEXT'"},
         {"clock 60", "signed number"},
+        {"clock -1e300", "at most 10000000000 seconds"},
         {"screenshot", "expected 'screenshot FILE'"},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // The window's retained frame against a whole redraw: the real game in a scripted session with
 // animations (the pulsing video offer, sliding pieces, the completion bounce, popups), every frame
-// drawn both ways on SDL's software renderer and compared pixel for pixel.
+// drawn whole and retained (in a frame texture, and on an output that keeps its pixels) on SDL's
+// software renderer and compared pixel for pixel.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/DrawListRenderer.h"
 #include "backends/sdl/RetainedFrame.h"
+#include "board/LevelList.h"
 #include "engine/App.h"
 #include "engine/MemoryStore.h"
 #include "progress/HomeScene.h"
@@ -54,11 +57,14 @@ struct Screen {
     }
 };
 
-// Steps the headless game, then draws its frame whole on one screen and through the retained frame
-// on the other.
+// Steps the headless game, then draws its frame whole on one screen, through a retained frame
+// texture on another, and through a retained frame on an output that keeps its pixels on a third.
 class ComparingDriver : public backends::FrameDriver {
 public:
-    explicit ComparingDriver(backends::HeadlessBackend& inner) : inner(inner), kept(retained.renderer, *retained.drawer) {}
+    explicit ComparingDriver(backends::HeadlessBackend& inner)
+        : inner(inner),
+          kept(retained.renderer, *retained.drawer),
+          keptOnSurface(onSurface.renderer, *onSurface.drawer, backends::RetainedFrame::Output::keepsPixels) {}
 
     bool Step(engine::App& app) override {
         const bool running = inner.Step(app);
@@ -72,13 +78,12 @@ public:
         }
         kept.Show();
         SDL_RenderFlush(retained.renderer);
+        keptOnSurface.Update(list);
+        SDL_RenderFlush(onSurface.renderer);
         ++frames;
-        if (firstFault.empty()) {
-            const std::string at = retained.FirstDifference(whole);
-            if (!at.empty()) firstFault = "frame " + std::to_string(frames) + " differs first at " + at;
-        }
-        whole.drawer->EndFrame();
-        retained.drawer->EndFrame();
+        Compare(retained, "texture");
+        Compare(onSurface, "surface");
+        for (Screen* s : {&whole, &retained, &onSurface}) s->drawer->EndFrame();
         return running;
     }
     bool Screenshot(engine::App& app, const std::string& path, std::string& error) override {
@@ -89,9 +94,15 @@ public:
     std::string firstFault;
 
 private:
+    void Compare(const Screen& screen, const char* how) {
+        if (!firstFault.empty()) return;
+        const std::string at = screen.FirstDifference(whole);
+        if (!at.empty()) firstFault = std::string(how) + ": frame " + std::to_string(frames) + " differs first at " + at;
+    }
+
     backends::HeadlessBackend& inner;
-    Screen whole, retained;
-    backends::RetainedFrame kept;
+    Screen whole, retained, onSurface;
+    backends::RetainedFrame kept, keptOnSurface;
 };
 
 TEST(RetainedFrame, MatchesAWholeRedrawThroughAnAnimatedSession) {
@@ -115,11 +126,17 @@ TEST(RetainedFrame, MatchesAWholeRedrawThroughAnAnimatedSession) {
     ComparingDriver driver(backend);
     app::ScriptRunner runner(*app, driver, store, nullptr);
     // Level 5's stored solution, the completion bounce and popup, the level select screen, home.
-    const app::ScriptParse script = app::ParseScript(
-        "frames 150\n"
-        "swipe 2 2 top\nframes 40\nswipe 0 0 right\nframes 40\nswipe 2 1 top\nframes 40\nswipe 2 2 top\nframes 240\n"
-        "click Btn_BackLevel\nframes 120\nback\nframes 90\n",
-        "session");
+    const auto levels = LevelList::LoadPacked(kResources);
+    ASSERT_TRUE(levels) << levels.Error();
+    static const char* names[] = {"left", "top", "right", "bottom"};
+    std::string lines = "frames 150\n";
+    for (const IndexHelp& move : levels.Value().levels.at(5).listHelp) {
+        if (move.IsBlank()) continue;
+        lines += "swipe " + std::to_string(move.index.row) + " " + std::to_string(move.index.column) + " " +
+                 names[static_cast<int>(move.dir)] + "\nframes 40\n";
+    }
+    lines += "frames 200\nclick Btn_BackLevel\nframes 120\nback\nframes 90\n";
+    const app::ScriptParse script = app::ParseScript(lines, "session");
     ASSERT_TRUE(script.script) << script.error;
     std::string error;
     EXPECT_TRUE(runner.Run(*script.script, "session", error)) << error;

@@ -20,7 +20,7 @@ TEST(GenerateCommand, WritesAConsistentSmallSet) {
     fs::create_directories(dir / LevelList::kPackFolder);
     for (int n : {6, 7}) ASSERT_TRUE(TextFile::Write(LevelList::LevelFilePath(dir.string(), n), "stale"));
     std::ostringstream out;
-    ASSERT_EQ(LevelGenerate::Run(dir.string(), 3, 5, out), 0) << out.str();
+    ASSERT_EQ(LevelGenerate::Run(dir.string(), {.seed = 3, .count = 5}, out), 0) << out.str();
     EXPECT_EQ(LevelList::CountLevelFiles(dir.string()), 5);
     EXPECT_FALSE(fs::exists(LevelList::LevelFilePath(dir.string(), 7)));
     auto files = LevelList::LoadFiles(dir.string(), 5);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rules_board_map.h"
-#include "solver/GenDistinct.h"
+#include "solver/DistinctSolutions.h"
 #include "solver/GenSymmetry.h"
 #include "solver/Generator.h"
 
@@ -36,7 +36,7 @@ TEST(GenSymmetry, EveryTurnAndMirrorKeepsTheSolutionAndTheKey) {
     EXPECT_NE(GenSymmetry::CanonicalKey(testmap::LevelFromMap({"2.v#", "...#", "1.>.", "#..2"})), key);
 }
 
-TEST(GenDistinct, OrdersOfUntouchingMovesAreOneSolution) {
+TEST(DistinctSolutions, OrdersOfUntouchingMovesAreOneSolution) {
     struct Case {
         std::vector<std::string> map;
         std::uint64_t sequences, distinct;
@@ -53,9 +53,22 @@ TEST(GenDistinct, OrdersOfUntouchingMovesAreOneSolution) {
         const CompactBoard board = BoardOf(testmap::LevelFromMap(c.map));
         bool complete = false;
         EXPECT_EQ(Solver(board).CountSolutions(1000), c.sequences) << c.map[0];
-        EXPECT_EQ(GenDistinct::Count(board, 1000, 10000, complete), c.distinct) << c.map[0];
+        EXPECT_EQ(DistinctSolutions::Count(board, 1000, 10000, complete), c.distinct) << c.map[0];
         EXPECT_TRUE(complete);
     }
+}
+
+// A fire that ends on ice was stopped by the cell beyond it: the move that filled that cell does not
+// leave the fire alone, so both orders must be searched. Its 111 winning orders fall into two
+// classes of swaps of untouching moves; the count may run high, never below that.
+TEST(DistinctSolutions, AFireStoppedByAFilledCellDependsOnTheMoveThatFilledIt) {
+    const CompactBoard board = BoardOf(testmap::LevelFromMap({"F#.", "..2", "..S", "..1", "F2."}));
+    bool complete = false;
+    EXPECT_EQ(Solver(board).CountSolutions(1000), 111u);
+    const std::uint64_t distinct = DistinctSolutions::Count(board, 1000, 10000, complete);
+    EXPECT_TRUE(complete);
+    EXPECT_GE(distinct, 2u);
+    EXPECT_LE(distinct, 111u);
 }
 
 TEST(Generator, TheSameSeedGivesTheSameLevels) {

@@ -81,29 +81,79 @@ TEST(GeneratedLevels, MechanicsComeInPackByPack) {
     }
 }
 
-// Random legal play wins less often pack by pack; from the third pack no level is won by it more
-// than one time in ten, and the last two packs average below one in a hundred.
+const std::vector<Grade>& Grades() {
+    static const std::vector<Grade> grades = [] {
+        std::vector<Grade> out;
+        GradeOptions options;
+        options.playouts = 0;
+        options.distinctCap = 10;
+        for (const Level& level : Levels().levels) {
+            auto board = CompactBoard::FromLevel(level);
+            EXPECT_TRUE(board) << board.Error();
+            out.push_back(board ? Solver(board.Value()).GradeLevel(options) : Grade{});
+        }
+        return out;
+    }();
+    return grades;
+}
+
+bool IsIntroduction(int index) { return index == GenPlan::IntroductionOf(GenPlan::PackOf(index)); }
+
+// The tutorial aside, random legal play wins at most one time in two, less often pack by pack: the
+// first pack under one time in four, the last two under one in five hundred. From the third pack on
+// only a mechanic's first level is won by it more than one time in ten.
 TEST(GeneratedLevels, DifficultyRisesToTheBars) {
-    ASSERT_EQ(Levels().levels.size(), static_cast<std::size_t>(kLevelCount));
+    ASSERT_EQ(Grades().size(), static_cast<std::size_t>(kLevelCount));
     std::vector<double> sum(GenPlan::kPackCount, 0.0), count(GenPlan::kPackCount, 0.0);
-    GradeOptions options;
-    options.playouts = 0;
-    for (std::size_t i = 0; i < Levels().levels.size(); ++i) {
-        auto board = CompactBoard::FromLevel(Levels().levels[i]);
-        ASSERT_TRUE(board) << board.Error();
-        const Grade grade = Solver(board.Value()).GradeLevel(options);
+    for (int i = 0; i < kLevelCount; ++i) {
+        const Grade& grade = Grades()[static_cast<std::size_t>(i)];
         ASSERT_TRUE(grade.complete) << "level index " << i;
-        const int pack = GenPlan::PackOf(static_cast<int>(i));
-        if (pack >= 2) {
+        const int pack = GenPlan::PackOf(i);
+        if (i >= 2) {
+            EXPECT_LE(grade.randomSuccessExact, 0.5) << "level index " << i;
+        }
+        if (pack >= 2 && !IsIntroduction(i)) {
             EXPECT_LE(grade.randomSuccessExact, 0.1) << "level index " << i;
         }
         sum[pack] += grade.randomSuccessExact;
         count[pack] += 1;
     }
+    EXPECT_LT(sum[0] / count[0], 0.25);
     for (int p = 1; p < GenPlan::kPackCount; ++p) {
         EXPECT_LT(sum[p] / count[p], sum[p - 1] / count[p - 1]) << "pack " << p + 1;
     }
-    for (int p = GenPlan::kPackCount - 2; p < GenPlan::kPackCount; ++p) EXPECT_LT(sum[p] / count[p], 0.01);
+    for (int p = GenPlan::kPackCount - 2; p < GenPlan::kPackCount; ++p) EXPECT_LT(sum[p] / count[p], 0.002) << "pack " << p + 1;
+}
+
+// A mechanic's first level cannot be won without it, and random play wins it at least one time in five.
+TEST(GeneratedLevels, EachMechanicIsFirstMetOnALevelThatNeedsItAndForgivesMistakes) {
+    ASSERT_EQ(Grades().size(), static_cast<std::size_t>(kLevelCount));
+    int introduced = 0;
+    for (int pack = 0; pack < GenPlan::kPackCount; ++pack) {
+        const int first = GenPlan::IntroductionOf(pack);
+        if (first < 0) continue;
+        ++introduced;
+        const Level& level = Levels().levels[static_cast<std::size_t>(first)];
+        EXPECT_TRUE(Generator::EverySolutionUses(level, GenPlan::Introduces(pack)))
+            << "level index " << first << " can be won without " << GenPlan::MechanicNames(GenPlan::Introduces(pack));
+        EXPECT_GE(Grades()[static_cast<std::size_t>(first)].randomSuccessExact, 0.2) << "level index " << first;
+    }
+    EXPECT_EQ(introduced, 5);
+}
+
+// The last two packs want insight: few ways to win, and most first moves already lose.
+TEST(GeneratedLevels, LateLevelsHaveFewSolutionsAndManyLosingFirstMoves) {
+    ASSERT_EQ(Grades().size(), static_cast<std::size_t>(kLevelCount));
+    const int late = (GenPlan::kPackCount - 2) * kLevelsPerPack;
+    double deadEnds = 0;
+    for (int i = late; i < kLevelCount; ++i) {
+        const Grade& grade = Grades()[static_cast<std::size_t>(i)];
+        EXPECT_FALSE(grade.distinctCapped) << "level index " << i;
+        EXPECT_LE(grade.distinctSolutions, 3u) << "level index " << i;
+        EXPECT_GE(grade.DeadEndShareAtStart(), 0.5) << "level index " << i;
+        deadEnds += grade.DeadEndShareAtStart();
+    }
+    EXPECT_GT(deadEnds / (kLevelCount - late), 0.6);
 }
 
 TEST(GeneratedLevels, FirstLevelOfEachNewMechanicSaysWhatIsNew) {

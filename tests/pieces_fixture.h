@@ -1,11 +1,13 @@
 #pragma once
 // The board fixture with what the piece and undo tests look at: where a piece stands over a cell,
-// which frames played a sound, the smoke effects on screen.
+// which frames played a sound, the smoke effects on screen, whether the pictures say the kinds once
+// every piece has arrived.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "board_fixture.h"
+#include "cell_pictures.h"
 #include "engine/Sprite.h"
 #include "pieces/Ice.h"
 
@@ -41,6 +43,20 @@ protected:
         });
         return n;
     }
+
+    // Every piece a move sent has reached its cell.
+    bool AllArrived() const { return cellpictures::AllArrived(*board); }
+    // Plays frames until every piece has arrived; false if that takes more than a minute.
+    bool Settle() {
+        for (int waited = 0; !AllArrived(); waited += 10) {
+            if (waited >= 3600) return false;
+            Frames(10);
+        }
+        return true;
+    }
+
+    // The cells whose pictures do not say their kind, or that still flash the miss marker.
+    std::string Mismatches() const { return cellpictures::Mismatches(*board, true); }
 
     static bool Shown(const engine::Node* node) { return node->ActiveInHierarchy(); }
 };

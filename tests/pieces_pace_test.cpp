@@ -4,25 +4,11 @@
 #include <random>
 
 #include "board/LevelList.h"
-#include "cell_pictures.h"
 #include "pieces_fixture.h"
 
 namespace {
 
-using piecestest::PiecesTest;
-
-class PaceTest : public PiecesTest {
-protected:
-    // Cells still flashing the miss marker (no move of a stored solution misses).
-    std::string MissFlashes() const {
-        std::string out;
-        for (const auto& line : board->gridCell)
-            for (const Cell* c : line)
-                if (c->typeCell == GridType::normal && c->tileFill->ActiveSelf())
-                    out += " (" + std::to_string(c->row) + ", " + std::to_string(c->column) + ")";
-        return out;
-    }
-};
+class PaceTest : public piecestest::PiecesTest {};
 
 TEST_F(PaceTest, EveryStoredSolutionEndsWithPicturesThatMatchTheKinds) {
     auto levels = LevelList::LoadPacked(std::string(FL_BIN_DIR) + "/Resources");
@@ -42,12 +28,8 @@ TEST_F(PaceTest, EveryStoredSolutionEndsWithPicturesThatMatchTheKinds) {
                 Frames(pace >= 0 ? pace : static_cast<int>(random() % 21));
             }
             ASSERT_TRUE(board->CheckGameComplete()) << "level index " << index;
-            for (int waited = 0; !cellpictures::AllArrived(*board); waited += 10) {
-                ASSERT_LT(waited, 3000) << "level index " << index;
-                Frames(10);
-            }
-            EXPECT_EQ(cellpictures::Mismatches(*board), "") << "level index " << index << ", pace " << pace;
-            EXPECT_EQ(MissFlashes(), "") << "level index " << index << ", pace " << pace;
+            ASSERT_TRUE(Settle()) << "level index " << index;
+            EXPECT_EQ(Mismatches(), "") << "level index " << index << ", pace " << pace;
             ++played;
         }
     }

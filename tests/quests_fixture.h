@@ -21,7 +21,7 @@
 #include "quests/QuestController.h"
 #include "services/FB_Event.h"
 #include "services/GoogleMobilAdsController.h"
-#include "shell/GameConfig.h"
+#include "progress/GameConfig.h"
 #include "shell/SoundController.h"
 
 namespace queststest {

@@ -5,13 +5,13 @@
 #include "engine/Clock.h"
 #include "progress/HomeController.h"
 #include "progress_screens.h"
-#include "quests/HomeQuestLink.h"
+#include "progress/HomeQuestLink.h"
 #include "quests/Quest.h"
 #include "quests/QuestController.h"
 #include "services/AdFullScreen.h"
 #include "services/AdNetwork.h"
 #include "services/GoogleMobilAdsController.h"
-#include "shell/GameConfig.h"
+#include "progress/GameConfig.h"
 #include "shell/Velk_Lib.h"
 
 namespace progresstest {

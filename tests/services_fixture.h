@@ -14,7 +14,7 @@
 #include "progress/Setting.h"
 #include "services/AdControllerHost.h"
 #include "services/GoogleMobilAdsController.h"
-#include "shell/GameConfig.h"
+#include "progress/GameConfig.h"
 
 namespace servicestest {
 

@@ -112,6 +112,8 @@ TEST_F(LevelToolTest, SolveAndStats) {
     EXPECT_NE(out.str().find("solved, 2 moves"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("solutions: 2\n"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("(exactly 66.67%)"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("first moves: 3, of which 2 can still win\ndistinct solutions: 1\n"), std::string::npos)
+        << out.str();
     std::ostringstream bad;
     EXPECT_EQ(LevelTool::Solve(std::string(FL_TEST_DATA_DIR) + "/levels/unsolvable.json", bad, bad), 1);
     EXPECT_NE(bad.str().find("no solution"), std::string::npos) << bad.str();
@@ -123,6 +125,15 @@ TEST_F(LevelToolTest, SolveAndStats) {
     EXPECT_NE(table.str().find("\n1         48   1..6     2..8"), std::string::npos) << table.str();
     EXPECT_NE(table.str().find("\n2          2   1..6     2..8"), std::string::npos) << table.str();
     EXPECT_NE(table.str().find("\nall       50"), std::string::npos) << table.str();
+    // The fixtures' random-play wins average 34.227 %; one first move in three loses the first.
+    EXPECT_NE(table.str().find("     34.227%   66.667%"), std::string::npos) << table.str();
+
+    std::ostringstream listed;
+    EXPECT_EQ(LevelTool::Stats(dir, 200, listed, true), 0);
+    EXPECT_NE(listed.str().find("\n    1    1   1x4       2    66.667%    1/3            1  numbered blocks only\n"),
+              std::string::npos)
+        << listed.str();
+    EXPECT_NE(listed.str().find("\n   50    2   6x6       8     1.788%    6/13           4  "), std::string::npos) << listed.str();
 }
 
 // The solution is the report, on out; whatever keeps solve from one goes to err.

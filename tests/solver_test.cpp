@@ -154,6 +154,11 @@ TEST(Solver, FixtureWithTwoSolutions) {
     EXPECT_EQ(grade.solutions, 2u);
     EXPECT_EQ(grade.movesAtStart, 3);
     EXPECT_EQ(grade.winningMovesAtStart, 2);
+    EXPECT_EQ(grade.DeadEndMovesAtStart(), 1);
+    EXPECT_DOUBLE_EQ(grade.DeadEndShareAtStart(), 1.0 / 3.0);
+    // The two winning orders of the two blocks, which never meet, are one solution to a player.
+    EXPECT_EQ(grade.distinctSolutions, 1u);
+    EXPECT_FALSE(grade.distinctCapped);
     EXPECT_DOUBLE_EQ(grade.randomSuccessExact, 2.0 / 3.0);
     EXPECT_NEAR(grade.randomSuccess, 2.0 / 3.0, 0.05);
     EXPECT_EQ(grade.randomSuccess, solver.GradeLevel({.playouts = 3000, .seed = 11}).randomSuccess);
@@ -185,7 +190,22 @@ TEST(Solver, GivesUpBeyondItsBudget) {
     bool complete = true;
     solver.CountSolutions(1000, 2, &complete);
     EXPECT_FALSE(complete);
-    EXPECT_FALSE(solver.GradeLevel({.playouts = 1, .maxStates = 2}).complete);
+    const Grade cut = solver.GradeLevel({.playouts = 1, .maxStates = 2});
+    EXPECT_FALSE(cut.complete);
+    EXPECT_TRUE(cut.distinctCapped) << "a count cut short is a bound";
+    EXPECT_EQ(cut.DeadEndMovesAtStart(), 0) << "unknown without the whole game";
+}
+
+TEST(Solver, DistinctSolutionsStopAtTheirCap) {
+    // Each 1 goes sideways or down, not both sideways: three solutions.
+    Solver solver(BoardOf({"1.1", ".#."}));
+    const Grade all = solver.GradeLevel({.playouts = 1});
+    EXPECT_EQ(all.distinctSolutions, 3u);
+    EXPECT_FALSE(all.distinctCapped);
+    const Grade capped = solver.GradeLevel({.playouts = 1, .distinctCap = 2});
+    EXPECT_EQ(capped.distinctSolutions, 2u);
+    EXPECT_TRUE(capped.distinctCapped);
+    EXPECT_EQ(solver.GradeLevel({.playouts = 1, .distinctCap = 0}).distinctSolutions, 0u) << "0 skips the count";
 }
 
 TEST(Solver, ReplayNamesTheFaultyStep) {

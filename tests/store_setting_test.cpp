@@ -6,7 +6,7 @@
 #include "engine/FileStore.h"
 #include "engine/MemoryStore.h"
 #include "progress/Setting.h"
-#include "shell/GameConfig.h"
+#include "progress/GameConfig.h"
 #include "store_temp_folder.h"
 
 namespace {

@@ -91,7 +91,8 @@ TEST_F(UndoTest, EachUndoGivesBackTheBoardBeforeItsMove) {
 
 // Random boards, random legal moves and undos at random paces. Whenever a move is undone, every
 // cell must be as on the same board played without that move (and what was played on top of it
-// and undone before it): what was before the move, carried on by the pieces still travelling.
+// and undone before it): what was before the move, carried on by the pieces still travelling. Once
+// all pieces have arrived, the pictures say the kinds.
 class RandomUndo : public UndoTest {
 protected:
     struct Op {
@@ -127,6 +128,8 @@ protected:
             ops.push_back(op);
             Frames(op.frames);
         }
+        EXPECT_TRUE(Settle());
+        EXPECT_EQ(Mismatches(), "") << Describe(map, ops);
         return ops;
     }
 

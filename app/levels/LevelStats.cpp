@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
+
+#include "board/DataScriptTable.h"
 
 namespace {
 
@@ -31,11 +34,30 @@ unsigned CrossingInSolution(const Level& level) {
     return 0;
 }
 
+std::string Percent(double share) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f%%", share * 100);
+    return text;
+}
+
+// A distinct-solution count as a bound when it stopped early.
+std::string Solutions(std::uint64_t count, bool capped) {
+    return (capped ? ">=" : "") + std::to_string(count);
+}
+
+double Chance(const LevelStats::Row& r) {
+    return r.grade.complete ? r.grade.randomSuccessExact : r.grade.randomSuccess;
+}
+
 struct PackSums {
     int levels = 0, graded = 0, minSide = 99, maxSide = 0, minBlocks = 999, maxBlocks = 0, blocks = 0;
     int mechanic[5] = {};
-    double chance = 0, maxChance = 0;
-    std::uint64_t states = 0, maxStates = 0;
+    double chance = 0, maxChance = 0, deadEnds = 0;
+    std::vector<std::uint64_t> solutions;
+    std::uint64_t most = 0;
+    bool mostCapped = false;
+    int capped = 0;
+    std::uint64_t maxStates = 0;
     int incomplete = 0;
 
     void Add(const LevelStats::Row& r) {
@@ -48,22 +70,36 @@ struct PackSums {
         for (int m = 0; m < 5; ++m) mechanic[m] += (r.mechanics >> m) & 1u;
         if (!r.graded) return;
         ++graded;
-        const double c = r.grade.complete ? r.grade.randomSuccessExact : r.grade.randomSuccess;
+        const double c = Chance(r);
         chance += c;
         maxChance = std::max(maxChance, c);
-        states += r.grade.statesExplored;
+        deadEnds += r.grade.DeadEndShareAtStart();
+        const std::uint64_t n = r.grade.distinctSolutions;
+        if (n > most || solutions.empty()) mostCapped = false;
+        if (n >= most) mostCapped = mostCapped || r.grade.distinctCapped;
+        most = std::max(most, n);
+        solutions.push_back(n);
+        capped += r.grade.distinctCapped;
         maxStates = std::max(maxStates, r.grade.statesExplored);
         incomplete += !r.grade.complete;
     }
 
+    std::uint64_t Median() const {
+        if (solutions.empty()) return 0;
+        std::vector<std::uint64_t> sorted = solutions;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+
     std::string Line(const char* label) const {
-        char buffer[256];
+        char buffer[320];
         const int g = std::max(graded, 1);
         std::snprintf(buffer, sizeof buffer,
-                      "%-5s %6d  %2d..%-2d  %3d..%-3d %5.1f  %4d %6d %9d %4d %4d   %8.4f %8.4f  %9.0f %9llu %5d\n",
+                      "%-5s %6d  %2d..%-2d  %3d..%-3d %5.1f  %4d %6d %9d %4d %4d  %10s %9s  %8s  %6llu %7s %6d  %9llu %4d\n",
                       label, levels, minSide, maxSide, minBlocks, maxBlocks, static_cast<double>(blocks) / std::max(levels, 1),
-                      mechanic[0], mechanic[1], mechanic[2], mechanic[3], mechanic[4], chance / g, maxChance,
-                      static_cast<double>(states) / g, static_cast<unsigned long long>(maxStates), incomplete);
+                      mechanic[0], mechanic[1], mechanic[2], mechanic[3], mechanic[4], Percent(chance / g).c_str(),
+                      Percent(maxChance).c_str(), Percent(deadEnds / g).c_str(), static_cast<unsigned long long>(Median()),
+                      Solutions(most, mostCapped).c_str(), capped, static_cast<unsigned long long>(maxStates), incomplete);
         return buffer;
     }
 };
@@ -103,9 +139,11 @@ LevelStats::Row LevelStats::Measure(const Level& level, const GradeOptions& opti
 }
 
 std::string LevelStats::Table(const std::vector<Row>& rows, int levelsPerPack) {
-    std::string text =
-        "pack  levels  sides   blocks   avg   ice bonsai direction stop fire   random-win      max  "
-        "states-avg       max  part\n";
+    char header[320];
+    std::snprintf(header, sizeof header, "%s  %10s %9s  %8s  %6s %7s %6s  %9s %4s\n",
+                  "pack  levels  sides   blocks   avg   ice bonsai direction stop fire", "random-win", "max", "dead-end",
+                  "sol.", "max", "capped", "states", "part");
+    std::string text = header;
     PackSums all;
     for (std::size_t start = 0; start < rows.size(); start += levelsPerPack) {
         PackSums pack;
@@ -117,6 +155,22 @@ std::string LevelStats::Table(const std::vector<Row>& rows, int levelsPerPack) {
     }
     text += all.Line("all");
     text += "ice = levels where a numbered path crosses ice; random-win = chance that random legal play wins\n"
-            "(exact where the whole game was explored); part = levels graded only in part (state budget)\n";
+            "(exact where the whole game was explored), the pack's average and its highest; dead-end = share of\n"
+            "the legal first moves after which the level cannot be won (pack average); sol. = distinct solutions,\n"
+            "the pack's median and highest (>= where the count stopped at its cap), capped = levels whose count\n"
+            "stopped there; states = most positions of a level; part = levels graded only in part (state budget)\n";
     return text;
+}
+
+std::string LevelStats::LevelLine(int index, const Row& r) {
+    char buffer[200];
+    std::snprintf(buffer, sizeof buffer, "%5d %4d  %2dx%-2d %6d  %9s  %3d/%-3d  %9s  %s\n", index + 1, index / kLevelsPerPack + 1,
+                  r.rows, r.columns, r.blocks, r.graded ? Percent(Chance(r)).c_str() : "-",
+                  r.grade.DeadEndMovesAtStart(), r.grade.movesAtStart,
+                  Solutions(r.grade.distinctSolutions, r.grade.distinctCapped).c_str(), MechanicNames(r.mechanics).c_str());
+    return buffer;
+}
+
+std::string LevelStats::LevelHeader() {
+    return "level pack   size blocks  random-win  dead-end  solutions  mechanics\n";
 }

@@ -5,7 +5,7 @@
 #include "board/Level.h"
 #include "solver/Solver.h"
 
-// The per-pack table of `frostline-levels stats`.
+// The per-pack table of `frostline-levels stats`, and its per-level listing.
 class LevelStats {
 public:
     enum Mechanic : unsigned {
@@ -26,5 +26,9 @@ public:
     static Row Measure(const Level& level, const GradeOptions& options);
     static unsigned Mechanics(const Level& level);
     static std::string Table(const std::vector<Row>& rows, int levelsPerPack);
+    // One line per level (1-based number and pack): random-play win, first moves into a dead end out
+    // of all legal first moves, distinct solutions, mechanics.
+    static std::string LevelHeader();
+    static std::string LevelLine(int index, const Row& row);
     static std::string MechanicNames(unsigned mechanics);
 };

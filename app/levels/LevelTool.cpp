@@ -77,6 +77,7 @@ int LevelTool::Solve(const std::string& file, std::ostream& out, std::ostream& e
     out << "solutions: " << g.solutions << (g.complete ? "" : " or more") << "\n"
         << "positions: " << g.statesExplored << ", dead ends " << g.deadEnds << ", lost " << g.losingStates << "\n"
         << "first moves: " << g.movesAtStart << ", of which " << g.winningMovesAtStart << " can still win\n"
+        << "distinct solutions: " << (g.distinctCapped ? "at least " : "") << g.distinctSolutions << "\n"
         << "random play wins: " << Percent(g.randomSuccess) << " of " << g.playouts << " playouts";
     if (g.complete) out << " (exactly " << Percent(g.randomSuccessExact) << ")";
     out << "\nmechanics: " << LevelStats::MechanicNames(LevelStats::Mechanics(level.Value())) << "\n";
@@ -85,13 +86,18 @@ int LevelTool::Solve(const std::string& file, std::ostream& out, std::ostream& e
     return 0;
 }
 
-int LevelTool::Stats(const std::string& resourcesDir, int playouts, std::ostream& out) {
+int LevelTool::Stats(const std::string& resourcesDir, int playouts, std::ostream& out, bool perLevel) {
     DataScriptTable table;
     if (const int status = LoadLevelFiles(resourcesDir, out, table)) return status;
     std::vector<LevelStats::Row> rows;
     GradeOptions options;
     options.playouts = playouts;
     for (const Level& level : table.levels) rows.push_back(LevelStats::Measure(level, options));
+    if (perLevel) {
+        out << LevelStats::LevelHeader();
+        for (std::size_t i = 0; i < rows.size(); ++i) out << LevelStats::LevelLine(static_cast<int>(i), rows[i]);
+        out << "\n";
+    }
     out << LevelStats::Table(rows, kLevelsPerPack);
     return 0;
 }

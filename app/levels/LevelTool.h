@@ -9,6 +9,7 @@ class LevelTool {
 public:
     static int Check(const std::string& resourcesDir, std::ostream& out);
     static int Solve(const std::string& file, std::ostream& out, std::ostream& err);
-    static int Stats(const std::string& resourcesDir, int playouts, std::ostream& out);
+    // perLevel adds one line per level before the per-pack table.
+    static int Stats(const std::string& resourcesDir, int playouts, std::ostream& out, bool perLevel = false);
     static int Pack(const std::string& resourcesDir, std::ostream& out);
 };

@@ -36,12 +36,18 @@ int main(int argc, char** argv) {
     solve->add_option("FILE", file, "a level file")->required();
     auto* stats = app.add_subcommand("stats", "per-pack table of sizes, blocks, mechanics and difficulty");
     stats->add_option("--playouts", playouts, "random playouts per level")->check(CLI::Range(1, 1000000));
+    bool perLevel = false;
+    stats->add_flag("--levels", perLevel, "also one line per level: random-play win, dead-end first moves, solutions");
     auto* pack = app.add_subcommand("pack", "rebuild Files/levels.json from the level files");
     auto* generate = app.add_subcommand("generate", "build the levels for a seed and write the level files, list and help");
-    std::uint64_t seed = 1;
-    int count = kLevelCount;
-    generate->add_option("--seed", seed, "the same seed gives the same levels")->capture_default_str();
-    generate->add_option("--count", count, "how many levels, from the first")->check(CLI::Range(1, kLevelCount));
+    LevelGenerate::Request request;
+    generate->add_option("--seed", request.seed, "the same seed gives the same levels")->capture_default_str();
+    generate->add_option("--count", request.count, "how many levels, from the first")->check(CLI::Range(1, kLevelCount));
+    generate->add_option("--threads", request.threads, "candidates judged side by side")
+        ->check(CLI::Range(1, 64))
+        ->capture_default_str();
+    generate->add_option("--only", request.only,
+                         "rebuild only these level numbers (\"2-48,289-383\"), keeping the others' files");
 
     try {
         app.parse(argc, argv);
@@ -53,8 +59,8 @@ int main(int argc, char** argv) {
     }
     if (check->parsed()) return LevelTool::Check(resources(), std::cout);
     if (solve->parsed()) return LevelTool::Solve(file, std::cout, std::cerr);
-    if (stats->parsed()) return LevelTool::Stats(resources(), playouts, std::cout);
+    if (stats->parsed()) return LevelTool::Stats(resources(), playouts, std::cout, perLevel);
     if (pack->parsed()) return LevelTool::Pack(resources(), std::cout);
-    if (generate->parsed()) return LevelGenerate::Run(resources(), seed, count, std::cout);
+    if (generate->parsed()) return LevelGenerate::Run(resources(), request, std::cout);
     return 2;
 }

@@ -10,7 +10,7 @@
 
   // --- pictures
   const pictures = [];
-  let picturesPending = 0;
+  let picturesPending = 0, picturesFailed = 0;
   fl.pictureName = function (id, name) {
     const entry = { img: new Image(), ready: false, tints: new Map() };
     pictures[id] = entry;
@@ -22,11 +22,13 @@
     };
     entry.img.onerror = function () {
       picturesPending--;
+      picturesFailed++;
       console.warn('picture ' + name + ' could not be loaded');
     };
     entry.img.src = 'Sprites/' + name + '.webp';
   };
   fl.picturesPending = function () { return picturesPending; };
+  fl.picturesFailed = function () { return picturesFailed; };
 
   function css(r, g, b, a) {
     return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
@@ -55,7 +57,9 @@
 
   // --- drawing
   let clipKey = '';
+  let drawBegan = 0;
   fl.begin = function (w, h, r, g, b) {
+    drawBegan = performance.now();
     if (clipKey) ctx.restore();
     clipKey = '';
     if (canvas.width !== w || canvas.height !== h) {
@@ -151,13 +155,32 @@
     ctx.font = font(px, bold);
     return Math.round(ctx.measureText(text).width);
   };
+  // Words are rendered once into their own small canvas (per size, weight and colour) and then only
+  // copied: a screen's texts cost a copy each frame, not a layout and raster of their glyphs.
+  const wordImages = new Map();
+  const PAD = 2;
+  function wordImage(text, px, bold, r, g, b) {
+    const key = text + '\u0000' + px + (bold ? 'b' : 'n') + css(r, g, b, 1);
+    let c = wordImages.get(key);
+    if (c) return c;
+    if (wordImages.size >= 1024) wordImages.clear();
+    const metric = px * 2 + (bold ? 1 : 0);
+    let ascent = ascents.get(metric);
+    if (ascent === undefined) ascents.set(metric, (ascent = fl.ascent(px, bold)));
+    c = document.createElement('canvas');
+    c.width = fl.measure(text, px, bold) + 2 * PAD + Math.ceil(px / 4);  // italic-free overhang room
+    c.height = fl.lineHeight(px, bold) + 2 * PAD;
+    const t = c.getContext('2d');
+    t.font = font(px, bold);
+    t.fillStyle = css(r, g, b, 1);
+    t.fillText(text, PAD, PAD + ascent);
+    wordImages.set(key, c);
+    return c;
+  }
   fl.text = function (text, x, y, px, bold, r, g, b, a) {
-    const key = px * 2 + (bold ? 1 : 0);
-    let ascent = ascents.get(key);
-    if (ascent === undefined) ascents.set(key, (ascent = fl.ascent(px, bold)));
-    ctx.font = font(px, bold);
-    ctx.fillStyle = css(r, g, b, a);
-    ctx.fillText(text, x, y + ascent);
+    ctx.globalAlpha = a;
+    ctx.drawImage(wordImage(text, px, bold, r, g, b), x - PAD, y - PAD);
+    ctx.globalAlpha = 1;
   };
 
   // --- sound: music and effects, each through its own gain; unlocked by the first touch
@@ -181,9 +204,32 @@
     }
     return clips.get(key);
   }
+  // The browser's decoder where it reads Ogg Vorbis, else the one compiled into the page.
+  const pageDecoderOnly = new URLSearchParams(location.search).get('decoder') === 'page';
   function decode(data) {
-    return new Promise(function (ok, fail) { audio.decodeAudioData(data, ok, fail); });
+    const copy = data.slice(0);  // decodeAudioData takes its buffer away
+    if (pageDecoderOnly) return Promise.resolve(fl.decodeInPage(copy));
+    return new Promise(function (ok, fail) { audio.decodeAudioData(data, ok, fail); })
+      .catch(function () { return fl.decodeInPage(copy); });
   }
+  fl.decodeInPage = function (data) {
+    const bytes = new Uint8Array(data);
+    const input = _malloc(bytes.length), info = _malloc(12);
+    HEAPU8.set(bytes, input);
+    const samples = Module._fl_decode_vorbis(input, bytes.length, info, info + 4, info + 8);
+    _free(input);
+    const channels = HEAP32[info >> 2], rate = HEAP32[(info >> 2) + 1], frames = HEAP32[(info >> 2) + 2];
+    _free(info);
+    if (!samples) throw new Error('not an Ogg Vorbis stream');
+    const buffer = audio.createBuffer(channels, frames, rate);
+    const pcm = HEAP16.subarray(samples >> 1, (samples >> 1) + frames * channels);
+    for (let c = 0; c < channels; c++) {
+      const out = buffer.getChannelData(c);
+      for (let i = 0; i < frames; i++) out[i] = pcm[i * channels + c] / 32768;
+    }
+    _free(samples);
+    return buffer;
+  };
   const effects = new Map();  // decoded effects by name, filled once they arrive
   const music = { clip: '', loop: true, playing: false, source: null, token: 0 };
   fl.playMusic = function (name, loop, volume) {
@@ -347,12 +393,17 @@
   };
 
   // --- frames: one per animation callback; frame work is kept for the benchmark
-  fl.frameWork = new Float64Array(4096);
+  // (milliseconds of work per frame, and of that the drawing's: the canvas calls from the first
+  // to the last item, 0 for a frame that drew nothing)
+  fl.frameWork = new Float64Array(8192);
+  fl.frameDrawing = new Float64Array(8192);
   fl.frames = 0;
   function tick(t) {
-    const begin = performance.now();
+    const begin = performance.now(), drawn = fl.drawn;
     Module._fl_frame(t);
-    fl.frameWork[fl.frames++ % fl.frameWork.length] = performance.now() - begin;
+    const end = performance.now();
+    fl.frameDrawing[fl.frames % fl.frameWork.length] = fl.drawn > drawn ? end - drawBegan : 0;
+    fl.frameWork[fl.frames++ % fl.frameWork.length] = end - begin;
     if (fl.firstFrameMs === undefined) fl.firstFrameMs = performance.now();  // since the page opened
     requestAnimationFrame(tick);
   }

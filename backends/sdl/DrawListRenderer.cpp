@@ -71,7 +71,7 @@ void DrawListRenderer::DrawItems(const engine::DrawList& list, const SDL_Rect* r
     for (const engine::DrawItem& item : list.items) {
         if (item.tint.a <= 0) continue;
         if (region) {
-            SDL_Rect bounds = Bounds(item);
+            SDL_Rect bounds = Bounds(item, region);
             if (!SDL_HasIntersection(&bounds, region)) continue;
         }
         switch (item.kind) {
@@ -87,8 +87,12 @@ void DrawListRenderer::DrawItems(const engine::DrawList& list, const SDL_Rect* r
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-SDL_Rect DrawListRenderer::Bounds(const engine::DrawItem& item) {
-    if (item.tint.a <= 0) return {0, 0, 0, 0};
+SDL_Rect DrawListRenderer::Bounds(const engine::DrawItem& item, const SDL_Rect* within) {
+    const SDL_Rect none{0, 0, 0, 0};
+    if (item.tint.a <= 0) return none;
+    SDL_Rect clip = item.clipped ? ClipRect(item.clip) : SDL_Rect{};
+    // Cheap before the text's layout: an item clipped away from where it is asked about.
+    if (item.clipped && within && !SDL_HasIntersection(&clip, within)) return none;
     SDL_FPoint c[4];
     Corners(item, 0, c);
     float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
@@ -104,17 +108,13 @@ SDL_Rect DrawListRenderer::Bounds(const engine::DrawItem& item) {
     }
     SDL_Rect bounds = OutwardRect(x0, y0, x1, y1);
     if (!item.clipped) return bounds;
-    SDL_Rect clip = ClipRect(item.clip), both{0, 0, 0, 0};
+    SDL_Rect both = none;
     SDL_IntersectRect(&bounds, &clip, &both);
     return both;
 }
 
 std::optional<engine::PictureSize> DrawListRenderer::MeasurePicture(const std::string& name) {
-    SDL_Texture* texture = pictures.Get(name);
-    if (!texture) return std::nullopt;
-    engine::PictureSize size;
-    SDL_QueryTexture(texture, nullptr, nullptr, &size.width, &size.height);
-    return size;
+    return pictures.Size(name);
 }
 
 // False when nothing of the item can show (its clip and the region do not meet).

@@ -23,9 +23,12 @@ public:
     void Draw(const engine::DrawList& list);
     // Draws the frame inside `region` only (screen px): cleared, then every item that reaches it.
     void DrawRegion(const engine::DrawList& list, const SDL_Rect& region);
-    // The screen pixels the item can touch, rounded outwards; empty when it draws nothing.
-    SDL_Rect Bounds(const engine::DrawItem& item);
+    // The screen pixels the item can touch, rounded outwards; empty when it draws nothing (or,
+    // given `within`, when its clip keeps it out of there).
+    SDL_Rect Bounds(const engine::DrawItem& item, const SDL_Rect* within = nullptr);
     std::optional<engine::PictureSize> MeasurePicture(const std::string& name);
+    // Loads one picture measured but not drawn yet; false when none is left.
+    bool LoadAhead() { return pictures.LoadAhead(); }
     // Frees textures left unused for a while; call once per presented frame.
     void EndFrame() {
         texts.EndFrame();

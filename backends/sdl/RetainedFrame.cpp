@@ -35,13 +35,24 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 
 }  // namespace
 
-RetainedFrame::RetainedFrame(SDL_Renderer* r, DrawListRenderer& d)
-    : renderer(r), drawer(d), targets(SDL_RenderTargetSupported(r) == SDL_TRUE) {
+RetainedFrame::RetainedFrame(SDL_Renderer* r, DrawListRenderer& d, Output output)
+    : renderer(r),
+      drawer(d),
+      direct(output == Output::keepsPixels),
+      targets(SDL_RenderTargetSupported(r) == SDL_TRUE) {
     regions.reserve(kMaxRegions + 1);
 }
 
 RetainedFrame::~RetainedFrame() {
     if (frame) SDL_DestroyTexture(frame);
+}
+
+// A new screen size: whatever was drawn is gone.
+bool RetainedFrame::Resize(int w, int h) {
+    if (w != width || h != height) whole = true;
+    width = w;
+    height = h;
+    return true;
 }
 
 // A frame texture of the screen's size; false when the renderer cannot draw into one.
@@ -60,7 +71,7 @@ bool RetainedFrame::Prepare(int w, int h) {
 
 bool RetainedFrame::Update(const engine::DrawList& list) {
     const int w = std::max(list.screenWidth, 1), h = std::max(list.screenHeight, 1);
-    const bool retained = Prepare(w, h);
+    const bool retained = direct ? Resize(w, h) : Prepare(w, h);
     if (whole || !SameScreen(list, kept)) {
         regions.assign(1, SDL_Rect{0, 0, w, h});
     } else {
@@ -73,14 +84,14 @@ bool RetainedFrame::Update(const engine::DrawList& list) {
         whole = false;
         return true;
     }
-    SDL_SetRenderTarget(renderer, frame);
+    if (!direct) SDL_SetRenderTarget(renderer, frame);
     const bool all = regions.size() == 1 && Area(regions[0]) >= static_cast<long>(w) * h;
     if (all) {
         drawer.Draw(list);
     } else {
         for (const SDL_Rect& region : regions) drawer.DrawRegion(list, region);
     }
-    SDL_SetRenderTarget(renderer, nullptr);
+    if (!direct) SDL_SetRenderTarget(renderer, nullptr);
     Keep(list, kept);
     whole = false;
     return true;
@@ -115,7 +126,7 @@ void RetainedFrame::FindRegions(const engine::DrawList& list) {
 // kMaxRegions, everything becomes one region.
 void RetainedFrame::Add(const engine::DrawItem& item) {
     const SDL_Rect screen{0, 0, width, height};
-    SDL_Rect bounds = drawer.Bounds(item), r;
+    SDL_Rect bounds = drawer.Bounds(item, &screen), r;
     if (!SDL_IntersectRect(&bounds, &screen, &r)) return;
     for (bool joined = true; joined;) {
         joined = false;
@@ -137,6 +148,7 @@ void RetainedFrame::Add(const engine::DrawItem& item) {
 }
 
 void RetainedFrame::Show() {
+    if (direct) return;
     if (!frame) {
         drawer.Draw(kept);
         return;

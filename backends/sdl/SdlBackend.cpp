@@ -1,6 +1,8 @@
 #include "backends/sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -13,6 +15,24 @@ namespace backends {
 namespace {
 
 const double kFrameSeconds = 1.0 / 60.0;
+
+// True when the renderer is OpenGL drawn by the CPU (a machine without a graphics driver, a virtual
+// display): there SDL's own software renderer, which can send the screen only what changed, costs
+// far less than rasterizing every frame's copy through the GL pipeline.
+bool SoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
+    if (!name) return false;
+    std::string lower(reinterpret_cast<const char*>(name));
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software", "gdi generic"}) {
+        if (lower.find(cpu) != std::string::npos) return true;
+    }
+    return false;
+}
 const float kLongestFrame = 0.1f;  // a stall (window dragged, machine asleep) is not one giant step
 
 // "NAME=value" when the variable is set, else empty.
@@ -72,7 +92,15 @@ bool SdlBackend::Create(const SdlConfig& c, std::string& error) {
     const auto [width, height] = WindowSize(c);
     window = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer && SoftwareGl(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    if (window && !renderer) {
+        // The window's surface straight from the display system, not emulated through GL again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer) {
         error = std::string("cannot open a window (") + SDL_GetError() + ")";
         return false;
@@ -80,9 +108,11 @@ bool SdlBackend::Create(const SdlConfig& c, std::string& error) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    onSurface = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     engine::Log::Info(std::string("window: renderer ") + info.name + (vsync ? ", vsync" : ", paced by timer"));
     drawer = std::make_unique<DrawListRenderer>(renderer, c.resourcesDir);
-    kept = std::make_unique<RetainedFrame>(renderer, *drawer);
+    kept = std::make_unique<RetainedFrame>(
+        renderer, *drawer, onSurface ? RetainedFrame::Output::keepsPixels : RetainedFrame::Output::redrawn);
     if (!c.mute) mixer = std::make_unique<MixerAudio>(c.resourcesDir);
     platform = std::make_unique<SdlPlatform>(window);
     return true;
@@ -154,16 +184,30 @@ void SdlBackend::OpenAudioAfterFirstPresent() {
 
 // Waits out the rest of this frame's 1/60 s, waking early for input. After a vsync'd present there
 // is usually nothing left to wait.
+// Once the first frame is shown, the rest of a frame's time first goes to loading the pictures the
+// screens measured but have not drawn yet, one at a time while at least half a frame is left.
 void SdlBackend::Pace() {
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
-    int ms = static_cast<int>((kFrameSeconds - spent) * 1000);
+    auto spent = [this] {
+        return static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
+    };
+    while (framesDrawn > 0 && spent() < kFrameSeconds / 2 && drawer->LoadAhead()) {
+    }
+    int ms = static_cast<int>((kFrameSeconds - spent()) * 1000);
     if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
 }
 
 void SdlBackend::Draw(const engine::DrawList& list) {
     if (!kept->Update(list) && !dirty) return;
-    kept->Show();
-    SDL_RenderPresent(renderer);
+    if (onSurface) {
+        // The window's surface holds the whole frame; the screen gets the rectangles redrawn.
+        SDL_RenderFlush(renderer);
+        const std::vector<SDL_Rect>& regions = kept->Redrawn();
+        if (dirty || regions.empty()) SDL_UpdateWindowSurface(window);
+        else SDL_UpdateWindowSurfaceRects(window, regions.data(), static_cast<int>(regions.size()));
+    } else {
+        kept->Show();
+        SDL_RenderPresent(renderer);
+    }
     drawer->EndFrame();
     dirty = false;
     ++framesDrawn;

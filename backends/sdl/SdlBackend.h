@@ -74,6 +74,7 @@ private:
     bool dirty = true;                    // the window needs presenting whatever the list says
     bool closed = false;
     bool vsync = false;
+    bool onSurface = false;  // SDL's software renderer on the window's surface, which keeps its pixels
     float pixelScale = 1;
     Uint64 frameStart = 0;
     int framesDrawn = 0;

@@ -10,18 +10,13 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${CMAKE_BINARY_DIR}/include)
 # No exceptions in the page: the game's own code throws none, and the JSON reads report errors.
 add_compile_options(-fno-exceptions -DJSON_NOEXCEPTION -Oz)
+# The toolchain's coroutines are still the experimental ones (engine/Coroutine.h) and say so.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 foreach(dir engine board moves pieces play progress quests shell services)
   add_subdirectory(${dir})
 endforeach()
-get_property(rules_sources GLOBAL PROPERTY FL_RULES_SOURCES)
-add_library(fl_rules STATIC ${rules_sources})
-fl_target_options(fl_rules)
-target_link_libraries(fl_rules PUBLIC nlohmann_json::nlohmann_json)
-get_property(game_sources GLOBAL PROPERTY FL_GAME_SOURCES)
-add_library(fl_game STATIC ${game_sources})
-fl_target_options(fl_game)
-target_link_libraries(fl_game PUBLIC fl_engine fl_rules)
+fl_game_libraries()
 
 add_subdirectory(backends/web)
 add_subdirectory(app/web)

@@ -5,7 +5,7 @@
 
 #include "board/HelpJson.h"
 #include "engine/JsonText.h"
-#include "shell/GameConfig.h"
+#include "progress/GameConfig.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace fuzz {

@@ -1,7 +1,7 @@
 // The browser page end to end in Debian's Chromium as a phone (touch, 390 x 844, 3 device pixels a
 // CSS pixel): first launch with the doors and the tutorial, the tutorial swipe, level 1 won and its
 // completion popup, a reload that keeps the progress, a damaged saved value that starts from the last
-// good copy, and the back gesture opening the exit popup. Screens are compared with the desktop's
+// good copy, the back gesture opening the exit popup, and a reload with no network. Screens are compared with the desktop's
 // headless renders of the same moments (same seed, same screen size).
 //
 //   node tests/web/e2e.mjs [--site build-web/site] [--desktop build/bin/frostline] [--out DIR]
@@ -31,10 +31,11 @@ const DIR_NAMES = ['left', 'top', 'right', 'bottom'];
 // Screens are compared at CSS-pixel size by the mean difference per channel (0..255) and by the share
 // of pixels that differ by more than 64 in some channel. Text is drawn by two rasterisers (FreeType
 // through SDL_ttf on the desktop, Skia in the page) and the page's pictures are lossy WebP: the same
-// screen measured a mean of 1.4-2.3 and 0.3-0.6 % far pixels. Another screen measured 20-43 and
-// 20-30 %; one missing button of 100 x 100 CSS px would be 3 % of the screen.
+// screen measured a mean of 1.4-2.3 and 0.1-1.1 % far pixels (the tutorial's hand moves, and the
+// page cannot stop on the desktop's exact frame). Another screen measured 20-43 and 20-30 %; one
+// missing button of 100 x 100 CSS px would be 3 % of the screen.
 const MAX_MEAN_DIFFERENCE = 4;
-const MAX_FAR_PERCENT = 1.5;
+const MAX_FAR_PERCENT = 2;
 
 let failures = 0;
 function check(ok, what) {
@@ -152,6 +153,20 @@ try {
   check(tutorial.gameplay.numberLevel === 0, 'the tutorial opens on level 1');
   await compare(browser, 'tutorial', await page.screenshot(), path.join(renders, 'tutorial.png'));
 
+  // Ogg Vorbis decodes the same through the browser and through the decoder compiled into the page
+  // (what browsers without Vorbis in WebAudio use).
+  const decoded = await page.evaluate(async () => {
+    const data = await (await fetch('Sounds/complete.ogg')).arrayBuffer();
+    const audio = new OfflineAudioContext(1, 1, 22050);
+    const native = await audio.decodeAudioData(data.slice(0));
+    const own = Module.fl.decodeInPage(data);
+    const rms = (b) => Math.sqrt(b.getChannelData(0).reduce((s, x) => s + x * x, 0) / b.length);
+    return { native: [native.length, native.sampleRate, rms(native)], own: [own.length, own.sampleRate, rms(own)] };
+  });
+  check(Math.abs(decoded.own[0] - decoded.native[0] * decoded.own[1] / decoded.native[1]) < 0.01 * decoded.own[0] &&
+    decoded.own[2] > 0.01 && Math.abs(decoded.own[2] - decoded.native[2]) < 0.05 * decoded.native[2],
+  'the page\'s own Vorbis decoder gives the browser\'s samples: ' + JSON.stringify(decoded));
+
   // The tutorial swipe, then the rest of the level.
   await swipe(page, touch, solution[0]);
   const moved = await until(page, 'the tutorial move', (s) => s.gameplay.step === 1);
@@ -193,6 +208,15 @@ try {
   await page.waitForTimeout(700);
   await compare(browser, 'exit', await page.screenshot(), path.join(renders, 'exit.png'));
   check(await page.evaluate(() => history.length >= 2 && location.pathname.endsWith('/')), 'the page stays open after the back gesture');
+
+  // Offline: once loaded, the worker serves every file, so the game opens with no network.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  await page.reload();
+  const offline = await until(page, 'the home screen offline', (s) => s.scene === 'Home', 15);
+  check(offline.prefs.int.level_current >= 1, 'the game opens offline with its progress');
+  check(await page.evaluate(() => Module.fl.picturesPending() === 0 && Module.fl.picturesFailed() === 0),
+    'every picture is there offline');
 } finally {
   await browser.close();
   server.close();

@@ -1,4 +1,4 @@
-#include "shell/GameConfig.h"
+#include "progress/GameConfig.h"
 
 #include <cmath>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "quests/HomeQuestLink.h"
+#include "progress/HomeQuestLink.h"
 
 #include "engine/Image.h"
 #include "engine/Log.h"

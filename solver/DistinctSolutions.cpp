@@ -1,4 +1,4 @@
-#include "solver/GenDistinct.h"
+#include "solver/DistinctSolutions.h"
 
 #include <algorithm>
 #include <bitset>
@@ -33,6 +33,12 @@ Footprint Measure(const CompactBoard& board, int block) {
         }
         f.mark.a = (f.mark.a ^ (c + 1)) * 0x100000001b3ull;
         f.mark.b = (f.mark.b + (c + 1)) * 0x9e3779b97f4a7c15ull;
+    }
+    // A fire that ends on ice was stopped by the cell beyond, which it read too: had another move
+    // not filled that cell yet, the fire would have run onto it and rested there.
+    if (kind == TileType::block_fire && path.size() > 0 && board.TypeTile(path[path.size() - 1]) == TileType::tile_ice) {
+        const auto stopper = board.GetCellDirection(path[path.size() - 1], board.LastDirection());
+        if (board.IsCell(stopper)) f.read.set(static_cast<std::size_t>(stopper));
     }
     f.mark.a ^= static_cast<std::uint64_t>(block + 1) * 0xff51afd7ed558ccdull;
     return f;
@@ -90,7 +96,7 @@ private:
 
 }  // namespace
 
-std::uint64_t GenDistinct::Count(const CompactBoard& board, std::uint64_t cap, std::uint64_t maxStates,
+std::uint64_t DistinctSolutions::Count(const CompactBoard& board, std::uint64_t cap, std::uint64_t maxStates,
                                  bool& complete) {
     return Counter(board, cap, maxStates).Run(complete);
 }

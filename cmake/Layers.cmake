@@ -1,0 +1,48 @@
+# The game's layers, bottom first. A file may include the headers of its own layer and of the layers
+# below it, never of a layer above: each layer compiles with the include folders of those layers
+# only (fl_layer_libraries), and the check cmake/CheckLayers.cmake, run by ./test, names any file
+# that includes against the order.
+#
+# A layer is a list of folders (ending in /) and of files without their extension; a file belongs to
+# the layer that names it, else to the layer of its folder.
+set(FL_LAYERS rules solver engine settings services shell board pieces moves play quests progress editor)
+
+# The pure rules core: level record, tile vocabulary, picture table, path tracing. No engine.
+set(FL_LAYER_rules
+  board/DataHelpGame board/DataScriptTable board/Direction board/GridType board/HelpJson board/Index
+  board/IndexHelp board/InfoHelp board/ItemIfo board/JsonFields board/Level board/LevelFastReader
+  board/LevelJson board/LevelList board/Result board/SpriteManager board/TextFile board/TileType
+  moves/MoveKinds moves/PathTrace moves/TraceGrid)
+set(FL_LAYER_solver solver/)
+set(FL_LAYER_engine engine/)
+# The stored settings and the configured values, read by every screen and service.
+set(FL_LAYER_settings progress/Setting progress/GameConfig)
+set(FL_LAYER_services services/)
+set(FL_LAYER_shell shell/)
+set(FL_LAYER_board board/)
+set(FL_LAYER_pieces pieces/)
+set(FL_LAYER_moves moves/)
+set(FL_LAYER_play play/)
+set(FL_LAYER_quests quests/)
+set(FL_LAYER_progress progress/)
+set(FL_LAYER_editor editor/)
+
+# Includes against the order that are still there, each "FILE -> HEADER". The list only shrinks:
+# the check fails on a new one, and on an entry that no longer occurs.
+set(FL_LAYER_BACK_EDGES
+  "shell/HubConnections.cpp -> play/InterstitialAds.h"
+  "shell/HubConnections.cpp -> play/PlayConnections.h"
+  "shell/StartUp.cpp -> pieces/PoolingManager.h"
+  "shell/StartUp.cpp -> play/GamePlayScene.h"
+  "shell/Velk_Lib.cpp -> play/InterstitialAds.h"
+  "board/GamePlayController.cpp -> pieces/Fire.h"
+  "board/GamePlayController.cpp -> pieces/Ice.h"
+  "board/GamePlayController.cpp -> pieces/PoolingManager.h"
+  "board/GamePlayController.cpp -> pieces/StopBlock.h"
+  "board/GamePlayController.cpp -> play/GamePlayAutomation.h"
+  "board/GamePlayController.cpp -> play/PlayServices.h"
+  "board/GamePlayController.h -> moves/CellStep.h"
+  "board/GamePlayController.h -> play/PopupShow.h"
+  "moves/InputHandle.cpp -> play/PlayServices.h"
+  "play/PlayConnections.cpp -> progress/HomeController.h"
+)
