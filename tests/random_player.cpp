@@ -32,6 +32,8 @@ namespace {
 const char* const kSaveFile = "/saves/prefs.json";
 std::string resources = std::string(FL_BIN_DIR) + "/Resources";
 const char* const kDirections[] = {"left", "top", "right", "bottom"};
+// Store operations a "disk" input fails once: the game goes on, and nothing it stored is lost.
+const char* const kDiskOps[] = {"create", "write", "flush", "rename"};
 constexpr int kLevels = 383;
 constexpr int kPopupTolerance = 90;    // frames a popup may be shown apart from the state (its tweens)
 constexpr int kPictureTolerance = 30;  // frames pictures may lag behind the kinds once pieces arrived
@@ -97,6 +99,10 @@ public:
         }
         if (!failure.empty()) failure = "frame " + std::to_string(frame) + " on " + scene + ": " + failure;
     }
+
+    // After a write the disk refused twice (the write and the retry at exit), a launch reads the last
+    // values that reached the disk: they are the baseline from then on.
+    void Rebase() { started = false; }
 
 private:
     bool started = false;
@@ -225,7 +231,16 @@ public:
         runner = std::make_unique<app::ScriptRunner>(app, driver, store, clock);
         runner->Frames(1);
     }
-    ~Game() { store.Commit(); }
+    // Ends the launch as the program does (a last commit, then the store's last-chance write); false
+    // when the disk refused to take what the store holds, so the next launch may find older values.
+    bool Close() {
+        store.Commit();
+        if (store.Unsaved()) {
+            store.SetDeferred(false);
+            store.Flush();
+        }
+        return !store.Unsaved();
+    }
 
     // Runs one script line; a command that cannot be done now (no such button, no board) does nothing.
     void Do(const std::string& line) {
@@ -290,6 +305,7 @@ public:
             return std::string("clock ") + (Below(3) == 0 ? "-" : "+") + std::to_string(spans[Below(6)]);
         }
         if (pick < 745) return "relaunch";
+        if (pick < 750) return std::string("disk ") + kDiskOps[Below(4)];
         const int roll = Below(100);
         const int frames = roll < 70 ? 1 + Below(10) : roll < 95 ? 11 + Below(80) : 240 + Below(1000);
         return "frames " + std::to_string(frames);
@@ -322,6 +338,11 @@ public:
     bool Play(const std::string& input) {
         if (input == "relaunch") {
             Relaunch();
+        } else if (input.starts_with("disk ")) {
+            const MemoryDisk::Op ops[] = {MemoryDisk::Op::Create, MemoryDisk::Op::Write, MemoryDisk::Op::Sync,
+                                          MemoryDisk::Op::Rename};
+            for (int i = 0; i < 4; ++i)
+                if (input.substr(5) == kDiskOps[i]) disk.Arm({ops[i], 1, false});
         } else if (input == "home") {
             WalkHome();
         } else {
@@ -349,6 +370,7 @@ public:
 private:
     void Relaunch() {
         const engine::DateTime now = game->clock->Now();
+        if (!game->Close()) checker.Rebase();
         game.reset();
         game = std::make_unique<Game>(start, now, disk, saveDir, checker);
         ++relaunches;
@@ -444,7 +466,7 @@ std::vector<std::string> Shrink(std::uint64_t seed, std::vector<std::string> inp
 std::string Report(std::uint64_t seed, const Outcome& outcome, const std::vector<std::string>& shortest) {
     std::string text = "random player, seed " + std::to_string(seed) + ", after " + std::to_string(outcome.inputs) +
                        " inputs: " + outcome.what + "\nshortest input that still fails (" +
-                       std::to_string(shortest.size()) + " lines; script lines, \"relaunch\" and \"home\"):\n";
+                       std::to_string(shortest.size()) + " lines: script lines, \"relaunch\", \"disk OP\", \"home\"):\n";
     for (const std::string& line : shortest) text += "  " + line + "\n";
     return text;
 }
