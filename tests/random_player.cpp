@@ -377,7 +377,8 @@ private:
     }
 
     // The back key, the exit popup's Yes where the back key opens it, and the buttons that end what
-    // the back key does not (a full-screen ad's close, a notice's OK) lead home in a few presses.
+    // the back key does not (a full-screen ad's close, a notice's OK, the help panel's OK, which stays
+    // up over the next screen when Play is pressed under it) lead home in a few presses.
     void WalkHome() {
         ++homeWalks;
         for (int press = 0; press <= kHomeSteps; ++press) {
@@ -389,6 +390,7 @@ private:
             checker.lastPress = checker.frame;
             if (Shown(app.FindNode("BtnCloseAd"))) game->Do("click BtnCloseAd");
             else if (Shown(app.FindNode("BtnOK"))) game->Do("click BtnOK");
+            else if (Shown(app.FindNode("HideTutorial"))) game->Do("click HideTutorial");
             else if (board && board->popupShow == PopupShow::popup_pause) game->Do("click Btn_Yes_Exit");
             else game->Do("back");
             game->Do("frames 90");
