@@ -19,6 +19,10 @@
 #include "engine/FileStore.h"
 #include "engine/Selectable.h"
 #include "play/PopupShow.h"
+#include "services/AdFullScreen.h"
+#include "services/AdNetwork.h"
+#include "services/GoogleMobilAdsController.h"
+#include "shell/Velk_Lib.h"
 #include "progress/HomeScene.h"
 #include "progress/LevelScene.h"
 #include "progress/Setting.h"
@@ -75,6 +79,14 @@ void SeedSave(MemoryDisk& disk, const Start& s) {
 
 bool Shown(const engine::Node* node) { return node && node->ActiveInHierarchy(); }
 
+// The rewarded video on the screen, if one is.
+const AdFullScreen* ShownVideo() {
+    const Velk_Lib* hub = Velk_Lib::velk_Lib;
+    const AdNetwork* network = hub && hub->googleMobileAdsController ? hub->googleMobileAdsController->Network() : nullptr;
+    const AdFullScreen* cover = network ? network->ShownCover() : nullptr;
+    return cover && cover->Countdown() ? cover : nullptr;
+}
+
 // The promises, checked after every frame.
 class Checker {
 public:
@@ -82,12 +94,14 @@ public:
     std::int64_t frame = 0;
     std::int64_t lastPress = -1'000'000;
     int levelsSolved = 0;
+    int videos = 0, videosClosedEarly = 0;
 
     void AfterFrame(engine::App& app, const engine::KeyValueStore& store) {
         ++frame;
         if (!failure.empty()) return;
         const std::string scene = app.ActiveScene();
         GamePlayController* board = scene == "GamePlay" ? GamePlayController::gamePlayController : nullptr;
+        CountVideos();
         CheckCounters(store, board);
         if (board) {
             CheckSolve(*board, store);
@@ -110,6 +124,22 @@ private:
     int popupFrames = 0, pictureFrames = 0;
     const GamePlayController* solvedBoard = nullptr;
     int solvedLevel = 0;
+
+    const AdFullScreen* lastVideo = nullptr;
+    int videoFrames = 0;
+
+    // Rewarded videos seen, and those closed before their countdown ended (a watched one closes
+    // itself in the frame its countdown ends).
+    void CountVideos() {
+        const AdFullScreen* video = ShownVideo();
+        if (video != lastVideo) {
+            if (lastVideo && videoFrames < AdNetwork::Settings{}.rewardSeconds * 60 - 1) ++videosClosedEarly;
+            if (video) ++videos;
+            videoFrames = 0;
+        }
+        lastVideo = video;
+        if (video) ++videoFrames;
+    }
 
     static bool OneOf(int delta, std::initializer_list<int> allowed) {
         for (int a : allowed)
@@ -282,6 +312,7 @@ public:
 
     std::string Next(Game& game, std::size_t index) {
         if (index % 1000 == 999) return "home";
+        if (ShownVideo() && Below(3) == 0) return "frames 360";  // watched to its end
         GamePlayController* board =
             game.app.ActiveScene() == "GamePlay" ? GamePlayController::gamePlayController : nullptr;
         const int pick = Below(1000);  // per mille
@@ -363,6 +394,8 @@ public:
         o.frames = checker.frame;
         o.relaunches = relaunches;
         o.levelsSolved = checker.levelsSolved;
+        o.videos = checker.videos;
+        o.videosClosedEarly = checker.videosClosedEarly;
         o.homeWalks = homeWalks;
         return o;
     }

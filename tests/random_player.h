@@ -25,6 +25,8 @@ struct Outcome {
     int relaunches = 0;
     int levelsSolved = 0;
     int homeWalks = 0;
+    int videos = 0;             // rewarded videos shown
+    int videosClosedEarly = 0;  // of those, closed before their countdown ended
 };
 
 // The game's data folder (Resources/); the build's own by default.
