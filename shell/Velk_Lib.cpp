@@ -54,6 +54,7 @@ void Velk_Lib::OnDestroy() {
 
 void Velk_Lib::Start() {
     if (velk_Lib != this || !launchOnStart) return;
+    GetApp()->Tweens().SetReducedMotion(Setting::ReducedMotion());
     firstScene = FirstRun() ? Setting::SCENE_GAMEPLAY : Setting::SCENE_HOME;
     if (openScene) {
         firstScene = *openScene;

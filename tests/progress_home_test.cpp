@@ -139,10 +139,38 @@ TEST_F(Home, OptionsShowTheStoreAndATogglesStoresOnlyItsOwnKey) {
     EXPECT_TRUE(app->Effects().Mute());
 }
 
+// The stored choice holds from the launch; the page slide takes a quarter of its second with it.
+TEST_F(Home, ReducedMotionIsStoredAndShortensThePageSlide) {
+    BootHome({}, {{"reduced_motion", "ON"}});
+    auto* home = HomeController::Instance;
+    EXPECT_TRUE(app->Tweens().ReducedMotion());
+    EXPECT_EQ(TextOf("txtMotion"), "Motion: Reduced");
+    EXPECT_EQ(home->imgMotion->picture, "btn_motion_reduced");
+    Click("BtnMenu:1");
+    Frames(14);
+    EXPECT_LT(home->rtContent->anchoredPosition.x, 720.0f);
+    Frames(1);
+    EXPECT_EQ(home->rtContent->anchoredPosition.x, 720.0f);
+
+    Click("ButtonMotion");
+    EXPECT_EQ(store.GetString("reduced_motion", ""), "OFF");
+    EXPECT_EQ(TextOf("txtMotion"), "Motion: Full");
+    EXPECT_FALSE(app->Tweens().ReducedMotion());
+    Click("BtnMenu:-1");
+    Frames(59);
+    EXPECT_GT(home->rtContent->anchoredPosition.x, -720.0f);
+    Frames(1);
+    EXPECT_EQ(home->rtContent->anchoredPosition.x, -720.0f);
+    Click("ButtonMotion");
+    EXPECT_EQ(store.GetString("reduced_motion", ""), "ON");
+}
+
 TEST_F(Home, UnsetOptionsReadAsOff) {
     BootHome();
     EXPECT_EQ(TextOf("txtSound"), "Sound Off");
     EXPECT_EQ(TextOf("txtMusic"), "Music Off");
+    EXPECT_EQ(TextOf("txtMotion"), "Motion: Full");
+    EXPECT_FALSE(app->Tweens().ReducedMotion());
 }
 
 TEST_F(Home, RewardCountsTheCounterUpOneAFrame) {
