@@ -11,6 +11,7 @@
 #include "progress/Setting.h"
 #include "progress/GameConfig.h"
 #include "play/InterstitialAds.h"
+#include "shell/HowToPlay.h"
 #include "shell/Loading.h"
 
 Velk_Lib* Velk_Lib::velk_Lib = nullptr;
@@ -183,6 +184,7 @@ void Velk_Lib::UnloadScene() {
 
 void Velk_Lib::ShowTutorial() {
     if (!objTutorial || !rtTutorial) return;
+    if (howToPlay) howToPlay->ShowPage(0);
     objTutorial->SetActive(true);
     engine::TweenAnchorPosY(*rtTutorial, kTutorialShown, 0.5f).SetEase(engine::Ease::OutBack);
     isShowTutorial = true;

@@ -24,6 +24,7 @@
 #include "shell/HubServices.h"
 
 class InterstitialAds;
+class HowToPlay;
 class NotifyPopup;
 struct GameConfig;
 
@@ -42,6 +43,7 @@ public:
     engine::Node* objLoading = nullptr;
     engine::RectNode* rtTutorial = nullptr;
     engine::Node* objTutorial = nullptr;
+    HowToPlay* howToPlay = nullptr;  // the tutorial panel's pages, one per kind
     std::string packageName;
     std::string nameDeveloper;
     std::string storeAppBase;        // the store's app page, followed by packageName

@@ -12,6 +12,7 @@ Catalog Catalog::Full()
     AddEffectArt(c);
     AddIconArt(c);
     AddPanelArt(c);
+    AddHowToArt(c);
     AddDoorAdArt(c);
     return c;
 }

@@ -27,5 +27,7 @@ void AddEffectArt(Catalog& catalog);
 void AddIconArt(Catalog& catalog);
 void AddPanelArt(Catalog& catalog);
 void AddDoorAdArt(Catalog& catalog);
+// After the board and panel art, whose pictures it draws with.
+void AddHowToArt(Catalog& catalog);
 
 } // namespace art
