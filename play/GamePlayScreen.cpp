@@ -5,6 +5,7 @@
 #include "engine/App.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "moves/InputHandle.h"
 #include "play/GamePlayLayout.h"
 #include "play/Hint.h"
 #include "play/PlayServices.h"
@@ -67,6 +68,8 @@ engine::Routine GamePlayController::HandleTimeClick() {
 
 void GamePlayController::HandleBackPopup() {
     if (TutorialPending()) return;
+    // A block taken by a key is let go by the back key, not the screen.
+    if (InputHandle::instance && InputHandle::instance->TakesBackKey()) return;
     switch (popupShow) {
         case PopupShow::none: ShowExit(); break;
         case PopupShow::popup_pause: HideExit(); break;

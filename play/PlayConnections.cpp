@@ -5,6 +5,8 @@
 #include "board/GamePlayController.h"
 #include "play/PlayServices.h"
 #include "progress/HomeController.h"
+#include "services/FB_Event.h"
+#include "services/GoogleMobilAdsController.h"
 #include "services/ItemWatchVideo.h"
 #include "services/RewardReceiver.h"
 #include "services/WatchVideoReward.h"

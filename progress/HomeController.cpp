@@ -59,6 +59,7 @@ void HomeController::Update(float) {
 
 void HomeController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (Velk_Lib::velk_Lib) Velk_Lib::velk_Lib->DropTutorial();
 }
 
 ButtonMenu* HomeController::MenuButton(int typeMenu, Menu& page) const {

@@ -4,6 +4,8 @@
 #include "play/InterstitialAds.h"
 #include "play/PlayConnections.h"
 #include "progress/GameConfig.h"
+#include "services/FB_Event.h"
+#include "services/GoogleMobilAdsController.h"
 #include "shell/Velk_Lib.h"
 
 namespace {

@@ -11,6 +11,8 @@
 #include "progress/Setting.h"
 #include "progress/GameConfig.h"
 #include "play/InterstitialAds.h"
+#include "services/FB_Event.h"
+#include "services/GoogleMobilAdsController.h"
 #include "shell/HowToPlay.h"
 #include "shell/Loading.h"
 
@@ -188,6 +190,13 @@ void Velk_Lib::ShowTutorial() {
     objTutorial->SetActive(true);
     engine::TweenAnchorPosY(*rtTutorial, kTutorialShown, 0.5f).SetEase(engine::Ease::OutBack);
     isShowTutorial = true;
+}
+
+void Velk_Lib::DropTutorial() {
+    if (!objTutorial || !rtTutorial) return;
+    engine::KillTweens(*rtTutorial);
+    objTutorial->SetActive(false);
+    rtTutorial->anchoredPosition = {0, kTutorialAbove};
 }
 
 void Velk_Lib::HideTutorial() {

@@ -120,7 +120,7 @@ TEST_F(ArtPaint, NamedPicturesOfEveryScreenExist)
     for (const char* name :
          {"grid_floor", "cell_bg", "tile_fill", "obj_miss", "obj_wall", "obj_tree", "obj_ice", "obj_stop_block",
           "obj_fire_block", "ice_piece_top", "ice_piece_bottom", "fire_piece", "stop_piece", "undo_flash", "smoke_0",
-          "hint_marker", "dir_arrow", "tutorial_hand", "btn_undo", "btn_restart", "btn_hint", "btn_hint_empty",
+          "hint_marker", "dir_arrow", "key_cursor", "tutorial_hand", "btn_undo", "btn_restart", "btn_hint", "btn_hint_empty",
           "icon_coin", "btn_sound_on", "btn_sound_off", "btn_music_on", "btn_music_off", "btn_back", "btn_next",
           "btn_previous", "btn_play", "btn_settings", "btn_tutorial", "btn_rate", "btn_exit", "btn_pack", "btn_home",
           "btn_quest", "icon_lock", "mark_completed", "mark_claimed", "reward_coin", "reward_hint", "reward_video",

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "board/LevelList.h"
+#include "cell_pictures.h"
 #include "pieces_fixture.h"
 
 namespace {

@@ -219,6 +219,22 @@ TEST_F(Home, TutorialRateAndExit) {
     EXPECT_TRUE(platform.quitRequested);
 }
 
+// The panel is the home screen's: leaving the screen (here by a script's press on Play) drops it,
+// so it never covers the next screen's popups.
+TEST_F(Home, LeavingTheHomeScreenDropsTheHowToPlayPanel) {
+    BootHome();
+    Velk_Lib* hub = Velk_Lib::velk_Lib;
+    Click("BtnTutorial");
+    Frames(10);
+    ASSERT_TRUE(hub->objTutorial->ActiveSelf());
+    HomeController::Instance->BtnPlay();
+    ASSERT_TRUE(RunUntilScene("GamePlay"));
+    EXPECT_FALSE(hub->objTutorial->ActiveSelf());
+    EXPECT_EQ(hub->rtTutorial->anchoredPosition, (engine::Vec2{0, 1280}));
+    Frames(40);
+    EXPECT_FALSE(hub->objTutorial->ActiveSelf()) << "no tween brings it back";
+}
+
 TEST_F(Home, CoinManagerGrantsOnce) {
     BootHome();
     auto* grants = FindAs<CoinManager1>("CoinManager1");

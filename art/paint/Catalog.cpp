@@ -10,6 +10,7 @@ Catalog Catalog::Full()
     AddBoardArt(c);
     AddPieceArt(c);
     AddEffectArt(c);
+    AddCursorArt(c);
     AddIconArt(c);
     AddPanelArt(c);
     AddHowToArt(c);

@@ -24,6 +24,7 @@ private:
 void AddBoardArt(Catalog& catalog);
 void AddPieceArt(Catalog& catalog);
 void AddEffectArt(Catalog& catalog);
+void AddCursorArt(Catalog& catalog);
 void AddIconArt(Catalog& catalog);
 void AddPanelArt(Catalog& catalog);
 void AddDoorAdArt(Catalog& catalog);

@@ -64,11 +64,13 @@ function desktopRenders() {
   return dir;
 }
 
-async function until(page, what, test, seconds = 10) {
+// Polls the page's state until test(state) holds (and ready(), run in the page, when given).
+async function until(page, what, test, seconds = 10, ready = () => true) {
   const end = Date.now() + seconds * 1000;
   for (;;) {
     // A navigation (reload, back) may be under way: then there is no state yet.
-    const state = await page.evaluate(() => window.Module && Module.fl && Module.fl.state && Module.fl.state())
+    const state = await page.evaluate((r) => window.Module && Module.fl && Module.fl.state &&
+      new Function('return (' + r + ')()')() && Module.fl.state(), ready.toString())
       .catch(() => null);
     if (state && test(state)) return state;
     if (Date.now() > end) throw new Error('timed out waiting for ' + what + ': ' + JSON.stringify(state).slice(0, 300));
@@ -141,17 +143,20 @@ try {
   page.on('console', (m) => consoleLines.push(m.text()));
   page.on('pageerror', (e) => check(false, 'page error: ' + e.message));
   const touch = await context.newCDPSession(page);
-  const address = `${server.address}?seed=${SEED}`;
+  // Fixed 1/60 s frames and a hold at frame 200, so the page stops on the desktop render's frame.
+  const address = `${server.address}?seed=${SEED}&step=fixed&hold=200`;
 
   // First launch: the doors, then the tutorial on the first level.
   await page.goto(address);
   const first = await until(page, 'the first screen', (s) => s.scene === 'GamePlay');
   check(first.prefs.int.first_app === 1 && first.prefs.int.help_game === 1, 'first launch sets up the save with the tutorial pending');
-  // The desktop render is of frame 200 (3.33 s): the doors open, the tutorial's hand shown.
-  await page.waitForTimeout(Math.max(0, 3400 - (await page.evaluate(() => performance.now()))));
+  // The desktop render is of frame 200: the doors open, the tutorial's hand shown.
+  await until(page, 'frame 200', () => true, 10, () => Module.fl.frames >= 200);
+  await page.waitForTimeout(100);  // the held frame reaches the screen
   const tutorial = await until(page, 'the tutorial', (s) => s.gameplay && s.gameplay.step === 0);
   check(tutorial.gameplay.numberLevel === 0, 'the tutorial opens on level 1');
   await compare(browser, 'tutorial', await page.screenshot(), path.join(renders, 'tutorial.png'));
+  await page.evaluate(() => { Module.fl.holdAt = undefined; });
 
   // Ogg Vorbis decodes the same through the browser and through the decoder compiled into the page
   // (what browsers without Vorbis in WebAudio use).
@@ -171,14 +176,36 @@ try {
   await swipe(page, touch, solution[0]);
   const moved = await until(page, 'the tutorial move', (s) => s.gameplay.step === 1);
   check(moved.prefs.int.help_game === 0, 'the tutorial swipe plays the move and ends the tutorial');
+  check(await page.evaluate(() => Module.fl.audioState() === 'running' && Module.fl.musicPlaying()),
+    'the first touch starts the sound; the music plays');
+  const hidden = await page.evaluate(async () => {
+    const flip = async (on) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => on });
+      document.dispatchEvent(new Event('visibilitychange'));
+      await new Promise((r) => setTimeout(r, 200));
+      return Module.fl.audioState();
+    };
+    return [await flip(true), await flip(false)];
+  });
+  check(hidden[0] === 'suspended' && hidden[1] === 'running', 'the sound pauses while the tab is hidden: ' + hidden);
   for (const step of solution.slice(1)) await swipe(page, touch, step);
   const won = await until(page, 'the completion popup', (s) => s.gameplay.popupShow === 2);
   check(won.prefs.int.level_current === 1, 'level 1 won: the frontier moves to level 2');
   await page.waitForTimeout(4000);
   await compare(browser, 'complete', await page.screenshot(), path.join(renders, 'complete.png'));
 
-  // A reload keeps the progress and opens the home screen.
-  await page.reload();
+  // Turned sideways: the canvas takes the new size in device pixels and the layout is fitted again.
+  await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
+  await page.waitForTimeout(300);
+  const turned = await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height,
+    Module.fl.node('Btn_BackLevel')]);
+  check(turned[0] === PHONE.height * PHONE.scale && turned[1] === PHONE.width * PHONE.scale && turned[2] &&
+    turned[2][1] < turned[1], 'turned sideways, the canvas fills the screen and the popup stays on it: ' + JSON.stringify(turned));
+  await page.setViewportSize({ width: PHONE.width, height: PHONE.height });
+
+  // A reload keeps the progress and opens the home screen (from here on at the page's own pace).
+  const plain = `${server.address}?seed=${SEED}`;
+  await page.goto(plain);
   const home = await until(page, 'the home screen after a reload', (s) => s.scene === 'Home');
   check(home.prefs.int.level_current === 1 && home.prefs.int.help_game === 0, 'a reload keeps the progress');
 
@@ -188,7 +215,7 @@ try {
     localStorage.setItem('frostline.prefs', '{"int": {"level_current": 1');
     return JSON.parse(localStorage.getItem('frostline.prefs.bak'));
   });
-  await page.evaluate(() => { location.reload(); });
+  await page.goto(plain);
   const recovered = await until(page, 'the home screen after a damaged save', (s) => s.scene === 'Home');
   check(recovered.prefs.int.level_current === good.int.level_current && recovered.prefs.int.first_app === 1,
     'a damaged saved value starts from the last good copy');
