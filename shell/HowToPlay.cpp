@@ -22,6 +22,8 @@ const std::vector<HowToPlay::Page>& HowToPlay::Pages() {
          "Fire runs straight over ice and melts it. It rests on the first empty cell, or on the last ice."},
         {"Bonsai", "howto_bonsai", "A bonsai counts as a cell to fill, but once it grows, nothing gets past it."},
         {"Direction Tiles", "howto_direction", "Arrows turn whatever slides into them. Head-on, they block the way."},
+        {"Keyboard", "howto_keys",
+         "Arrows move the cursor; Enter or Space takes a block, an arrow swipes it. U or Ctrl+Z undo, R restart, H hint."},
     };
     return pages;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The pages of the tutorial panel, one per kind (numbered blocks, stop, fire, bonsai, direction
-// tiles): a title, a picture of a small board before and after a swipe, and a line of help.
+// tiles): a title, a picture of a small board before and after a swipe, and a line of help; then
+// the keys of keyboard play.
 // BtnPrevious and BtnNext turn the pages; each hides on the first or last page. The hub opens the
 // panel on the first page.
 #include <string>

@@ -167,27 +167,29 @@ TEST_F(ShellHub, TutorialPanelSlidesInAndOutAndWaitsAboveTheScreen) {
     EXPECT_TRUE(Hub().isShowTutorial);
 }
 
-// One page per kind, each with its own picture; the panel opens on the first page every time.
+// One page per kind and one for the keys, each with its own picture; the panel opens on the first
+// page every time.
 TEST_F(ShellHub, HowToPlayHasAPageWithAPicturePerKindAndOpensOnTheFirst) {
     HowToPlay* pages = Hub().howToPlay;
     ASSERT_NE(pages, nullptr);
-    const std::vector<std::string> titles = {"Numbered Blocks", "Stop Blocks", "Fire Blocks", "Bonsai", "Direction Tiles"};
+    const std::vector<std::string> titles = {"Numbered Blocks", "Stop Blocks", "Fire Blocks", "Bonsai",
+                                             "Direction Tiles", "Keyboard"};
     const std::vector<std::string> pictures = {"howto_numbered", "howto_stop", "howto_fire", "howto_bonsai",
-                                               "howto_direction"};
+                                               "howto_direction", "howto_keys"};
     Hub().ShowTutorial();
     for (size_t i = 0; i < titles.size(); ++i) {
         SCOPED_TRACE(titles[i]);
         EXPECT_EQ(pages->txtTitleHelp->GetText(), titles[i]);
         EXPECT_EQ(pages->imgHowTo->picture, pictures[i]);
         EXPECT_FALSE(pages->txtHowTo->GetText().empty());
-        EXPECT_EQ(pages->txtPage->GetText(), std::to_string(i + 1) + " / 5");
+        EXPECT_EQ(pages->txtPage->GetText(), std::to_string(i + 1) + " / 6");
         EXPECT_EQ(pages->btnPrevious->ActiveSelf(), i > 0);
         EXPECT_EQ(pages->btnNext->ActiveSelf(), i + 1 < titles.size());
         pages->BtnNext();
     }
-    EXPECT_EQ(pages->PageIndex(), 4) << "the last page stays";
+    EXPECT_EQ(pages->PageIndex(), 5) << "the last page stays";
     pages->BtnPrevious();
-    EXPECT_EQ(pages->txtTitleHelp->GetText(), "Bonsai");
+    EXPECT_EQ(pages->txtTitleHelp->GetText(), "Direction Tiles");
     Hub().HideTutorial();
     run->Frames(30);
     Hub().ShowTutorial();

@@ -1,5 +1,5 @@
 // How to play, one picture per kind: a small board before a move (the swipe shown by the hand and an
-// arrow) above the same board after it. Sizes are layout units; boards are drawn with the game's own
+// arrow) above the same board after it; and the keys of keyboard play. Sizes are layout units; boards are drawn with the game's own
 // tile pictures, so the help always looks like play.
 #include <map>
 #include <string>
@@ -101,6 +101,39 @@ void PaintLesson(cairo_t* cr, const Pictures& pics, const Lesson& lesson)
     DrawBoard(cr, pics, lesson.after, kWidth / 2, afterY, 0, 0);
 }
 
+// A keycap centred on (cx, cy) with its label.
+void Key(cairo_t* cr, double cx, double cy, double w, const std::string& label)
+{
+    constexpr double kKey = 52;
+    Slab(cr, cx - w / 2, cy - kKey / 2, w, kKey, {p::iceWhite, p::iceMid, 7, 10, 0.4, 0.5});
+    Text(cr, label, cx, cy - 3, label.size() > 1 ? 20 : 26, {p::ink});
+}
+
+// Keyboard play: the cursor on a block, the keys that move, take and swipe it, and undo, restart, hint.
+void PaintKeys(cairo_t* cr, const Pictures& pics)
+{
+    const Board board = {{"tile_block_two", "floor", "floor"}};
+    const Point block = DrawBoard(cr, pics, board, kWidth / 2, 76, 0, 0);
+    if (PaintFn cursor = pics.Find("key_cursor"))
+        PlaceCell(cr, cursor, block.x, block.y);
+    const TextStyle note{p::iceLight};
+    const double ax = 110, ay = 200;
+    Key(cr, ax, ay, 52, "\u2191");
+    for (int i = -1; i <= 1; ++i)
+        Key(cr, ax + i * 58, ay + 58, 52, i < 0 ? "\u2190" : i == 0 ? "\u2193" : "\u2192");
+    Text(cr, "move, swipe", ax, ay + 112, 22, note);
+    Key(cr, 320, ay, 130, "Enter");
+    Key(cr, 320, ay + 58, 130, "Space");
+    Text(cr, "take the block", 320, ay + 112, 22, note);
+    const char* labels[] = {"undo", "restart", "hint"};
+    const char* keys[] = {"U", "R", "H"};
+    for (int i = 0; i < 3; ++i) {
+        const double x = kWidth / 2 + (i - 1) * 120;
+        Key(cr, x, 400, 52, keys[i]);
+        Text(cr, labels[i], x, 452, 22, note);
+    }
+}
+
 } // namespace
 
 void AddHowToArt(Catalog& c)
@@ -112,6 +145,7 @@ void AddHowToArt(Catalog& c)
     pics.hand = FromCatalog(c, "tutorial_hand");
     if (!pics.plate || !pics.floor || !pics.arrow || !pics.hand)
         return;
+    pics.tiles["key_cursor"] = FromCatalog(c, "key_cursor");
     for (const Lesson& lesson : Lessons())
         for (const Board* board : {&lesson.before, &lesson.after})
             for (const auto& line : *board)
@@ -121,6 +155,8 @@ void AddHowToArt(Catalog& c)
     for (const Lesson& lesson : Lessons())
         c.Add(ScreenPicture(lesson.name, "how to play", kWidth, kHeight,
                             [pics, lesson](cairo_t* cr, double, double) { PaintLesson(cr, pics, lesson); }));
+    c.Add(ScreenPicture("howto_keys", "how to play", kWidth, kHeight,
+                        [pics](cairo_t* cr, double, double) { PaintKeys(cr, pics); }));
 }
 
 } // namespace art
