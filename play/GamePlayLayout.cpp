@@ -80,6 +80,9 @@ void BuildTopBar(engine::Node& canvas, GamePlayController& controller) {
     auto* counter = Picture(*bar, "CoinCounter", "counter_bg", {220, 72}, kCentre, {235, 0});
     Picture(*counter, "IconCoin", "icon_coin", {64, 64}, kCentre, {-78, 0});
     controller.txtCoin = AddText(*counter, "txtCoin", "0", {130, 60}, 36, engine::Color::White(), {22, 0});
+    // On the counter's painted "+".
+    if (auto* plus = dynamic_cast<engine::RectNode*>(PlayServices::Get().MakeCoinPlus(*counter)))
+        Place(plus, {64, 64}, kCentre, {75, 0});
     engine::Node* offer = PlayServices::Get().MakeVideoOffer(*bar);
     if (auto* rect = dynamic_cast<engine::RectNode*>(offer)) {
         rect->SetAnchors(kCentre, kCentre);

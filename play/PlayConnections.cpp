@@ -9,6 +9,7 @@
 #include "services/GoogleMobilAdsController.h"
 #include "services/ItemWatchVideo.h"
 #include "services/RewardReceiver.h"
+#include "services/VideoCoinPlus.h"
 #include "services/WatchVideoReward.h"
 #include "shell/Velk_Lib.h"
 
@@ -26,6 +27,7 @@ public:
     void UpdateHintReward() override {
         if (auto* screen = GamePlayController::gamePlayController) screen->UpdateHintReward();
     }
+    void Notify(const std::string& text) override { PlayServices::Get().Notify(text); }
 };
 
 GamePlayRewards rewards;
@@ -64,4 +66,5 @@ void PlayConnections::Connect() {
         return MakeOffer<WatchVideoReward>(parent, "objWatchVideoReward");
     };
     play.makeVideoItem = [](engine::Node& parent) { return MakeOffer<ItemWatchVideo>(parent, "ItemWatchVideo"); };
+    play.makeCoinPlus = [](engine::Node& parent) { return MakeOffer<VideoCoinPlus>(parent, "BtnMoreCoin"); };
 }

@@ -151,3 +151,7 @@ engine::Node* PlayServices::MakeVideoOffer(engine::Node& parent) const {
 engine::Node* PlayServices::MakeVideoItem(engine::Node& parent) const {
     return makeVideoItem ? makeVideoItem(parent) : nullptr;
 }
+
+engine::Node* PlayServices::MakeCoinPlus(engine::Node& parent) const {
+    return makeCoinPlus ? makeCoinPlus(parent) : nullptr;
+}

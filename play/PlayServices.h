@@ -35,6 +35,8 @@ struct PlayServices {
     std::function<engine::Node*(engine::Node& parent)> makeVideoOffer;
     // Makes the hint video item as a child of parent (not yet live); else none.
     std::function<engine::Node*(engine::Node& parent)> makeVideoItem;
+    // Makes the coin counter's "+" button as a child of parent (not yet live); else none.
+    std::function<engine::Node*(engine::Node& parent)> makeCoinPlus;
 
     static PlayServices& Get();
     // Back to every fallback (tests).
@@ -55,4 +57,5 @@ struct PlayServices {
     std::string NamePack(int pack) const;
     engine::Node* MakeVideoOffer(engine::Node& parent) const;
     engine::Node* MakeVideoItem(engine::Node& parent) const;
+    engine::Node* MakeCoinPlus(engine::Node& parent) const;
 };

@@ -25,6 +25,7 @@ WatchVideoReward::WatchVideoReward() {
     badge->SetAnchors({1, 0}, {1, 0});
     badge->sizeDelta = {48, 48};
     badge->raycastTarget = false;
+    txtReward = AddRewardLabel("", 30);
 }
 
 void WatchVideoReward::ShowWatchVideoReward() {
@@ -41,6 +42,9 @@ void WatchVideoReward::ShowWatchVideoReward() {
         type = GetApp()->GetRandom().Range(0, 100) < 25 ? TypeReward::Hint : TypeReward::Coin;
     objHint->SetActive(type == TypeReward::Hint);
     objCoin->SetActive(type == TypeReward::Coin);
+    // Built by insertion: g++ 12 misreads a literal plus a number's text as an overlapping copy.
+    std::string amount = std::to_string(type == TypeReward::Hint ? kHintReward : kCoinReward);
+    txtReward->SetText(amount.insert(0, 1, '+'));
     engine::Image& icon = type == TypeReward::Hint ? *objHint : *objCoin;
     engine::TweenScale(icon, type == TypeReward::Hint ? 1.15f : 0.8f, 1.0f).SetLoops(-1, engine::LoopType::Yoyo);
 }

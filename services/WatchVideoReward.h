@@ -17,6 +17,7 @@ public:
     TypeReward type = TypeReward::Coin;
     engine::Image* objCoin = nullptr;
     engine::Image* objHint = nullptr;
+    engine::Text* txtReward = nullptr;  // "+10" for coins, "+1" for a hint
 
     // Builds its two icons (objCoin, objHint) on a 120 × 120 transparent button.
     WatchVideoReward();

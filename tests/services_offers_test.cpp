@@ -10,6 +10,7 @@
 #include "services/AdFullScreen.h"
 #include "services/ItemWatchVideo.h"
 #include "services/RewardReceiver.h"
+#include "services/VideoCoinPlus.h"
 #include "services/WatchVideoReward.h"
 #include "services_fixture.h"
 
@@ -20,6 +21,8 @@ using servicestest::ServicesTest;
 class FakeScreen : public RewardReceiver {
 public:
     std::vector<std::string> calls;
+    std::vector<std::string> notices;
+    void Notify(const std::string& text) override { notices.push_back(text); }
     void UpdateCoin(int value) override { calls.push_back("coin " + std::to_string(value)); }
     void UpdateHint(int value) override { calls.push_back("hint " + std::to_string(value)); }
     void UpdateHintReward() override { calls.push_back("hint reward"); }
@@ -136,11 +139,13 @@ TEST_F(OffersTest, AWatchedOfferPaysExactlyItsRewardAndHidesAtTheClick) {
     for (const auto& [type, paid] : pays) {
         screen.calls.clear();
         WatchVideoReward* offer = PlaceOffer(3, 0, SeedDrawing(type));
+        EXPECT_EQ(offer->txtReward->GetText(), type == TypeReward::Coin ? "+10" : "+1") << "says what it pays";
         offer->Click();
         EXPECT_FALSE(offer->ActiveSelf());
         EXPECT_TRUE(ads->IsShowingFullScreenAd());
         Frames(kWatch);
         EXPECT_EQ(screen.calls, std::vector<std::string>{paid});
+        EXPECT_TRUE(screen.notices.empty());
         Frames(30);  // the next video loads
     }
 }
@@ -151,6 +156,7 @@ TEST_F(OffersTest, OfferClosedEarlyOrClickedWithNoVideoPaysNothing) {
     CloseVideoEarly();
     Frames(kWatch);
     EXPECT_FALSE(offer->ActiveSelf());
+    EXPECT_EQ(screen.notices, std::vector<std::string>{VideoOffer::kWatchToTheEnd});
 
     ads->ShowRewardVideo();  // someone else's video: none is left for the next offer
     WatchVideoReward* second = PlaceOffer(1, 0, 1);
@@ -158,6 +164,7 @@ TEST_F(OffersTest, OfferClosedEarlyOrClickedWithNoVideoPaysNothing) {
     EXPECT_FALSE(second->ActiveSelf()) << "hidden anyway";
     Frames(kWatch);
     EXPECT_TRUE(screen.calls.empty());
+    EXPECT_EQ(screen.notices.size(), 1u) << "no video, no close: nothing more said";
 }
 
 TEST_F(OffersTest, ItemShowsOnlyIfAVideoIsLoadedAtItsStart) {
@@ -179,12 +186,34 @@ TEST_F(OffersTest, ItemStaysUpWhileItsVideoPlaysPaysOneHintAndHidesAtClose) {
     Frames(kWatch - 100);
     EXPECT_EQ(screen.calls, std::vector<std::string>{"hint reward"});
     EXPECT_FALSE(item->ActiveSelf());
+    EXPECT_TRUE(screen.notices.empty());
+    EXPECT_EQ(dynamic_cast<engine::Text*>(item->Find("txtReward"))->GetText(), "+1 hint");
 
     Frames(30);
     ItemWatchVideo* early = Place<ItemWatchVideo>();
     early->Click();
     CloseVideoEarly();
+    Frames(1);
     EXPECT_FALSE(early->ActiveSelf());
+    EXPECT_EQ(screen.calls.size(), 1u);
+    EXPECT_EQ(screen.notices, std::vector<std::string>{VideoOffer::kWatchToTheEnd});
+}
+
+// The coin counter's "+": a video paying 10 coins while one is loaded, else the quest board's notice.
+TEST_F(OffersTest, TheCoinPlusPlaysAVideoForTenCoinsOrPointsToTheQuestBoard) {
+    auto* plus = canvas->CreateChild<VideoCoinPlus>("BtnMoreCoin");
+    plus->Bind(*ads, screen);
+    Frames(1);
+    plus->Click();
+    EXPECT_TRUE(ads->IsShowingFullScreenAd());
+    Frames(kWatch);
+    EXPECT_EQ(screen.calls, std::vector<std::string>{"coin 10"});
+    EXPECT_TRUE(screen.notices.empty());
+    ASSERT_FALSE(ads->IsRewardVideoLoaded()) << "the next is still loading";
+    plus->Click();
+    Frames(1);
+    EXPECT_FALSE(ads->IsShowingFullScreenAd());
+    EXPECT_EQ(screen.notices, std::vector<std::string>{VideoCoinPlus::kNoVideo});
     EXPECT_EQ(screen.calls.size(), 1u);
 }
 
