@@ -3,13 +3,13 @@
 #include <string>
 
 #include "board/GamePlayController.h"
+#include "play/AddCoinButton.h"
 #include "play/PlayServices.h"
 #include "progress/HomeController.h"
 #include "services/FB_Event.h"
 #include "services/GoogleMobilAdsController.h"
 #include "services/ItemWatchVideo.h"
 #include "services/RewardReceiver.h"
-#include "services/VideoCoinPlus.h"
 #include "services/WatchVideoReward.h"
 #include "shell/Velk_Lib.h"
 
@@ -27,7 +27,9 @@ public:
     void UpdateHintReward() override {
         if (auto* screen = GamePlayController::gamePlayController) screen->UpdateHintReward();
     }
-    void Notify(const std::string& text) override { PlayServices::Get().Notify(text); }
+    void VideoClosedEarly() override {
+        if (GamePlayController::gamePlayController) PlayServices::Get().Notify(PlayConnections::kWatchToTheEnd);
+    }
 };
 
 GamePlayRewards rewards;
@@ -66,5 +68,5 @@ void PlayConnections::Connect() {
         return MakeOffer<WatchVideoReward>(parent, "objWatchVideoReward");
     };
     play.makeVideoItem = [](engine::Node& parent) { return MakeOffer<ItemWatchVideo>(parent, "ItemWatchVideo"); };
-    play.makeCoinPlus = [](engine::Node& parent) { return MakeOffer<VideoCoinPlus>(parent, "BtnMoreCoin"); };
+    play.makeCoinButton = [](engine::Node& parent) { return MakeOffer<AddCoinButton>(parent, "BtnAddCoin"); };
 }

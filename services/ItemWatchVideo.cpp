@@ -6,7 +6,7 @@
 ItemWatchVideo::ItemWatchVideo() {
     picture = "reward_video";
     sizeDelta = {120, 120};
-    AddRewardLabel("+1 hint", 22);
+    MakeRewardLabel(*this, "ItemWatchVideo", "+1 hint");
 }
 
 void ItemWatchVideo::Show() { SetActive(ads && ads->IsRewardVideoLoaded()); }

@@ -1,6 +1,9 @@
 #include "services/VideoOffer.h"
 
+#include <memory>
+
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "services/GoogleMobilAdsController.h"
 #include "services/NodeAction.h"
 #include "services/RewardReceiver.h"
@@ -15,33 +18,28 @@ void VideoOffer::AskForVideo() {
         engine::Log::Warning(Name() + ": no ad controller bound");
         return;
     }
-    paid = false;
-    ads->ShowRewardVideo(NodeAction<VideoOffer>(*this, &VideoOffer::Paid), NodeAction<VideoOffer>(*this, &VideoOffer::Closed));
+    auto paid = std::make_shared<bool>(false);
+    auto reward = NodeAction<VideoOffer>(*this, &VideoOffer::Reward);
+    auto close = NodeAction<VideoOffer>(*this, &VideoOffer::CloseVideo);
+    ads->ShowRewardVideo([paid, reward] { *paid = true; reward(); },
+                         [paid, close, ref = engine::Ref<VideoOffer>(this)] {
+                             close();
+                             if (!*paid && ref.Alive() && ref.Get()->receiver) ref.Get()->receiver->VideoClosedEarly();
+                         });
 }
 
-void VideoOffer::Paid() {
-    paid = true;
-    Reward();
-}
-
-void VideoOffer::Closed() {
-    if (!paid && receiver) receiver->Notify(kWatchToTheEnd);
-    CloseVideo();
-}
-
-engine::Text* VideoOffer::AddRewardLabel(const std::string& text, float fontSize) {
-    // On a dark tag, so it reads over the bright reward picture.
-    auto* tag = CreateChild<engine::Image>("imgRewardTag");
-    tag->SetAnchors({0.5f, 0}, {0.5f, 0});
-    tag->anchoredPosition = {0, fontSize * 0.45f};
-    tag->sizeDelta = {fontSize * (static_cast<float>(text.empty() ? 3 : text.size()) * 0.62f + 0.8f), fontSize * 1.2f};
-    tag->color = engine::Color{0.03f, 0.06f, 0.14f, 0.8f};
-    tag->raycastTarget = false;
-    auto* label = tag->CreateChild<engine::Text>("txtReward", text);
-    label->Stretch();
-    label->fontSize = fontSize;
+engine::Text* VideoOffer::MakeRewardLabel(engine::Node& offer, const std::string& key, const std::string& text) {
+    // Over the lower left of the icon, clear of the video badge in its corner; the words must not
+    // wrap. The screen may move it.
+    auto* label = offer.CreateChild<engine::Text>("txtReward:" + key, text);
+    label->SetAnchors({0.5f, 0}, {0.5f, 0});
+    label->pivot = {0.5f, 0};
+    label->sizeDelta = {110, 28};
+    label->anchoredPosition = {-14, -6};
+    label->fontSize = 20;
     label->bold = true;
-    label->color = engine::Color::White();
+    label->wrap = false;
+    label->color = engine::Color::FromRgb(0xffe066);
     label->raycastTarget = false;
     return label;
 }

@@ -4,31 +4,28 @@
 #include <string>
 
 #include "engine/Selectable.h"
-#include "engine/Text.h"
+
+namespace engine {
+class Text;
+}
 
 class GoogleMobilAdsController;
 class RewardReceiver;
 
 class VideoOffer : public engine::Selectable {
 public:
-    // Said when a video this offer asked for closes before its end, so pays nothing.
-    inline static const std::string kWatchToTheEnd = "Watch the video to the end to get the reward.";
-
     void Bind(GoogleMobilAdsController& ads, RewardReceiver& receiver);
     virtual void Reward() = 0;
     virtual void CloseVideo() = 0;
 
+    // The label under an offer that says what a watched video pays ("+10 coins"), named
+    // "txtReward:" + key so that each offer's label has its own name in state dumps.
+    static engine::Text* MakeRewardLabel(engine::Node& offer, const std::string& key, const std::string& text);
+
 protected:
     // Asks for a video; its actions reach this offer only while it exists. Nothing runs if no
-    // video is loaded.
+    // video is loaded. A video closed before it paid is told to the receiver.
     void AskForVideo();
-    // Under the offer: what a video pays ("+10", "+1").
-    engine::Text* AddRewardLabel(const std::string& text, float fontSize);
     GoogleMobilAdsController* ads = nullptr;
     RewardReceiver* receiver = nullptr;
-
-private:
-    bool paid = false;  // the video asked for last has paid
-    void Paid();
-    void Closed();
 };

@@ -7,10 +7,11 @@
 
 #include "engine/Canvas.h"
 #include "engine/Random.h"
+#include "play/AddCoinButton.h"
+#include "play/PlayServices.h"
 #include "services/AdFullScreen.h"
 #include "services/ItemWatchVideo.h"
 #include "services/RewardReceiver.h"
-#include "services/VideoCoinPlus.h"
 #include "services/WatchVideoReward.h"
 #include "services_fixture.h"
 
@@ -21,11 +22,10 @@ using servicestest::ServicesTest;
 class FakeScreen : public RewardReceiver {
 public:
     std::vector<std::string> calls;
-    std::vector<std::string> notices;
-    void Notify(const std::string& text) override { notices.push_back(text); }
     void UpdateCoin(int value) override { calls.push_back("coin " + std::to_string(value)); }
     void UpdateHint(int value) override { calls.push_back("hint " + std::to_string(value)); }
     void UpdateHintReward() override { calls.push_back("hint reward"); }
+    void VideoClosedEarly() override { calls.push_back("closed early"); }
 };
 
 // The type the offer draws with two hints or more, for the App's random seeded with seed.
@@ -59,7 +59,7 @@ protected:
     // Placed hidden, as the screen does, then shown: its start-time step runs in the next frame.
     template <class T>
     T* Place() {
-        T* offer = canvas->CreateChild<T>(std::is_same_v<T, WatchVideoReward> ? "WatchVideoReward" : "ItemWatchVideo");
+        T* offer = canvas->CreateChild<T>("Offer");
         offer->Bind(*ads, screen);
         offer->SetActive(false);
         Frames(1);
@@ -109,6 +109,7 @@ TEST_F(OffersTest, OfferGoesToWhatThePlayerIsShortOf) {
             EXPECT_EQ(offer->type, expected) << name;
             EXPECT_EQ(offer->objHint->ActiveSelf(), expected == TypeReward::Hint) << name;
             EXPECT_EQ(offer->objCoin->ActiveSelf(), expected == TypeReward::Coin) << name;
+            EXPECT_EQ(offer->txtReward->GetText(), expected == TypeReward::Hint ? "+1 hint" : "+10 coins") << name;
             if (!c.type) (expected == TypeReward::Hint ? hintDraws : coinDraws)++;
         }
         offer->Destroy();
@@ -139,13 +140,11 @@ TEST_F(OffersTest, AWatchedOfferPaysExactlyItsRewardAndHidesAtTheClick) {
     for (const auto& [type, paid] : pays) {
         screen.calls.clear();
         WatchVideoReward* offer = PlaceOffer(3, 0, SeedDrawing(type));
-        EXPECT_EQ(offer->txtReward->GetText(), type == TypeReward::Coin ? "+10" : "+1") << "says what it pays";
         offer->Click();
         EXPECT_FALSE(offer->ActiveSelf());
         EXPECT_TRUE(ads->IsShowingFullScreenAd());
         Frames(kWatch);
         EXPECT_EQ(screen.calls, std::vector<std::string>{paid});
-        EXPECT_TRUE(screen.notices.empty());
         Frames(30);  // the next video loads
     }
 }
@@ -156,7 +155,8 @@ TEST_F(OffersTest, OfferClosedEarlyOrClickedWithNoVideoPaysNothing) {
     CloseVideoEarly();
     Frames(kWatch);
     EXPECT_FALSE(offer->ActiveSelf());
-    EXPECT_EQ(screen.notices, std::vector<std::string>{VideoOffer::kWatchToTheEnd});
+    EXPECT_EQ(screen.calls, std::vector<std::string>{"closed early"});
+    screen.calls.clear();
 
     ads->ShowRewardVideo();  // someone else's video: none is left for the next offer
     WatchVideoReward* second = PlaceOffer(1, 0, 1);
@@ -164,12 +164,12 @@ TEST_F(OffersTest, OfferClosedEarlyOrClickedWithNoVideoPaysNothing) {
     EXPECT_FALSE(second->ActiveSelf()) << "hidden anyway";
     Frames(kWatch);
     EXPECT_TRUE(screen.calls.empty());
-    EXPECT_EQ(screen.notices.size(), 1u) << "no video, no close: nothing more said";
 }
 
 TEST_F(OffersTest, ItemShowsOnlyIfAVideoIsLoadedAtItsStart) {
     ItemWatchVideo* shown = Place<ItemWatchVideo>();
     EXPECT_TRUE(shown->ActiveSelf());
+    EXPECT_EQ(shown->FindAs<engine::Text>("txtReward:ItemWatchVideo")->GetText(), "+1 hint");
     ads->ShowRewardVideo();
     ItemWatchVideo* hidden = Place<ItemWatchVideo>();
     EXPECT_FALSE(hidden->ActiveSelf());
@@ -186,35 +186,13 @@ TEST_F(OffersTest, ItemStaysUpWhileItsVideoPlaysPaysOneHintAndHidesAtClose) {
     Frames(kWatch - 100);
     EXPECT_EQ(screen.calls, std::vector<std::string>{"hint reward"});
     EXPECT_FALSE(item->ActiveSelf());
-    EXPECT_TRUE(screen.notices.empty());
-    EXPECT_EQ(dynamic_cast<engine::Text*>(item->Find("txtReward"))->GetText(), "+1 hint");
 
     Frames(30);
     ItemWatchVideo* early = Place<ItemWatchVideo>();
     early->Click();
     CloseVideoEarly();
-    Frames(1);
     EXPECT_FALSE(early->ActiveSelf());
-    EXPECT_EQ(screen.calls.size(), 1u);
-    EXPECT_EQ(screen.notices, std::vector<std::string>{VideoOffer::kWatchToTheEnd});
-}
-
-// The coin counter's "+": a video paying 10 coins while one is loaded, else the quest board's notice.
-TEST_F(OffersTest, TheCoinPlusPlaysAVideoForTenCoinsOrPointsToTheQuestBoard) {
-    auto* plus = canvas->CreateChild<VideoCoinPlus>("BtnMoreCoin");
-    plus->Bind(*ads, screen);
-    Frames(1);
-    plus->Click();
-    EXPECT_TRUE(ads->IsShowingFullScreenAd());
-    Frames(kWatch);
-    EXPECT_EQ(screen.calls, std::vector<std::string>{"coin 10"});
-    EXPECT_TRUE(screen.notices.empty());
-    ASSERT_FALSE(ads->IsRewardVideoLoaded()) << "the next is still loading";
-    plus->Click();
-    Frames(1);
-    EXPECT_FALSE(ads->IsShowingFullScreenAd());
-    EXPECT_EQ(screen.notices, std::vector<std::string>{VideoCoinPlus::kNoVideo});
-    EXPECT_EQ(screen.calls.size(), 1u);
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"hint reward", "closed early"}));
 }
 
 TEST_F(OffersTest, ItemClickedWithNoVideoStaysVisible) {
@@ -232,6 +210,33 @@ TEST_F(OffersTest, AVideoEndingAfterItsScreenClosedPaysNobody) {
     Frames(kWatch);
     EXPECT_TRUE(screen.calls.empty());
     EXPECT_FALSE(ads->IsShowingFullScreenAd());
+}
+
+// The coin counter's "+": a loaded video is played for the coin offer's coins (an early close
+// says so and pays nothing); with none loaded, or no ads at all, a notice names the quest board.
+TEST_F(OffersTest, CoinPlusPlaysAVideoForCoinsOrPointsToTheQuestBoard) {
+    std::vector<std::string> notices;
+    PlayServices::Get().notify = [&notices](const std::string& text) { notices.push_back(text); };
+    AddCoinButton* plus = Place<AddCoinButton>();
+    plus->Click();
+    EXPECT_TRUE(ads->IsShowingFullScreenAd());
+    Frames(kWatch);
+    EXPECT_EQ(screen.calls, std::vector<std::string>{"coin 10"});
+    Frames(30);
+    plus->Click();
+    CloseVideoEarly();
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"coin 10", "closed early"}));
+    EXPECT_TRUE(notices.empty());
+
+    ASSERT_FALSE(ads->IsRewardVideoLoaded());  // the next video is still loading
+    plus->Click();
+    AddCoinButton* unbound = canvas->CreateChild<AddCoinButton>("Unbound");
+    Frames(1);
+    unbound->Click();
+    Frames(kWatch);
+    EXPECT_EQ(notices, (std::vector<std::string>{AddCoinButton::kNoVideo, AddCoinButton::kNoVideo}));
+    EXPECT_EQ(screen.calls.size(), 2u);
+    PlayServices::Reset();
 }
 
 }  // namespace
