@@ -10,7 +10,6 @@
 #include "engine/Tween.h"
 #include "progress/Setting.h"
 #include "progress/GameConfig.h"
-#include "play/InterstitialAds.h"
 #include "services/FB_Event.h"
 #include "services/GoogleMobilAdsController.h"
 #include "shell/Loading.h"
@@ -24,12 +23,6 @@ constexpr float kTutorialBelow = -1280;
 constexpr float kTutorialAbove = 1280;
 
 }  // namespace
-
-Velk_Lib::Velk_Lib() { SetName("Velk_Lib"); }
-
-Velk_Lib::~Velk_Lib() {
-    if (velk_Lib == this) velk_Lib = nullptr;
-}
 
 void Velk_Lib::Configure(const GameConfig& config) {
     storeAppBase = config.storeAppBase;
