@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board_fixture.h"
+#include "cell_pictures.h"
 #include "engine/Sprite.h"
 #include "pieces/Ice.h"
 
@@ -44,16 +45,7 @@ protected:
     }
 
     // Every piece a move sent has reached its cell.
-    bool AllArrived() const {
-        for (const auto& line : board->gridCell)
-            for (const Cell* c : line)
-                for (size_t i = 0; i < c->listChange.size(); ++i) {
-                    const TileType made = i + 1 < c->listChange.size() ? c->listChange[i + 1].typeTile : c->typeTile;
-                    const Arrival done = made == TileType::none ? Arrival::arrived : Arrival::settled;
-                    if (c->listChange[i].arrival != done) return false;
-                }
-        return true;
-    }
+    bool AllArrived() const { return cellpictures::AllArrived(*board); }
     // Plays frames until every piece has arrived; false if that takes more than a minute.
     bool Settle() {
         for (int waited = 0; !AllArrived(); waited += 10) {
@@ -63,24 +55,10 @@ protected:
         return true;
     }
 
-    // The cells whose pictures do not say their kind, as "(row, column)".
-    std::string Mismatches() const {
-        std::string out;
-        for (const auto& line : board->gridCell)
-            for (const Cell* c : line) {
-                if (c->typeCell != GridType::normal) continue;
-                const TileType t = c->typeTile;
-                const bool ok = Shown(c->objIce) == (t == TileType::tile_ice) &&
-                                c->iceDrop == (t == TileType::tile_ice || t == TileType::tile_bonsai) &&
-                                Shown(c->objTree) == (t == TileType::tile_bonsai) &&
-                                Shown(c->objStopBlock) == (t == TileType::tile_stop) &&
-                                Shown(c->objFireBlock) == (t == TileType::tile_fire) && !c->tileFill->ActiveSelf();
-                if (!ok) out += " (" + std::to_string(c->row) + ", " + std::to_string(c->column) + ")";
-            }
-        return out;
-    }
+    // The cells whose pictures do not say their kind, or that still flash the miss marker.
+    std::string Mismatches() const { return cellpictures::Mismatches(*board, true); }
 
-    static bool Shown(const engine::Node* node) { return node->ActiveInHierarchy(); }
+    static bool Shown(const engine::Node* node) { return cellpictures::Shown(node); }
 };
 
 }  // namespace piecestest

@@ -1,0 +1,20 @@
+# The random player (random_player.h): a short run in every test run, longer ones by fl_random_player.
+add_library(fl_random_player STATIC random_player.cpp)
+fl_target_options(fl_random_player)
+target_link_libraries(fl_random_player PUBLIC fl_app fl_game)
+target_compile_definitions(fl_random_player PRIVATE FL_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+
+add_executable(fl_random_player_run random_player_main.cpp)
+set_target_properties(fl_random_player_run PROPERTIES OUTPUT_NAME fl_random_player)
+fl_target_options(fl_random_player_run)
+target_link_libraries(fl_random_player_run PRIVATE fl_random_player)
+if(TARGET fl_fuzz_targets)
+  add_dependencies(fl_fuzz_targets fl_random_player_run)
+endif()
+
+fl_add_test(random_player_test SOURCES random_player_test.cpp LIBS fl_random_player)
+foreach(assets fl_sprites fl_sounds)
+  if(TARGET ${assets})
+    add_dependencies(random_player_test ${assets})
+  endif()
+endforeach()
