@@ -112,6 +112,17 @@ const KeyName kKeyNames[] = {{"left", engine::Key::Left},   {"up", engine::Key::
                              {"ctrl+z", engine::Key::Undo}, {"u", engine::Key::U},
                              {"r", engine::Key::R},         {"h", engine::Key::H}};
 
+}  // namespace
+
+const char* ScriptKeyName(int key) {
+    for (const KeyName& k : kKeyNames) {
+        if (static_cast<int>(k.key) == key) return k.name;
+    }
+    return "";
+}
+
+namespace {
+
 std::string ParseKey(const Line& l, ScriptCommand& c) {
     if (auto e = Arity(l, 1, "key NAME"); !e.empty()) return e;
     std::string name = l.words[1];

@@ -30,6 +30,8 @@ struct ScriptParse {
     std::string error;  // "FILE:LINE: problem" when script is empty
 };
 
+// The name a script gives a key command's key (its `count`), as `key NAME` reads it; "" if none.
+const char* ScriptKeyName(int key);
 ScriptParse ParseScript(const std::string& source, const std::string& fileName);
 ScriptParse LoadScript(const std::string& path);
 
