@@ -177,7 +177,9 @@ private:
     // The level index is taken when the board becomes solved: the completion popup's buttons set
     // the screen's level to the one they open while the solved board is still up.
     void CheckSolve(const GamePlayController& board, const engine::KeyValueStore& store) {
-        if (board.CheckGameComplete() && !board.isComplete) failure = "a solved board is not counted as solved";
+        // Past the last level the screen has no board ("Coming Soon..."): nothing there is solved.
+        if (!board.listCellActive.empty() && board.CheckGameComplete() && !board.isComplete)
+            failure = "a solved board is not counted as solved";
         if (!board.isComplete) return;
         if (solvedBoard != &board) {
             ++levelsSolved;
