@@ -1,10 +1,13 @@
 #include "app/Script.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <sstream>
+
+#include "engine/Input.h"
 
 namespace app {
 
@@ -97,6 +100,44 @@ std::string ParseDrag(const Line& l, ScriptCommand& c) {
 
 std::string ParseBack(const Line& l, ScriptCommand&) { return Arity(l, 0, "back"); }
 
+// The keys a player presses, by the names a script gives them (letters in either case).
+struct KeyName {
+    const char* name;
+    engine::Key key;
+};
+const KeyName kKeyNames[] = {{"left", engine::Key::Left},   {"up", engine::Key::Up},
+                             {"right", engine::Key::Right}, {"down", engine::Key::Down},
+                             {"enter", engine::Key::Enter}, {"space", engine::Key::Space},
+                             {"escape", engine::Key::Back}, {"backspace", engine::Key::Backspace},
+                             {"ctrl+z", engine::Key::Undo}, {"u", engine::Key::U},
+                             {"r", engine::Key::R},         {"h", engine::Key::H}};
+
+}  // namespace
+
+const char* ScriptKeyName(int key) {
+    for (const KeyName& k : kKeyNames) {
+        if (static_cast<int>(k.key) == key) return k.name;
+    }
+    return "";
+}
+
+namespace {
+
+std::string ParseKey(const Line& l, ScriptCommand& c) {
+    if (auto e = Arity(l, 1, "key NAME"); !e.empty()) return e;
+    std::string name = l.words[1];
+    for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (const KeyName& k : kKeyNames) {
+        if (name == k.name) {
+            c.count = static_cast<int>(k.key);
+            return "";
+        }
+    }
+    std::string known;
+    for (const KeyName& k : kKeyNames) known += std::string(known.empty() ? "" : ", ") + k.name;
+    return "unknown key '" + l.words[1] + "' (" + known + ")";
+}
+
 std::string ParseRest(const Line& l, ScriptCommand& c, const char* usage) {
     c.text = l.rest;
     return c.text.empty() ? std::string("expected '") + usage + "'" : "";
@@ -141,7 +182,8 @@ const Entry kCommands[] = {
     {"frames", ScriptOp::Frames, ParseFrames},     {"wait", ScriptOp::Wait, ParseWait},
     {"tap", ScriptOp::Tap, ParseTap},              {"swipe", ScriptOp::Swipe, ParseSwipe},
     {"drag", ScriptOp::Drag, ParseDrag},           {"click", ScriptOp::Click, ParseClick},
-    {"back", ScriptOp::Back, ParseBack},           {"type", ScriptOp::Type, ParseType},
+    {"back", ScriptOp::Back, ParseBack},           {"key", ScriptOp::Key, ParseKey},
+    {"type", ScriptOp::Type, ParseType},
     {"setint", ScriptOp::SetInt, ParseSetInt},     {"setstr", ScriptOp::SetStr, ParseSetStr},
     {"clock", ScriptOp::Clock, ParseClock},        {"screenshot", ScriptOp::Screenshot, ParseScreenshot},
     {"dump", ScriptOp::Dump, ParseDump},

@@ -7,12 +7,12 @@
 
 namespace app {
 
-enum class ScriptOp { Frames, Wait, Tap, Swipe, Drag, Click, Back, Type, SetInt, SetStr, Clock, Screenshot, Dump };
+enum class ScriptOp { Frames, Wait, Tap, Swipe, Drag, Click, Back, Key, Type, SetInt, SetStr, Clock, Screenshot, Dump };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Frames;
     int line = 0;
-    int count = 0;           // frames N; wait's frames; setint's N
+    int count = 0;           // frames N; wait's frames; setint's N; key's engine::Key
     double seconds = 0;      // wait SECONDS; clock ±SECONDS
     int row = 0, column = 0; // tap, swipe
     int direction = 0;       // swipe: left 0, top 1, right 2, bottom 3
@@ -30,6 +30,8 @@ struct ScriptParse {
     std::string error;  // "FILE:LINE: problem" when script is empty
 };
 
+// The name a script gives a key command's key (its `count`), as `key NAME` reads it; "" if none.
+const char* ScriptKeyName(int key);
 ScriptParse ParseScript(const std::string& source, const std::string& fileName);
 ScriptParse LoadScript(const std::string& path);
 

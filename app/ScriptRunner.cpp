@@ -69,6 +69,10 @@ std::string ScriptRunner::Do(const ScriptCommand& c) {
             app.GetInput().PressKey(engine::Key::Back);
             Frames(1);
             return "";
+        case ScriptOp::Key:
+            app.GetInput().PressKey(static_cast<engine::Key>(c.count));
+            Frames(1);
+            return "";
         case ScriptOp::Type: return Type(c);
         case ScriptOp::SetInt: store.SetInt(c.key, c.count); store.Flush(); return "";
         case ScriptOp::SetStr: store.SetString(c.key, c.text); store.Flush(); return "";

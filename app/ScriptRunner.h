@@ -6,7 +6,7 @@
 //   drag ...     press, eight moves, release (10 frames)
 //   click NAME   press and release at the centre of the shown node (2 frames); a widget that no
 //                canvas rectangle covers but that takes no hit itself (off screen) is clicked directly
-//   back, type   one frame each
+//   back, key, type   one frame each
 // A script that starts before any frame ran first runs one frame, so the first screen exists.
 // If the game quits, the rest of the script is skipped (logged), which is not a failure.
 #include <string>

@@ -6,7 +6,6 @@
 
 #include "board/Cell.h"
 #include "board/GamePlayController.h"
-#include "engine/Routine.h"
 #include "engine/FileStore.h"
 #include "engine/MemoryStore.h"
 #include "pieces/PoolingManager.h"
@@ -28,6 +27,8 @@ std::unique_ptr<engine::KeyValueStore> MakeStore(BenchGame::StoreKind kind, cons
     return std::make_unique<engine::FileStore>(dir / engine::FileStore::FileName);
 }
 
+// The game's end-of-level sequence: the bounce starts the pieces' time plus 0.5 s after the solving
+// move, each ice cell after its own random delay of up to 0.5 s.
 constexpr float kBounceWait = 0.5f, kBounceSpread = 0.5f;
 
 template <class Fn>
@@ -38,17 +39,6 @@ void ForEachIce(GamePlayController& board, Fn&& fn) {
             if (cell && cell->typeCell == GridType::normal && cell->typeTile == TileType::tile_ice) fn(*cell);
         }
     }
-}
-
-// The bounce and, in the same frame, the progress the end-of-level sequence stores.
-engine::Routine Bounce(GamePlayController& board, float wait) {
-    co_await engine::Wait(wait);
-    engine::Random& random = board.GetApp()->GetRandom();
-    ForEachIce(board, [&](Cell& cell) { cell.Complete(random.Range(0.0f, kBounceSpread)); });
-    engine::KeyValueStore& store = Setting::Store();
-    store.SetInt(Setting::LEVEL_CURRENT, board.numberLevel + 1);
-    const std::string questLevel = Setting::QUEST + Setting::LEVEL;
-    store.SetInt(questLevel, store.GetInt(questLevel, 0) + 1);
 }
 
 }  // namespace
@@ -121,14 +111,13 @@ bool BenchGame::PostSolutionInput(const Level& record, int frame) {
 
 bool BenchGame::BoardUp() const { return GamePlayController::gamePlayController != nullptr; }
 
-bool BenchGame::StartCompletionBounce() {
+bool BenchGame::AwaitCompletionBounce() {
     GamePlayController* board = GamePlayController::gamePlayController;
     if (!board || !board->CheckGameComplete()) return false;
     const float wait = std::max(board->timeCount, 0.0f) + kBounceWait;
     float hop = 0;
     ForEachIce(*board, [&](Cell& cell) { hop = std::max(hop, cell.timeUp); });
     bounceEnds = app->Time() + wait + kBounceSpread + 2 * hop + 2 * backends::HeadlessBackend::kFrameTime;
-    board->StartRoutine(Bounce(*board, wait));
     return true;
 }
 

@@ -53,12 +53,11 @@ public:
     bool PostSolutionInput(const Level& record, int frame);
 
     bool BoardUp() const;
-    // The game has no end-of-level sequence yet, so the benchmark starts the bounce that sequence
-    // makes, on the controller, with the game's own timing: wait for the pieces plus 0.5 s, then every
-    // ice cell from the last row up bounces after its own random delay of up to 0.5 s. Call in the
+    // Notes when the game's own end-of-level bounce will be over: it waits for the pieces plus
+    // 0.5 s, then every ice cell bounces after its own random delay of up to 0.5 s. Call in the
     // frame after the solving move. False when the board is not solved.
-    bool StartCompletionBounce();
-    // The bounce has been started and every cell has finished it.
+    bool AwaitCompletionBounce();
+    // The bounce has begun and every cell has finished it.
     bool BounceDone() const;
 
 private:

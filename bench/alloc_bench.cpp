@@ -54,7 +54,7 @@ int PlayBusiest(BenchGame& game, const Level& record) {
         game.Frame();
         ++f;
     }
-    if (!game.StartCompletionBounce()) return -1;
+    if (!game.AwaitCompletionBounce()) return -1;
     while (!game.BounceDone()) {
         game.Frame();
         ++f;

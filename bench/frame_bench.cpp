@@ -70,7 +70,7 @@ bool PlayOnce(BenchGame& game, const Level& record, FrameStats& stats, Slowest& 
     bool bouncing = false;
     for (int f = 0; f < kMaxPlayFrames && !game.BounceDone(); ++f) {
         const bool input = game.PostSolutionInput(record, f);
-        if (!input && !bouncing && !game.StartCompletionBounce()) return false;
+        if (!input && !bouncing && !game.AwaitCompletionBounce()) return false;
         bouncing = !input;
         const double ms = TimeMs([&] { game.Frame(); });
         stats.Add(ms);

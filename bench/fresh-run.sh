@@ -19,9 +19,16 @@ git clone -q --no-local "$HERE/.." "$WORK/clone" || exit 1
 unset CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER
 export CCACHE_DISABLE=1
 echo "fresh clone of $(git -C "$WORK/clone" rev-parse --short HEAD), cores $CORES, display $DISPLAY"
-start_probed "$WORK/present" taskset -c "$CORES" "$WORK/clone/run" --level 0 --save-dir "$WORK/save"
+START_NS=$(date +%s%N)
+(cd "$WORK/clone" && FL_PROBE_OUT="$WORK/present" LD_PRELOAD="$BUILD/bin/libfl_present_probe.so" \
+    exec taskset -c "$CORES" ./run --level 0 --save-dir "$WORK/save") >"$WORK/run.log" 2>&1 &
+PID=$!
 while [ ! -s "$WORK/present" ]; do
-    kill -0 "$PID" 2>/dev/null || { echo "./run ended before a frame was shown" >&2; exit 1; }
+    if ! kill -0 "$PID" 2>/dev/null; then
+        echo "./run ended before a frame was shown:" >&2
+        tail -5 "$WORK/run.log" >&2
+        exit 1
+    fi
     sleep 1
 done
 ms=$(( ($(cat "$WORK/present") - START_NS) / 1000000 ))

@@ -1,7 +1,10 @@
 #!/bin/bash
-# Budget: a game with nothing moving costs under 2 % of one core. Runs each program in a window
-# under a virtual X display, lets it settle, then reads its CPU ticks over SECONDS; the floor is the
-# bare SDL window with a renderer (fl_bare_window), measured the same way in the same run.
+# Budgets: a screen at rest costs under 1 % of one core, every screen; a screen with one small
+# animation (level 6's pulsing video offer) at most 1.5 x the bare window drawing one texture a
+# frame. Runs each program in a window under a virtual X display, lets it settle, then reads its CPU
+# ticks over SECONDS; the floors are the bare SDL window with a renderer (fl_bare_window, presenting
+# every frame, and with --texture drawing one small texture a frame), measured the same way in the
+# same run. Each line gives the frames actually presented meanwhile.
 #   bench/idle-cpu.sh [BUILD_DIR] [SECONDS]       (default build/, 10 s)
 set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -14,7 +17,7 @@ need_display "$@"
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
-# idle_percent NAME COMMAND...: % of one core over the measured window.
+# idle_percent NAME COMMAND...: prints % of one core over the measured window and leaves it in PCT.
 idle_percent() {
     local name=$1 before after
     shift
@@ -27,15 +30,30 @@ idle_percent() {
     after=$(cpu_ticks "$pid") || { echo "$name: the program ended early" >&2; return 1; }
     drawn=$(( $(cat "$WORK/presents" 2>/dev/null || echo 0) - drawn ))
     stop_program "$pid"
-    awk -v t=$((after - before)) -v hz="$CLK_TCK" -v s="$SECONDS_MEASURED" -v n="$name" -v d="$drawn" \
-        'BEGIN { printf "%-46s %6.2f %% of one core (%d ticks in %d s, %d frames presented)\n", n, 100 * t / hz / s, t, s, d }'
+    PCT=$(awk -v t=$((after - before)) -v hz="$CLK_TCK" -v s="$SECONDS_MEASURED" 'BEGIN { printf "%.2f", 100 * t / hz / s }')
+    LINE=$(printf "%-50s %6.2f %% of one core (%d ticks in %d s, %d frames presented)" "$name" "$PCT" \
+        $((after - before)) "$SECONDS_MEASURED" "$drawn")
+}
+
+# at_rest NAME COMMAND...: a screen with nothing moving, under 1 % of one core.
+at_rest() {
+    idle_percent "$@" || return 1
+    echo "$LINE   $(awk -v p="$PCT" 'BEGIN { print p < 1 ? "< 1 %: PASS" : "< 1 %: MISS" }')"
 }
 
 GAME="$BUILD/bin/frostline"
 # A save folder past the first run, so the plain start opens the home screen.
 "$GAME" --headless --frames 200 --save-dir "$WORK/played" >/dev/null 2>&1
+# One past the first run with a single hint left: level 6 (index 5) shows the pulsing video offer.
+printf 'setint hint 1\n' >"$WORK/offer.txt"
+"$GAME" --headless --level 5 --script "$WORK/offer.txt" --save-dir "$WORK/offer" >/dev/null 2>&1
 
 echo "cores: $(nproc), display: $DISPLAY, measured over $SECONDS_MEASURED s after $SETTLE s"
-idle_percent "floor: bare SDL window (present every frame)" "$BUILD/bin/fl_bare_window"
-idle_percent "frostline --level 1 (game-play, at rest)" "$GAME" --level 1 --save-dir "$WORK/level"
-idle_percent "frostline (home screen, after the caption)" "$GAME" --save-dir "$WORK/played"
+idle_percent "floor: bare SDL window (present every frame)" "$BUILD/bin/fl_bare_window" && echo "$LINE"
+idle_percent "floor: bare window drawing one texture a frame" "$BUILD/bin/fl_bare_window" --texture && echo "$LINE"
+TEXTURED=$PCT
+at_rest "frostline --level 1 (game-play, at rest)" "$GAME" --level 1 --save-dir "$WORK/level"
+at_rest "frostline (home screen, after the caption)" "$GAME" --save-dir "$WORK/played"
+idle_percent "frostline --level 5 (level 6, video offer pulsing)" "$GAME" --level 5 --save-dir "$WORK/offer" &&
+    echo "$LINE   $(awk -v p="$PCT" -v f="$TEXTURED" 'BEGIN {
+        printf "x %.2f of the textured floor: %s", p / f, p <= 1.5 * f ? "PASS" : "MISS" }')"

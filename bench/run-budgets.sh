@@ -24,7 +24,11 @@ section "loading the 383 level records"
 (cd "$BIN" && ./fl_bench_levels --benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
 section "solving"
 (cd "$BIN" && ./fl_bench_solver --benchmark_filter='TraceAllFirstMoves|SolveAllLevels')
-section "idle CPU in a window"
+section "CPU in a window: screens at rest, one small animation"
 "$HERE/idle-cpu.sh" "$BUILD" 10
 section "start to first frame, resident memory"
 "$HERE/start-mem.sh" "$BUILD" 10
+section "size of Resources/"
+du -sb "$BIN/Resources" | awk '{ printf "%-46s %6.2f MB (budget < 8 MB)  %s\n", "Resources/ as built", $1 / 1e6, $1 < 8e6 ? "PASS" : "MISS" }'
+section "./run from a fresh clone (two cores, no compiler cache)"
+"$HERE/fresh-run.sh" "$BUILD"

@@ -5,7 +5,8 @@
 #
 # A layer is a list of folders (ending in /) and of files without their extension; a file belongs to
 # the layer that names it, else to the layer of its folder.
-set(FL_LAYERS rules solver engine settings services shell board pieces moves play quests progress editor)
+set(FL_LAYERS rules solver engine settings services shell board pieces moves play quests progress launch
+              editor)
 
 # The pure rules core: level record, tile vocabulary, picture table, path tracing. No engine.
 set(FL_LAYER_rules
@@ -25,16 +26,14 @@ set(FL_LAYER_moves moves/)
 set(FL_LAYER_play play/)
 set(FL_LAYER_quests quests/)
 set(FL_LAYER_progress progress/)
+# The start-up: makes the objects kept for the whole run (hub, sound, pools) and connects the hub's
+# services to the screens.
+set(FL_LAYER_launch shell/StartUp shell/HubConnections)
 set(FL_LAYER_editor editor/)
 
 # Includes against the order that are still there, each "FILE -> HEADER". The list only shrinks:
 # the check fails on a new one, and on an entry that no longer occurs.
 set(FL_LAYER_BACK_EDGES
-  "shell/HubConnections.cpp -> play/InterstitialAds.h"
-  "shell/HubConnections.cpp -> play/PlayConnections.h"
-  "shell/StartUp.cpp -> pieces/PoolingManager.h"
-  "shell/StartUp.cpp -> play/GamePlayScene.h"
-  "shell/Velk_Lib.cpp -> play/InterstitialAds.h"
   "board/GamePlayController.cpp -> pieces/Fire.h"
   "board/GamePlayController.cpp -> pieces/Ice.h"
   "board/GamePlayController.cpp -> pieces/PoolingManager.h"

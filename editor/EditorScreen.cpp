@@ -19,6 +19,7 @@ constexpr float kColumnsTop = 160;
 constexpr float kViewTop = 194;
 constexpr float kViewHeight = 1078;
 constexpr float kStepScale = 1.9f;
+constexpr float kStatusHeight = 200;  // room for a check's verdict, grade and replay
 
 // The 720 x 1280 layout area, centred on the canvas whatever the window's shape.
 engine::RectNode* LayoutArea(engine::Node& root) {
@@ -110,7 +111,13 @@ ToolMap& EditorScreen::Build(engine::App& app, engine::Node& root, const Setting
     const float stepWidth = ItemHelp::kWidth * kStepScale;
     tool->tfItemHelp = ScrollColumn(*area, *tool, "Steps", {488, kViewTop, stepWidth + 8, kViewHeight},
                                     "tfItemHelp", 4, kStepScale);
-    tool->gridArea = {108, kColumnsTop + 6, 372, kViewTop + kViewHeight - kColumnsTop - 6};
+    const float statusTop = kViewTop + kViewHeight - kStatusHeight;
+    tool->gridArea = {108, kColumnsTop + 6, 372, statusTop - kColumnsTop - 14};
+    EditorWidgets::Panel(*area, "StatusFrame", kColumn, {108, statusTop, 372, kStatusHeight});
+    tool->txtStatus = EditorWidgets::Label(*area, "txtStatus", "", 17, {116, statusTop + 6, 356, kStatusHeight - 12},
+                                           engine::HAlign::Left);
+    tool->txtStatus->wrap = true;
+    tool->txtStatus->vAlign = engine::VAlign::Top;
 
     engine::Ref<ToolMap> ref(tool);
     app.Hooks().SetCellLocator(*tool, [ref](int r, int c) -> std::optional<engine::CellPoint> {

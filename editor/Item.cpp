@@ -15,8 +15,9 @@ Item::Item() {
     EditorWidgets::Place(*this, {0, 0, kWidth, kHeight});
     imgItem = CreateChild<engine::Image>("imgItem");
     imgItem->raycastTarget = false;
-    EditorWidgets::Place(*imgItem, {6, 10, 63, 63});
-    txtID = EditorWidgets::Label(*this, "txtID", "", 26, {0, 80, kWidth, 34});
+    EditorWidgets::Place(*imgItem, {9, 6, 57, 57});
+    txtID = EditorWidgets::Label(*this, "txtID", "", 24, {0, 64, kWidth, 28});
+    txtName = EditorWidgets::Label(*this, "txtName", "", 15, {0, 92, kWidth, 26});
 }
 
 void Item::SetInfo(int id, const std::string& picture) {
@@ -26,6 +27,11 @@ void Item::SetInfo(int id, const std::string& picture) {
     txtID->SetName("txtID:" + std::to_string(id));
     txtID->SetText(std::to_string(id));
     imgItem->picture = picture;
+}
+
+void Item::SetLabel(const std::string& label) {
+    txtName->SetName("txtName:" + std::to_string(ID));
+    txtName->SetText(label);
 }
 
 void Item::SetSelected(bool selected) { color = selected ? kSelected : kIdle; }

@@ -1,5 +1,6 @@
 #pragma once
-// One palette entry (node "Item:ID"): its picture over its id. A click selects it for painting.
+// One palette entry (node "Item:ID"): its picture over its id and its name. A click selects it for
+// painting.
 #include <string>
 
 #include "engine/Image.h"
@@ -14,10 +15,12 @@ public:
     int ID = 0;
     engine::Image* imgItem = nullptr;
     engine::Text* txtID = nullptr;
+    engine::Text* txtName = nullptr;
     std::string sprite;
 
     Item();
     void SetInfo(int id, const std::string& picture);
+    void SetLabel(const std::string& label);
     // Lights the entry up while it is the one painting.
     void SetSelected(bool selected);
     // Leaves the eraser and step recording and selects this entry.

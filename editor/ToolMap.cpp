@@ -5,6 +5,7 @@
 #include "board/TileType.h"
 #include "editor/EditorText.h"
 #include "editor/EditorWidgets.h"
+#include "editor/ToolMapReport.h"
 #include "editor/Units.h"
 #include "engine/App.h"
 #include "engine/Log.h"
@@ -32,6 +33,7 @@ void ToolMap::LoadItem() {
         item->SetActive(true);
         item->anchoredPosition = {0, -Item::kHeight * static_cast<float>(n)};
         item->SetInfo(listBlockId[n].id, listBlockId[n].sprite);
+        item->SetLabel(listBlockId[n].name);
     }
 }
 
@@ -147,6 +149,7 @@ void ToolMap::ClearMap() {
 }
 
 void ToolMap::CreateMap() {
+    ToolMapReport report(txtStatus, "Create map");
     std::optional<int> rows = ReadSizeInput(*txtRowInput, "row input");
     std::optional<int> columns = ReadSizeInput(*txtColumnInput, "column input");
     if (!rows || !columns) return;

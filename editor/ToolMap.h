@@ -2,7 +2,8 @@
 // The map tool's controller: sets a grid size and makes the grid, paints and erases cells from the
 // palette by pressing and dragging, records solution steps, saves the level file
 // (Resources/Files/<packs>/Level_<level text>.json, never over an existing one), steps the level
-// number and rebuilds the packed level list. Every message goes to the log.
+// number and rebuilds the packed level list. Every message goes to the log; what creating, saving,
+// checking and rebuilding said is shown on the screen too, in txtStatus.
 //
 // Open points settled here: CreateMap takes sizes that are whole numbers from 1 to kMaxBoardSide
 // (blanks around them ignored) and otherwise logs and keeps the current grid; a save whose level,
@@ -25,6 +26,7 @@
 #include "engine/RectNode.h"
 #include "engine/ScriptHooks.h"
 #include "engine/Template.h"
+#include "engine/Text.h"
 #include "engine/TextInput.h"
 
 class ToolMap : public engine::Node {
@@ -57,6 +59,7 @@ public:
     } gridArea;
     engine::Image* btnRemoveItem = nullptr;  // the mode buttons, lit while their mode is on
     engine::Image* btnHelp = nullptr;
+    engine::Text* txtStatus = nullptr;  // what the last action said
     std::vector<engine::RectNode*> scrollViews;  // take the mouse wheel, content is their first child
 
     // --- buttons

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "editor/ToolMap.h"
+#include "editor/ToolMapReport.h"
 #include "engine/Log.h"
 #include "solver/Solver.h"
 
@@ -55,6 +56,7 @@ void LogReplay(const CompactBoard& board, const std::vector<engine::Ref<ItemHelp
 }  // namespace
 
 void ToolMap::Btn_Check() {
+    ToolMapReport report(txtStatus, "Check");
     if (grids.empty()) {
         engine::Log::Warning("Check: no grid; press CreateMap first");
         return;

@@ -8,6 +8,7 @@
 #include "board/TextFile.h"
 #include "editor/EditorText.h"
 #include "editor/ToolMap.h"
+#include "editor/ToolMapReport.h"
 #include "engine/Log.h"
 
 namespace {
@@ -66,6 +67,7 @@ std::string ToolMap::AddLevel() {
 }
 
 void ToolMap::Save() {
+    ToolMapReport report(txtStatus, "Save");
     const std::string json = AddLevel();
     if (json.empty()) {
         engine::Log::Warning("Data level error!");
@@ -132,6 +134,7 @@ void ToolMap::CountLevel() {
 }
 
 void ToolMap::ConvertJsonToObject() {
+    ToolMapReport report(txtStatus, "Rebuild");
     DataScriptTable table;
     for (int n = 1; n <= numberLevel; ++n) {
         const std::string path = LevelList::LevelFilePath(ResourcesDir(), n);

@@ -3,7 +3,8 @@
 // of App::Frame the events collected since the last frame become this frame's state, read by the
 // game through the getters. A press and a release within one frame are both seen, press first, each
 // with its own position. Positions are screen pixels, y down. The primary pointer is mouse button 0
-// (or the touch).
+// (or the touch). Keys are reported as they go down (a held arrow repeats as the platform repeats
+// it); a backend without a keyboard never reports them.
 #include <array>
 #include <string>
 
@@ -11,7 +12,9 @@
 
 namespace engine {
 
-enum class Key { Back, Enter, Backspace, Count };
+// Back is the device's back key (Escape on the desktop); Undo is the platform's undo shortcut
+// (Ctrl+Z); the letters are the plain keys, without a modifier.
+enum class Key { Back, Enter, Backspace, Left, Up, Right, Down, Space, Undo, U, R, H, Count };
 
 class Input {
 public:

@@ -5,9 +5,36 @@
 #include "board/Cell.h"
 #include "board/GamePlayController.h"
 #include "engine/App.h"
+#include "engine/Sprite.h"
 #include "play/PlayServices.h"
 
-InputHandle::InputHandle() : touchInputMask(1u << Cell::kLayer) { SetName("InputHandle"); }
+namespace {
+
+constexpr float kBoardPixels = 128;  // the painter's pixels per board cell
+// Above the pieces stacked on a block, below the hint marker and the direction arrow.
+constexpr int kCursorOrder = 150;
+
+}  // namespace
+
+InputHandle* InputHandle::instance = nullptr;
+
+InputHandle::InputHandle() : touchInputMask(1u << Cell::kLayer) {
+    SetName("InputHandle");
+    cursor = CreateChild<engine::Sprite>("KeyCursor", "key_cursor");
+    cursor->pixelsPerUnit = kBoardPixels;
+    cursor->sortingOrder = kCursorOrder;
+    cursor->SetActive(false);
+}
+
+InputHandle::~InputHandle() {
+    if (instance == this) instance = nullptr;
+}
+
+void InputHandle::Awake() { instance = this; }
+
+void InputHandle::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
 
 bool InputHandle::isActiveCell(const Cell* c) { return IsBlock(c->typeTile); }
 
@@ -15,17 +42,32 @@ float InputHandle::AngleInRadian(engine::Vec2 from, engine::Vec2 to) { return st
 
 float InputHandle::AngleInDeg(engine::Vec2 from, engine::Vec2 to) { return AngleInRadian(from, to) * kRadToDeg; }
 
+bool InputHandle::BoardTakesInput(const GamePlayController* controller) {
+    if (!controller || controller->popupShow != PopupShow::none) return false;
+    // A press over a full-screen ad, a notice or the How to Play panel belongs to it.
+    const PlayServices& services = PlayServices::Get();
+    return !services.IsShowingFullScreenAd() && !services.IsNoticeShown() && !services.IsHelpShown();
+}
+
+bool InputHandle::TakesBackKey() const { return KeyTaken() && BoardTakesInput(GamePlayController::gamePlayController); }
+
 void InputHandle::Update(float) {
     GamePlayController* controller = GamePlayController::gamePlayController;
-    if (!controller || controller->popupShow != PopupShow::none) return;
-    // A press over a full-screen ad or a notice belongs to it.
-    if (PlayServices::Get().IsShowingFullScreenAd() || PlayServices::Get().IsNoticeShown()) return;
+    if (!BoardTakesInput(controller)) return;
     engine::Input& input = GetApp()->GetInput();
+    HandlePointer(input);
+    HandleKeys(input, *controller);
+    PlaceCursor(*controller);
+}
+
+void InputHandle::HandlePointer(engine::Input& input) {
     if (input.GetPointerDown()) {
+        // The pointer is playing: the cursor gives way unless it holds a block.
+        if (!KeyTaken()) cursor->SetActive(false);
         Press(input.PointerDownPosition());
         if (!cell) return;
     }
-    if (input.GetPointerUp() && cell) Release(input.PointerUpPosition());
+    if (input.GetPointerUp() && cell && !keyTaken) Release(input.PointerUpPosition());
 }
 
 engine::Vec2 InputHandle::WorldPoint(engine::Vec2 screen) { return GetApp()->MainCamera().ScreenToWorld(screen).XY(); }
@@ -40,6 +82,7 @@ void InputHandle::Press(engine::Vec2 screen) {
         return;
     }
     cell = pressed;
+    keyTaken = false;
     GamePlayController::gamePlayController->TapDown(cell);
     vt1 = point;
 }

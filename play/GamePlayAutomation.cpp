@@ -3,6 +3,7 @@
 #include "board/Cell.h"
 #include "board/GamePlayController.h"
 #include "engine/App.h"
+#include "moves/InputHandle.h"
 
 namespace {
 
@@ -19,6 +20,14 @@ nlohmann::ordered_json DumpCell(const Cell& c) {
     out["isActived"] = c.isActived;
     out["iceDrop"] = c.iceDrop;
     return out;
+}
+
+// The keyboard's cursor, or null while it is hidden.
+nlohmann::ordered_json DumpCursor() {
+    const InputHandle* input = InputHandle::instance;
+    const Cell* at = input ? input->CursorCell() : nullptr;
+    if (!at) return nullptr;
+    return {{"row", at->row}, {"column", at->column}, {"taken", input->KeyTaken()}};
 }
 
 }  // namespace
@@ -45,6 +54,7 @@ nlohmann::ordered_json GamePlayAutomation::Dump(const GamePlayController& contro
     out["row"] = controller.row;
     out["column"] = controller.column;
     out["isHint"] = controller.isHint;
+    out["keyCursor"] = DumpCursor();
     nlohmann::ordered_json cells = nlohmann::ordered_json::array();
     for (const auto& line : controller.gridCell)
         for (const Cell* c : line) cells.push_back(DumpCell(*c));

@@ -5,6 +5,7 @@
 #include "engine/App.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "moves/InputHandle.h"
 #include "play/GamePlayLayout.h"
 #include "play/Hint.h"
 #include "play/PlayServices.h"
@@ -66,7 +67,14 @@ engine::Routine GamePlayController::HandleTimeClick() {
 }
 
 void GamePlayController::HandleBackPopup() {
+    // The How to Play panel can come up over the board; the back key closes it first, as at home.
+    if (PlayServices::Get().IsHelpShown()) {
+        PlayServices::Get().HideHelp();
+        return;
+    }
     if (TutorialPending()) return;
+    // A block taken by a key is let go by the back key, not the screen.
+    if (InputHandle::instance && InputHandle::instance->TakesBackKey()) return;
     switch (popupShow) {
         case PopupShow::none: ShowExit(); break;
         case PopupShow::popup_pause: HideExit(); break;

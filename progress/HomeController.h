@@ -41,6 +41,8 @@ public:
     engine::Image* imgMusic = nullptr;
     std::vector<std::string> spriteMusic;  // 0 off, 1 on
     engine::Text* txtMusic = nullptr;
+    engine::Image* imgMotion = nullptr;
+    engine::Text* txtMotion = nullptr;
     bool isSound = false;
     bool isMusic = false;
 
@@ -52,10 +54,15 @@ public:
     void Move(int value);
     void ButtonSound();
     void ButtonMusic();
+    void ButtonMotion();
     void BtnTutorial();
     void BtnRate();
     void BtnExitGame();
     void BtnPlay();
+    // The "+" of the coin and hint counters: the rewarded video for that reward when one is
+    // loaded, otherwise the quest page, where rewards are earned.
+    void BtnMoreCoin();
+    void BtnMoreHint();
     void UpdateCoin(int value);
     void UpdateHint(int value);
     engine::Routine UpdateText(engine::Text* text, int valueOld, int valueNew);
@@ -72,8 +79,12 @@ private:
 
     void ShowSound();
     void ShowMusic();
+    void ShowMotion();
     // Places the menu bar's buttons side by side, centred, as their widths are now.
     void ArrangeMenuBar();
     ButtonMenu* MenuButton(int typeMenu, Menu& page) const;
     void AddToCounter(const std::string& key, engine::Text* text, int value);
+    void OfferVideo(bool hint);
+    void VideoCoin();
+    void VideoHint();
 };

@@ -27,6 +27,11 @@ engine::Node* AddBadge(engine::Node& button) {
 
 }  // namespace
 
+GoogleMobilAdsController* HomeQuestLink::AdController() {
+    if (appServices.ads) return appServices.ads;
+    return Velk_Lib::velk_Lib ? Velk_Lib::velk_Lib->googleMobileAdsController.get() : nullptr;
+}
+
 QuestController* HomeQuestLink::Attach(HomeController& home) {
     engine::Node* root = home.Parent();
     auto* board = root ? root->FindAs<engine::RectNode>("rtQuestBoard") : nullptr;
@@ -38,10 +43,8 @@ QuestController* HomeQuestLink::Attach(HomeController& home) {
     link->home = &home;
     QuestServices services = appServices;
     // The hub's own ad controller and analytics logger, unless a caller set others.
-    if (Velk_Lib* hub = Velk_Lib::velk_Lib) {
-        if (!services.ads) services.ads = hub->googleMobileAdsController.get();
-        if (!services.fbEvent) services.fbEvent = hub->fbEvent.get();
-    }
+    services.ads = AdController();
+    if (Velk_Lib* hub = Velk_Lib::velk_Lib; hub && !services.fbEvent) services.fbEvent = hub->fbEvent.get();
     if (!services.notify) services.notify = [](const std::string& text) { ProgressCalls::Notify(text); };
     engine::Node* badge = home.btnQuest ? AddBadge(*home.btnQuest) : nullptr;
     home.questController = QuestBoardLayout::Create(*board, link, std::move(services), badge);

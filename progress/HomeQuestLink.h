@@ -14,6 +14,8 @@ public:
     // Services a caller (a test) sets for every home screen's board; what it leaves empty comes
     // from the hub (its ad controller and analytics logger), a missing notice goes to its popup.
     static QuestServices appServices;
+    // The ad controller the home screen uses: appServices' if set, else the hub's (or none).
+    static GoogleMobilAdsController* AdController();
 
     // The board in the quest page's frame "rtQuestBoard"; nullptr (and a log line) without one.
     static QuestController* Attach(HomeController& home);

@@ -1,6 +1,7 @@
 #include "progress/HomeScene.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/App.h"
@@ -24,17 +25,23 @@ struct MenuEntry {
     ButtonMenu* HomeController::*field;
 };
 
-void AddCounter(engine::Node& parent, const std::string& key, float x, engine::Text** text) {
+// The counter picture carries its "+" at its right end; a button the size of a fingertip lies on it.
+void AddCounter(engine::Node& parent, const std::string& key, float x, engine::Text** text,
+                std::function<void()> more) {
     UiKit::AddImage(parent, "imgCounter" + key, "counter_bg", {x, 570}, {210, 70});
     UiKit::AddImage(parent, "icon" + key, key == "Coin" ? "icon_coin" : "icon_hint", {x - 78, 570}, {58, 58});
     *text = UiKit::AddText(parent, "txt" + key, "0", 36, {x + 20, 570}, {140, 56});
     (*text)->bold = true;
+    auto* plus = UiKit::AddButton(parent, "BtnMore" + key, "", {x + 70, 570}, {64, 64});
+    plus->color = engine::Color{1, 1, 1, 0};
+    plus->onClick.AddListener(std::move(more));
 }
 
 void AddTopBar(engine::Canvas& canvas, HomeController& home) {
     UiKit::AddBar(canvas, "imgTopBar", "top_bar", kTopBar, 1);
-    AddCounter(canvas, "Coin", -235, &home.txtCoin);
-    AddCounter(canvas, "Hint", 235, &home.txtHint);
+    HomeController* h = &home;
+    AddCounter(canvas, "Coin", -235, &home.txtCoin, [h] { h->BtnMoreCoin(); });
+    AddCounter(canvas, "Hint", 235, &home.txtHint, [h] { h->BtnMoreHint(); });
 }
 
 void AddStrip(engine::Canvas& canvas, HomeController& home) {

@@ -32,7 +32,9 @@ void LevelChoose::SetLevel(const Level& _level, int lv, int numberLv) {
         CellColor* square = GetCell(item.index);
         if (!square) continue;
         square->SetActive(true);
-        square->SetColor(IsBlock(static_cast<TileType>(item.id)) ? color2 : color1);
+        const bool block = IsBlock(static_cast<TileType>(item.id));
+        square->SetColor(block ? color2 : color1);
+        if (block && !spriteBlock.empty()) square->picture = spriteBlock;
     }
     FitContent();
     SetBG();
@@ -50,6 +52,7 @@ void LevelChoose::SetBG() {
     if (current < level) {
         imgBg->color = colorBG;
         isLock = true;
+        if (objLock) objLock->SetActive(true);
     } else if (level < current && complete) {
         complete->SetActive(true);
     }

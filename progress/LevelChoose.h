@@ -1,7 +1,10 @@
 #pragma once
 // One level thumbnail on the level-select screen: the level's number within its pack over a
-// miniature of its board, marked locked, open (the next to play) or completed.
+// miniature of its board, marked locked (grey, with a lock), open (the next to play) or completed.
+// In the miniature a block is a round pip and any other tile a square, so they differ by shape as
+// well as colour.
 // Its node is named "LevelChoose:<global level index>".
+#include <string>
 #include <vector>
 
 #include "board/Index.h"
@@ -29,6 +32,8 @@ public:
     engine::Image* imgBg = this;
     engine::Text* txtNumberLevel = nullptr;
     engine::Node* complete = nullptr;
+    engine::Node* objLock = nullptr;  // shown on a locked thumbnail
+    std::string spriteBlock;          // the square's picture for a block; empty keeps the template's
     bool isLock = false;
     // Largest side, in layout units, the miniature may take; bigger boards are drawn smaller.
     float contentFit = 0;

@@ -43,6 +43,9 @@ std::unique_ptr<LevelChoose> MakeThumbnail() {
     thumb->cellColor = engine::Template<CellColor>(MakeSquare);
     thumb->complete = UiKit::AddImage(*thumb, "complete", "mark_completed", {38, 42}, {34, 34});
     thumb->complete->SetActive(false);
+    thumb->objLock = UiKit::AddImage(*thumb, "objLock", "icon_lock", {40, 42}, {30, 30});
+    thumb->objLock->SetActive(false);
+    thumb->spriteBlock = "level_thumb_block";
     return thumb;
 }
 

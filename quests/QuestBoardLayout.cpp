@@ -15,9 +15,9 @@ constexpr engine::Vec2 kTop{0.5f, 1};
 void AddCountdown(QuestController& board) {
     auto* text = board.CreateChild<engine::Text>("txtTimeRequest");
     text->SetAnchors(kTop, kTop);
-    text->anchoredPosition = {0, -QuestBoardLayout::kHeader / 2};
-    text->sizeDelta = {520, 44};
-    text->fontSize = 30;
+    text->anchoredPosition = {0, QuestBoardLayout::kCountdown / 2};
+    text->sizeDelta = {520, QuestBoardLayout::kCountdown};
+    text->fontSize = 28;
     text->bold = true;
     text->color = engine::Color::White();
     board.txtTimeRequest = text;
@@ -28,7 +28,7 @@ engine::Node* AddBadge(QuestController& board) {
     badge->picture = "badge_warning";
     badge->raycastTarget = false;
     badge->SetAnchors({1, 1}, {1, 1});
-    badge->anchoredPosition = {-40, -QuestBoardLayout::kHeader / 2};
+    badge->anchoredPosition = {-40, QuestBoardLayout::kCountdown / 2};
     badge->sizeDelta = {44, 44};
     badge->SetActive(false);
     return badge;

@@ -1,6 +1,7 @@
 #pragma once
-// Puts a quest board into a screen's frame: the countdown along the top, one row per kind below it,
-// stacked and scaled down together to fit the frame (rows the board hides leave no gap).
+// Puts a quest board into a screen's frame: the countdown just above the frame, one row per kind
+// inside it below the frame's snow cap, stacked and scaled down together only when they do not fit
+// (rows the board hides leave no gap).
 #include "quests/QuestHome.h"
 
 class QuestController;
@@ -11,9 +12,10 @@ class RectNode;
 
 class QuestBoardLayout {
 public:
-    static constexpr float kHeader = 60;  // the countdown's band
-    static constexpr float kGap = 8;      // between rows
-    static constexpr float kMargin = 22;  // inside the frame's border, at the sides and the bottom
+    static constexpr float kHeader = 66;     // the frame's snow cap and its icicles
+    static constexpr float kCountdown = 44;  // the countdown's band above the frame
+    static constexpr float kGap = 4;         // between rows
+    static constexpr float kMargin = 18;     // inside the frame's border, at the sides and the bottom
 
     // A board stretched over frame. Without a badge of the host's, the board shows its own in its
     // top right corner.

@@ -9,8 +9,11 @@ namespace {
 constexpr engine::Color kTextLight = engine::Color::White();
 constexpr engine::Color kTextMuted{0.78f, 0.88f, 0.97f, 1};
 constexpr engine::Color kProgressFill = engine::Color::FromRgb(0x7fd4ff);
-constexpr float kButtonX = 218;
-constexpr engine::Vec2 kButtonSize{176, 70};
+constexpr float kButtonX = 220;
+constexpr engine::Vec2 kButtonSize{164, 62};
+constexpr float kRingX = -242;  // the reward ring of the row picture
+constexpr float kTextX = -18;   // the text column, from the ring to the buttons
+constexpr float kTextWidth = 300;
 
 template <class T>
 T* Place(engine::Node& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size) {
@@ -44,16 +47,19 @@ std::string ClaimLabel(TypeQuest type) {
 }
 
 void AddReward(Quest& row, const std::string& key) {
-    row.imgIcon = AddImage(row, "imgIcon:" + key, row.sIcon[0], {-250, 10}, {84, 84});
-    row.txtCountReward = AddText(row, "txtCountReward:" + key, 30, {-250, -42}, {100, 36}, kTextLight);
+    row.imgIcon = AddImage(row, "imgIcon:" + key, row.sIcon[0], {kRingX, 9}, {64, 64});
+    row.txtCountReward = AddText(row, "txtCountReward:" + key, 25, {kRingX, -30}, {90, 30}, kTextLight);
     row.txtCountReward->bold = true;
 }
 
 void AddTexts(Quest& row, const std::string& key) {
-    row.txtTitle = AddText(row, "txtTitle:" + key, 30, {-20, 46}, {300, 38}, kTextLight, engine::HAlign::Left);
+    row.txtTitle = AddText(row, "txtTitle:" + key, 26, {kTextX, 38}, {kTextWidth, 28}, kTextLight, engine::HAlign::Left);
     row.txtTitle->bold = true;
-    row.txtInfo = AddText(row, "txtInfo:" + key, 20, {-20, 3}, {300, 48}, kTextMuted, engine::HAlign::Left);
-    row.imgProgress = AddImage(row, "imgProgress:" + key, "", {-22, -31}, {268, 9});
+    row.txtTitle->wrap = false;
+    // Two lines of 23 fit between the title and the bar: 12.5 px or more in the default window.
+    row.txtInfo = AddText(row, "txtInfo:" + key, 23, {kTextX, -1}, {kTextWidth, 50}, kTextMuted, engine::HAlign::Left);
+    row.txtInfo->vAlign = engine::VAlign::Top;
+    row.imgProgress = AddImage(row, "imgProgress:" + key, "", {-32, -38}, {262, 8});
     row.imgProgress->color = kProgressFill;
     row.imgProgress->fillAmount = 0;
 }
@@ -64,16 +70,16 @@ void AddButtons(Quest& row, const std::string& key, TypeQuest type) {
     Quest* q = &row;
     row.objBtnClaim->onClick.AddListener([q] { q->OnClick(); });
     const bool video = type == TypeQuest::WatchVideo;
-    engine::Text* label = AddText(*row.objBtnClaim, "txtClaim:" + key, video ? 24 : 28, {video ? 20.0f : 0.0f, 2},
-                                  {video ? 110.0f : 150.0f, 40}, kTextLight);
+    engine::Text* label = AddText(*row.objBtnClaim, "txtClaim:" + key, video ? 23 : 27, {video ? 20.0f : 0.0f, 2},
+                                  {video ? 110.0f : 146.0f, 40}, kTextLight);
     label->bold = true;
     label->SetText(ClaimLabel(type));
-    if (video) AddImage(*row.objBtnClaim, "imgVideo:" + key, "icon_video", {-56, 2}, {38, 38});
+    if (video) AddImage(*row.objBtnClaim, "imgVideo:" + key, "icon_video", {-52, 2}, {36, 36});
 
     engine::Image* process = AddImage(row, "objBtnProcess:" + key, "btn_bg_grey", {kButtonX, 0}, kButtonSize);
-    AddText(*process, "txtProcess:" + key, 18, {0, 2}, {150, 40}, kTextLight)->SetText("IN PROGRESS");
+    AddText(*process, "txtProcess:" + key, 18, {0, 2}, {146, 40}, kTextLight)->SetText("IN PROGRESS");
     row.objBtnProcess = process;
-    row.objClaimed = AddImage(row, "objClaimed:" + key, "mark_claimed", {kButtonX, 0}, {96, 96});
+    row.objClaimed = AddImage(row, "objClaimed:" + key, "mark_claimed", {kButtonX, 0}, {84, 84});
     for (engine::Node* state : {static_cast<engine::Node*>(row.objBtnClaim), row.objBtnProcess, row.objClaimed})
         state->SetActive(false);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Builds one quest row's widgets on the row picture (660 × 150 layout units): the reward in the
+// Builds one quest row's widgets on the row picture (616 × 120 layout units): the reward in the
 // ring on the left, title and progress line in the middle over the progress bar, and the three
 // button states stacked on the right, all hidden until the row draws itself. Node names carry the
 // kind's name: "Quest:UseUndo" (the claim button), "txtInfo:UseUndo", "objClaimed:UseUndo" ….
@@ -13,7 +13,7 @@ class Node;
 
 class QuestRowView {
 public:
-    static constexpr engine::Vec2 kSize{660, 150};
+    static constexpr engine::Vec2 kSize{616, 120};
 
     static Quest* Create(engine::Node& parent, TypeQuest type);
 };

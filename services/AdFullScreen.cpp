@@ -1,5 +1,6 @@
 #include "services/AdFullScreen.h"
 
+#include "engine/App.h"
 #include "engine/Canvas.h"
 
 namespace {
@@ -51,6 +52,17 @@ void AdFullScreen::Dismiss() {
     StopAllRoutines();
     SetActive(false);
     Destroy();
+}
+
+void AdFullScreen::Update(float) {
+    if (backPending || !btnCloseAd->ActiveInHierarchy() || !GetApp()->GetInput().BackPressed()) return;
+    backPending = true;
+    StartRoutine(CloseNextFrame());
+}
+
+engine::Routine AdFullScreen::CloseNextFrame() {
+    co_await engine::NextFrame();
+    Run(onClose);
 }
 
 engine::Routine AdFullScreen::RunCountdown() {

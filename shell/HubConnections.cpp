@@ -4,6 +4,8 @@
 #include "play/InterstitialAds.h"
 #include "play/PlayConnections.h"
 #include "progress/GameConfig.h"
+#include "services/FB_Event.h"
+#include "services/GoogleMobilAdsController.h"
 #include "shell/Velk_Lib.h"
 
 namespace {
@@ -19,6 +21,14 @@ private:
 };
 
 }  // namespace
+
+// Made and destroyed beside its connections: it holds the paced interstitials they make, whose
+// interface belongs to the game-play screen.
+Velk_Lib::Velk_Lib() { SetName("Velk_Lib"); }
+
+Velk_Lib::~Velk_Lib() {
+    if (velk_Lib == this) velk_Lib = nullptr;
+}
 
 void Velk_Lib::ConnectServices(engine::App& app, const GameConfig& config, const std::string& saveDir,
                                uint64_t seed) {

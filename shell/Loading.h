@@ -13,7 +13,9 @@
 
 class Loading : public engine::Canvas {
 public:
-    static constexpr int kSortingOrder = 100;  // over every screen and the hub's overlays
+    // Over every screen, the hub's overlays and the ads (whose canvas sorts at 900): the doors cover
+    // the whole screen, banner included.
+    static constexpr int kSortingOrder = 950;
     // Set when the overlay wakes; cleared when it is destroyed.
     static Loading* loading;
 

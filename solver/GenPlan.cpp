@@ -23,6 +23,7 @@ struct PackCurve {
     int enoughGood = 10;
     int patience = 300;
     int maxCandidates = 2000;
+    int requiredAnyLate = 0;  // from the pack's middle on, instead of requiredAny when larger
 };
 
 constexpr unsigned kAllButFire = kMechIce | kMechBonsai | kMechDirection | kMechStop;
@@ -35,11 +36,11 @@ constexpr PackCurve kCurves[GenPlan::kPackCount] = {
     {3, 3, 5, 5, 2, 3, 6, 8, 0.35, 0.04, 0.5, 0, 0, 0, 4, 3, 10, 35, 0, 150'000, 40},
     {4, 4, 4, 5, 3, 4, 5, 7, 0.2, 0.07, 0.35, kMechIce, kMechIce, 0, 6, 3, 12, 25, 0, 150'000, 20},
     {4, 5, 5, 6, 4, 5, 6, 8, 0.08, 0.035, 0.1, kMechBonsai, kMechIce | kMechBonsai, 0, 4, 3, 12, 30},
-    {4, 5, 5, 6, 4, 5, 6, 8, 0.035, 0.018, 0.06, kMechDirection, kMechIce | kMechBonsai | kMechDirection, 0, 4, 3, 12, 35},
-    {5, 5, 5, 7, 4, 5, 7, 9, 0.018, 0.01, 0.03, kMechStop, kAllButFire, 0, 3, 2, 14, 40},
-    {5, 5, 6, 7, 5, 6, 8, 10, 0.01, 0.006, 0.02, kMechFire, kAll, 0, 3, 2, 14, 40},
-    {6, 6, 6, 7, 10, 12, 11, 13, 0.0015, 0.0008, 0.0026, 0, kAll, 2, 2, 2, 14, 60, 0.5, 400'000, 3, 600, 40000},
-    {6, 7, 7, 7, 11, 13, 12, 14, 0.001, 0.0005, 0.002, 0, kAll, 3, 3, 3, 10, 50, 0.5, 400'000, 3, 600, 40000},
+    {4, 5, 5, 6, 4, 5, 6, 8, 0.035, 0.018, 0.06, kMechDirection, kMechIce | kMechBonsai | kMechDirection, 0, 4, 3, 12, 35, 0, 150'000, 10, 300, 2000, 3},
+    {5, 5, 5, 7, 4, 5, 7, 9, 0.018, 0.01, 0.03, kMechStop, kAllButFire, 0, 3, 2, 14, 40, 0, 150'000, 10, 300, 2000, 3},
+    {5, 5, 6, 7, 5, 6, 8, 10, 0.01, 0.006, 0.02, kMechFire, kAll, 0, 3, 2, 14, 40, 0, 150'000, 10, 300, 2000, 3},
+    {6, 6, 6, 7, 10, 12, 11, 13, 0.0015, 0.0008, 0.0026, 0, kAll, 2, 2, 2, 14, 60, 0.6, 400'000, 3, 600, 40000},
+    {6, 7, 7, 7, 11, 13, 12, 14, 0.001, 0.0005, 0.002, 0, kAll, 3, 3, 3, 10, 50, 0.65, 400'000, 3, 600, 40000},
 };
 
 // The first level with a new mechanic: a small board whose every solution uses it, won by random
@@ -89,7 +90,8 @@ LevelPlan GenPlan::For(int index) {
     plan.maxBlocks = std::max(plan.minBlocks, Lerp(c.maxBlocks0, c.maxBlocks1, t));
     plan.allowed = c.allowed;
     plan.required = c.introduces;
-    plan.requiredAny = c.requiredAny;
+    // The second half of a pack that brings in a mechanic mixes it with two others.
+    plan.requiredAny = t >= 0.5 ? std::max(c.requiredAny, c.requiredAnyLate) : c.requiredAny;
     plan.successTarget = LogLerp(c.target0, c.target1, t);
     plan.successCap = c.cap;
     plan.solutionCap = Lerp(c.solutionCap0, c.solutionCap1, t);

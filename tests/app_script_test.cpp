@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Script.h"
+#include "engine/Input.h"
 
 namespace {
 
@@ -52,6 +53,24 @@ TEST(AppScript, ParsesEveryCommandSkippingCommentsAndBlanks) {
     EXPECT_EQ(c[12].op, ScriptOp::Dump);
 }
 
+TEST(AppScript, KeyNamesAreThePlayersKeysInEitherCase) {
+    const struct {
+        const char* line;
+        engine::Key key;
+    } cases[] = {{"key left", engine::Key::Left},    {"key UP", engine::Key::Up},       {"key Right", engine::Key::Right},
+                 {"key down", engine::Key::Down},    {"key enter", engine::Key::Enter}, {"key space", engine::Key::Space},
+                 {"key escape", engine::Key::Back},  {"key Ctrl+Z", engine::Key::Undo}, {"key u", engine::Key::U},
+                 {"key R", engine::Key::R},          {"key h", engine::Key::H},
+                 {"key backspace", engine::Key::Backspace}};
+    for (const auto& c : cases) {
+        auto parsed = ParseScript(c.line, "k.txt");
+        ASSERT_TRUE(parsed.script) << parsed.error;
+        ASSERT_EQ(parsed.script->commands.size(), 1u);
+        EXPECT_EQ(parsed.script->commands[0].op, ScriptOp::Key) << c.line;
+        EXPECT_EQ(parsed.script->commands[0].count, static_cast<int>(c.key)) << c.line;
+    }
+}
+
 TEST(AppScript, BadLinesNameTheFileLineAndProblem) {
     struct Case {
         const char* line;
@@ -72,6 +91,9 @@ TEST(AppScript, BadLinesNameTheFileLineAndProblem) {
         {"drag 1 2 3", "expected 'drag X1 Y1 X2 Y2'"},
         {"drag 1 2 3 nan", "four numbers"},
         {"back now", "expected 'back'"},
+        {"key", "expected 'key NAME'"},
+        {"key tab", "unknown key 'tab' (left, up, right"},
+        {"key ctrl+u", "unknown key 'ctrl+u'"},
         {"click", "expected 'click NODE-NAME'"},
         {"setint coin x", "whole number, got 'x'"},
         {"setint coin 99999999999", "whole number"},

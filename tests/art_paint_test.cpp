@@ -120,12 +120,13 @@ TEST_F(ArtPaint, NamedPicturesOfEveryScreenExist)
     for (const char* name :
          {"grid_floor", "cell_bg", "tile_fill", "obj_miss", "obj_wall", "obj_tree", "obj_ice", "obj_stop_block",
           "obj_fire_block", "ice_piece_top", "ice_piece_bottom", "fire_piece", "stop_piece", "undo_flash", "smoke_0",
-          "hint_marker", "dir_arrow", "tutorial_hand", "btn_undo", "btn_restart", "btn_hint", "btn_hint_empty",
+          "hint_marker", "dir_arrow", "key_cursor", "tutorial_hand", "btn_undo", "btn_restart", "btn_hint", "btn_hint_empty",
           "icon_coin", "btn_sound_on", "btn_sound_off", "btn_music_on", "btn_music_off", "btn_back", "btn_next",
           "btn_previous", "btn_play", "btn_settings", "btn_tutorial", "btn_rate", "btn_exit", "btn_pack", "btn_home",
           "btn_quest", "icon_lock", "mark_completed", "mark_claimed", "reward_coin", "reward_hint", "reward_video",
           "btn_bg_blue", "btn_bg_green", "popup_panel", "panel_dim", "door_left", "door_right", "level_thumb_bg",
-          "level_thumb_square", "menu_btn_bg", "quest_row", "app_icon"})
+          "level_thumb_square", "level_thumb_block", "menu_btn_bg", "quest_row", "quest_board", "btn_motion_full", "btn_motion_reduced", "howto_numbered", "howto_stop",
+          "howto_fire", "howto_bonsai", "howto_direction", "howto_keys", "app_icon"})
         EXPECT_NE(Entry(name), nullptr) << name;
     const nlohmann::json* banner = Entry("ad_banner_comet_hopper");
     ASSERT_NE(banner, nullptr);

@@ -5,3 +5,6 @@ foreach(assets fl_sprites)
     add_dependencies(backends_frame_test ${assets})
   endif()
 endforeach()
+
+# The window's key presses as the engine's keys.
+fl_add_test(backends_input_test SOURCES backends_input_test.cpp LIBS fl_backend_sdl)

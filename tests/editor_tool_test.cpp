@@ -1,5 +1,6 @@
 // The map tool on a live editor screen: grid layout, painting and erasing strokes, step rows,
 // saves and their refusals, the rebuild and the check.
+#include "editor/ToolMapReport.h"
 #include "editor/Units.h"
 #include "editor_fixture.h"
 
@@ -453,6 +454,51 @@ TEST_F(EditorTest, CheckReportsAGridThatCannotBeSolved) {
     Press("Btn_Check");
     EXPECT_TRUE(LoggedPart("Check: not solvable"));
     EXPECT_TRUE(Logged("Check: no steps recorded"));
+}
+
+// ---------------------------------------------------------------- on screen
+
+TEST_F(EditorSave, WhatSaveAndCheckSayIsShownOnTheScreenColouredByTheWorstLine) {
+    auto status = [this] { return app.FindNodeAs<engine::Text>("txtStatus", true); };
+    ASSERT_NE(status(), nullptr);
+    MakeOneRowLevel();
+    struct Case {
+        const char* button;
+        const char* level;
+        const char* shown;
+        engine::Color color;
+    };
+    const Case cases[] = {
+        {"Save", "1", "Save:\n---------------------------Success-------------------------Level_1", ToolMapReport::kGood},
+        {"Save", "1", "Save:\nfile exited", ToolMapReport::kWarning},
+        {"Save", "x", "Save:\nLevel not is type Number\nData level error!", ToolMapReport::kWarning},
+        {"Btn_Check", "1", "Check:\nsolvable in 1 moves: (0, 0) right\n", ToolMapReport::kGood},
+    };
+    for (const Case& c : cases) {
+        Type("txtLevel", c.level);
+        Press(c.button);
+        EXPECT_EQ(status()->GetText().substr(0, std::string(c.shown).size()), c.shown) << c.button << " " << c.level;
+        EXPECT_EQ(status()->color, c.color) << c.button << " " << c.level;
+    }
+    EXPECT_NE(status()->GetText().find("the recorded steps play to a win"), std::string::npos) << status()->GetText();
+    EXPECT_FALSE(status()->richText) << "a typed level text is shown as typed";
+}
+
+TEST_F(EditorTest, EveryPaletteEntryShowsItsIdAndADistinctName) {
+    std::vector<std::string> names;
+    for (const BlockInfo& block : tool->listBlockId) {
+        const std::string id = std::to_string(block.id);
+        auto* txtID = app.FindNodeAs<engine::Text>("txtID:" + id, true);
+        auto* txtName = app.FindNodeAs<engine::Text>("txtName:" + id, true);
+        ASSERT_TRUE(txtID && txtName) << id;
+        EXPECT_EQ(txtID->GetText(), id);
+        EXPECT_FALSE(txtName->GetText().empty()) << id;
+        names.push_back(txtName->GetText());
+    }
+    EXPECT_EQ(app.FindNodeAs<engine::Text>("txtName:0", true)->GetText(), "no cell");
+    EXPECT_EQ(app.FindNodeAs<engine::Text>("txtName:13", true)->GetText(), "floor");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "two entries share a name";
 }
 
 }  // namespace

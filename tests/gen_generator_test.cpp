@@ -71,6 +71,24 @@ TEST(DistinctSolutions, AFireStoppedByAFilledCellDependsOnTheMoveThatFilledIt) {
     EXPECT_LE(distinct, 111u);
 }
 
+TEST(Generator, TellsWhetherEveryWayToWinUsesAMechanic) {
+    struct Case {
+        std::vector<std::string> map;
+        unsigned mechanics;
+        bool every;
+    };
+    const Case cases[] = {
+        {{"1B"}, kMechBonsai, true},          // the only move fills the bonsai
+        {{"1B", ".#"}, kMechBonsai, false},   // the 1 may go down instead
+        {{"#1##", "2..."}, kMechIce, true},   // the 2 must cross the ice of the 1
+        {{"1B", ".#"}, kMechFire, false},     // no fire at all
+        {{"1#", "#."}, kMechBonsai, false},   // no way to win
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Generator::EverySolutionUses(testmap::LevelFromMap(c.map), c.mechanics), c.every) << c.map[0];
+    }
+}
+
 TEST(Generator, TheSameSeedGivesTheSameLevels) {
     Generator::Options options;
     options.seed = 7;

@@ -1,7 +1,7 @@
 // The real program from a fresh save: the tutorial and the next five levels played from launch by
 // their stored solutions (with hints, undo and restart), the rate popup on the fifth solved level,
-// then the exit popup, a paced interstitial that holds back board and back key, and the rewarded
-// video offers. Set FL_SESSION_DIR to keep the script, dumps and screenshots.
+// then the exit popup, a paced interstitial that holds the board and closes on the back key, and
+// the rewarded video offers. Set FL_SESSION_DIR to keep the script, dumps and screenshots.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -141,9 +141,9 @@ TEST_F(LaunchSession, SixLevelsFromAFreshSaveThenAdsAndOffers) {
     Next();  // to level index 6: the interstitial
     Shot("06_interstitial.png");
     Dump("ad_up.json");
-    script << "back\nframes 40\n" << Swipe(Steps(6)[0]) << "frames 20\n";
+    script << Swipe(Steps(6)[0]) << "frames 20\n";
     Dump("ad_held.json");
-    Line("click BtnCloseAd\nframes 10");
+    Line("back\nframes 10");  // closes the ad, as its close button does, and nothing else
     Dump("six.json");
 
     // Level index 6: the back key opens the exit popup; a restart now is within the spacing.
@@ -171,10 +171,10 @@ TEST_F(LaunchSession, SixLevelsFromAFreshSaveThenAdsAndOffers) {
     Line("click ItemWatchVideo\nframes 400");
     Dump("item_paid.json");
 
-    // Exit to level select past the spacing: the interstitial covers it and holds its back key.
-    Line("clock +120\nclick ShowExit\nframes 40\nclick Btn_Yes_Exit\nframes 60\nback\nframes 60");
+    // Exit to level select past the spacing: the interstitial covers it; its back key closes the ad only.
+    Line("clock +120\nclick ShowExit\nframes 40\nclick Btn_Yes_Exit\nframes 60");
     Dump("level_ad.json");
-    Line("click BtnCloseAd\nframes 10");
+    Line("back\nframes 10");
     Shot("09_level_select.png");
     Dump("level.json");
     Line("back\nframes 90");
@@ -196,7 +196,8 @@ TEST_F(LaunchSession, SixLevelsFromAFreshSaveThenAdsAndOffers) {
 
     EXPECT_EQ(Read(dir / "restart5.json")["ads"]["fullScreen"], nullptr);
 
-    // Under the interstitial neither the back key nor a swipe reaches the board.
+    // Under the interstitial a swipe does not reach the board; the back key closes the ad and opens
+    // no exit popup.
     const json up = Read(dir / "ad_up.json"), held = Read(dir / "ad_held.json");
     ASSERT_FALSE(up.is_discarded() || held.is_discarded());
     EXPECT_EQ(up["gameplay"]["numberLevel"], 6);
@@ -215,6 +216,7 @@ TEST_F(LaunchSession, SixLevelsFromAFreshSaveThenAdsAndOffers) {
     EXPECT_EQ(six["prefs"]["int"]["help_game"], 0);
     EXPECT_EQ(six["texts"]["txtCoin"], "23");
     EXPECT_EQ(six["ads"]["fullScreen"], nullptr);
+    EXPECT_EQ(six["gameplay"]["popupShow"], 0);
     EXPECT_NE(six["prefs"]["string"]["TIME_SHOW_ADS"], up["prefs"]["string"]["TIME_SHOW_ADS"]);
 
     EXPECT_EQ(Read(dir / "exit.json")["gameplay"]["popupShow"], 1);
@@ -241,6 +243,7 @@ TEST_F(LaunchSession, SixLevelsFromAFreshSaveThenAdsAndOffers) {
     EXPECT_EQ(levelAd["scene"], "Level");
     EXPECT_EQ(levelAd["ads"]["fullScreen"], "interstitial");
     EXPECT_EQ(level["ads"], json::parse(R"({"banner": true, "fullScreen": null})"));
+    EXPECT_EQ(level["scene"], "Level") << "the back key that closed the ad did not also leave";
     EXPECT_EQ(home["scene"], "Home");
     EXPECT_EQ(home["ads"]["banner"], false);
 

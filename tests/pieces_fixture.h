@@ -58,7 +58,7 @@ protected:
     // The cells whose pictures do not say their kind, or that still flash the miss marker.
     std::string Mismatches() const { return cellpictures::Mismatches(*board, true); }
 
-    static bool Shown(const engine::Node* node) { return node->ActiveInHierarchy(); }
+    static bool Shown(const engine::Node* node) { return cellpictures::Shown(node); }
 };
 
 }  // namespace piecestest

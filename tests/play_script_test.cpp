@@ -52,4 +52,34 @@ TEST(PlayScript, SolvedLevelShowsTheCompletionPopupAndNextLevelMovesOn) {
     fs::remove_all(dir);
 }
 
+// The same level solved with the keys alone: the cursor walks over the blocks, each is taken and
+// swiped, and the completion popup follows as for the pointer.
+TEST(PlayScript, TheKeysAloneSolveALevel) {
+    const fs::path dir = fs::temp_directory_path() / ("fl_play_keys_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string data = FL_TEST_DATA_DIR;
+    std::ofstream(dir / "run.script") << "setint help_game 0\n"
+                                      << "key down\nkey space\nkey right\n"         // (0, 0)
+                                      << "key down\n"
+                                      << "dump " << (dir / "cursor.json").string() << "\n"
+                                      << "key space\nkey right\n"                    // (2, 0)
+                                      << "key right\nkey enter\nkey left\n"         // (2, 3)
+                                      << "key down\nkey enter\nkey left\n"          // (3, 2)
+                                      << "frames 240\n";
+    const programtest::ProgramRun run = programtest::RunFrostline(
+        "--save-dir " + dir.string() + " --level 5 --level-file " + data + "/board_solve_level.json --script " +
+        (dir / "run.script").string() + " --dump-state " + (dir / "done.json").string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const nlohmann::json cursor = Read(dir / "cursor.json");
+    ASSERT_FALSE(cursor.is_discarded());
+    EXPECT_EQ(cursor["gameplay"]["keyCursor"], nlohmann::json::parse(R"({"row": 2, "column": 0, "taken": false})"));
+    EXPECT_EQ(cursor["gameplay"]["step"], 1);
+    const nlohmann::json done = Read(dir / "done.json");
+    ASSERT_FALSE(done.is_discarded());
+    EXPECT_EQ(done["gameplay"]["step"], 4);
+    EXPECT_EQ(done["gameplay"]["popupShow"], 2);
+    EXPECT_TRUE(done["gameplay"]["keyCursor"].is_null());  // the level is over
+    fs::remove_all(dir);
+}
+
 }  // namespace

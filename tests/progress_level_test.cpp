@@ -63,6 +63,7 @@ TEST_F(LevelSelect, ThumbnailsAreMarkedFromTheFrontier) {
             const Mark expected = n <= c.completed ? Mark::completed : n == c.open ? Mark::open : Mark::locked;
             EXPECT_EQ(MarkOf(t), expected) << "number " << n;
             EXPECT_EQ(t.imgBg->color == t.colorBG, expected == Mark::locked) << "number " << n;
+            EXPECT_EQ(t.objLock->ActiveSelf(), expected == Mark::locked) << "number " << n << ": the lock";
         }
         EXPECT_EQ(TextOf("txtNamePack"), c.pack == 1 ? "Cinder Field" : c.pack == 0 ? "Pale Harbor" : "Copper Marsh");
         TearDown();
@@ -77,7 +78,7 @@ TEST_F(LevelSelect, PackEightShowsNoThumbnails) {
     EXPECT_EQ(TextOf("txtNamePack"), "Frost Canyon");
 }
 
-TEST_F(LevelSelect, MiniatureColoursBlocksAndOtherTilesAndSkipsBlanks) {
+TEST_F(LevelSelect, MiniatureDrawsBlocksAndOtherTilesApartAndSkipsBlanks) {
     BootHome({{"level_current", 60}});
     OpenLevelSelect(1);
     auto* t = FindAs<LevelChoose>("LevelChoose:49");
@@ -98,6 +99,7 @@ TEST_F(LevelSelect, MiniatureColoursBlocksAndOtherTilesAndSkipsBlanks) {
         EXPECT_EQ(square->ActiveSelf(), s.shown);
         if (s.shown) {
             EXPECT_EQ(square->img->color, s.block ? t->color2 : t->color1);
+            EXPECT_EQ(square->picture, s.block ? "level_thumb_block" : "level_thumb_square") << "shape, not colour alone";
         }
         // Centred on the content, 15 units apart, row 0 on top.
         EXPECT_FLOAT_EQ(square->anchoredPosition.x, (s.c - 1) * 15.0f);

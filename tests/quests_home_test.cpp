@@ -6,6 +6,7 @@
 #include "progress/HomeController.h"
 #include "progress_screens.h"
 #include "progress/HomeQuestLink.h"
+#include "quests/QuestBoardLayout.h"
 #include "quests/Quest.h"
 #include "quests/QuestController.h"
 #include "services/AdFullScreen.h"
@@ -69,6 +70,81 @@ TEST_F(QuestHomeTest, AClaimOnTheQuestPageCountsTheHomeCoinsUpAndClearsTheBadge)
     EXPECT_EQ(shown, (std::vector<std::string>{"21", "22", "23", "24", "25", "25"}));
     EXPECT_TRUE(Find("objClaimed:Quest_1")->ActiveSelf());
     EXPECT_FALSE(Badge()->ActiveSelf());
+}
+
+bool Overlap(engine::Rect a, engine::Rect b) {
+    constexpr float kSlack = 0.5f;  // pixels: touching edges do not overlap
+    return a.x + kSlack < b.x + b.w && b.x + kSlack < a.x + a.w && a.y + kSlack < b.y + b.h && b.y + kSlack < a.y + a.h;
+}
+
+bool Inside(engine::Rect inner, engine::Rect outer) {
+    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.x + inner.w <= outer.x + outer.w + 0.5f &&
+           inner.y + inner.h <= outer.y + outer.h + 0.5f;
+}
+
+// All seven rows (the video is loaded): inside the frame below its snow cap, apart from each other
+// and from the countdown, which sits between the heading and the frame; each row's title, detail
+// line and bar apart; the detail lines at least 20 layout units tall (12.5 px in a 450 x 800 window).
+TEST_F(QuestHomeTest, TheQuestPageLaysItsRowsInsideTheFrameBelowTheCapAndReadable) {
+    BootWithAds({{"level_current", 52}});
+    Click("BtnMenu:-1");
+    Frames(70);
+    auto rect = [this](const std::string& name) {
+        auto* node = FindAs<engine::RectNode>(name);
+        EXPECT_NE(node, nullptr) << name;
+        return node ? node->ScreenRect() : engine::Rect{};
+    };
+    const engine::Rect frame = rect("rtQuestBoard");
+    const engine::Rect countdown = rect("txtTimeRequest");
+    EXPECT_FALSE(Overlap(countdown, frame));
+    EXPECT_FALSE(Overlap(countdown, rect("txtTitleQuest")));
+    EXPECT_EQ(TextOf("txtTitleQuest"), "QUESTS");
+    std::vector<engine::Rect> rows;
+    for (const Quest* q : HomeController::Instance->questController->quests) {
+        ASSERT_TRUE(q->ActiveSelf()) << TypeQuestName(q->typeQuest);
+        const std::string key = TypeQuestName(q->typeQuest);
+        const engine::Rect row = q->ScreenRect();
+        EXPECT_TRUE(Inside(row, frame)) << key;
+        EXPECT_GE(row.y, frame.y + QuestBoardLayout::kHeader * 0.9f) << key << " starts on the snow cap";
+        for (const engine::Rect& other : rows) EXPECT_FALSE(Overlap(row, other)) << key;
+        rows.push_back(row);
+        const engine::Rect title = rect("txtTitle:" + key), info = rect("txtInfo:" + key), bar = rect("imgProgress:" + key);
+        EXPECT_FALSE(Overlap(title, info)) << key;
+        EXPECT_FALSE(Overlap(info, bar)) << key;
+        EXPECT_GE(q->txtInfo->fontSize * q->LocalScale().y, 20.0f) << key;
+    }
+    EXPECT_EQ(rows.size(), 7u);
+}
+
+// The "+" of each counter: with a video loaded it plays one and pays what the game-play offer pays;
+// with none (the next is still loading right after a video) it slides to the quest page instead.
+TEST_F(QuestHomeTest, ThePlusOfACounterOffersAVideoForItsRewardElseTheQuestPage) {
+    struct Case {
+        const char* button;
+        const char* key;
+        int paid;
+    };
+    for (const Case c : {Case{"BtnMoreCoin", "coin_current", 10}, Case{"BtnMoreHint", "hint", 1}}) {
+        SCOPED_TRACE(c.button);
+        BootWithAds({{"coin_current", 20}, {"hint", 3}});
+        const int before = store.GetInt(c.key, 0);
+        Click(c.button);
+        Frames(1);
+        EXPECT_TRUE(ads->IsShowingFullScreenAd());
+        Frames(5 * 60 + 3);  // five seconds of video; the next loads half a second after it closes
+        EXPECT_FALSE(ads->IsShowingFullScreenAd());
+        EXPECT_EQ(store.GetInt(c.key, 0), before + c.paid);
+        EXPECT_EQ(HomeController::Instance->index, 0) << "the home page stays";
+
+        ASSERT_FALSE(ads->IsRewardVideoLoaded());
+        Click(c.button);
+        Frames(1);
+        EXPECT_FALSE(ads->IsShowingFullScreenAd());
+        EXPECT_EQ(HomeController::Instance->index, -1) << "to the quest page";
+        EXPECT_EQ(store.GetInt(c.key, 0), before + c.paid);
+        TearDown();
+        store = {};
+    }
 }
 
 TEST_F(QuestHomeTest, AVideoTapWithNoVideoReadyShowsTheHubNotice) {

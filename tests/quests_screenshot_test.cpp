@@ -39,7 +39,7 @@ TEST(QuestsScreenshot, BoardWithRowsInEveryStateRendersToPng) {
         bg->Stretch();
         // The home screen's quest page: heading band above, menu bar below.
         auto* frame = canvas->CreateChild<engine::Image>("rtQuestBoard");
-        frame->picture = "popup_panel";
+        frame->picture = "quest_board";
         frame->color = engine::Color{1, 1, 1, 0.55f};
         frame->anchoredPosition = {0, -40};
         frame->sizeDelta = {680, 940};

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/App.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "services/AdBanner.h"
@@ -18,6 +19,17 @@
 namespace {
 
 using servicestest::ServicesTest;
+
+// A screen's back handling: calls onBack on every frame the back key is down.
+class BackCounter : public engine::Node {
+public:
+    std::function<void()> onBack;
+
+protected:
+    void Update(float) override {
+        if (GetApp()->GetInput().BackPressed() && onBack) onBack();
+    }
+};
 
 class AdsTest : public ServicesTest {
 protected:
@@ -327,6 +339,48 @@ TEST_F(AdsTest, ClosingTheVideoEarlyRunsOnlyTheCloseAction) {
     Frames(400);
     EXPECT_EQ(notes, std::vector<std::string>{"close"});
     EXPECT_TRUE(a.IsRewardVideoLoaded());
+}
+
+// Escape closes what the close button closes, one frame later, and no screen beneath takes that
+// press as its own back action; the next press is the screen's again.
+TEST_F(AdsTest, TheBackKeyClosesAFullScreenAdAsItsCloseButtonDoes) {
+    for (const bool video : {false, true}) {
+        SCOPED_TRACE(video ? "rewarded video" : "interstitial");
+        int screenBacks = 0;
+        app.RegisterScene("Screen", [this, &screenBacks](engine::App&, engine::Node& root) {
+            root.CreateChild<BackCounter>("BackCounter")->onBack = [this, &screenBacks] {
+                if (!ads->IsShowingFullScreenAd()) ++screenBacks;
+            };
+        });
+        app.LoadSceneAsync("Screen");
+        auto& a = MakeAds();
+        SettleLaunch();
+        notes.clear();
+        if (video) {
+            a.ShowRewardVideo(Note("reward"), Note("close"));
+        } else {
+            AllowInterstitials();
+            a.ShowInterstitialAd();
+        }
+        Frames(60);
+        ASSERT_NE(Cover(), nullptr);
+        app.GetInput().PressKey(engine::Key::Back);
+        Frames(1);
+        EXPECT_NE(Cover(), nullptr) << "closes in the next frame";
+        Frames(2);  // closed, and its events delivered
+        EXPECT_EQ(Cover(), nullptr);
+        EXPECT_FALSE(a.IsShowingFullScreenAd());
+        EXPECT_EQ(screenBacks, 0);
+        if (video) {
+            EXPECT_EQ(notes, std::vector<std::string>{"close"}) << "closed early: no reward";
+        } else {
+            EXPECT_EQ(store.GetString(Setting::TIME_SHOW_ADS, ""), clock->Now().Format()) << "closed as by its button";
+        }
+        app.GetInput().PressKey(engine::Key::Back);
+        Frames(1);
+        EXPECT_EQ(screenBacks, 1);
+        ads.reset();
+    }
 }
 
 TEST_F(AdsTest, ARequestWithNoVideoLoadedRunsNeitherActionEver) {

@@ -1,12 +1,17 @@
 // The launch: first run, the first screen, the caption loop and the doors, on fixed 1/60 s frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "board/GamePlayController.h"
 #include "engine/Text.h"
 #include "play/Hint.h"
 #include "rules_board_map.h"
+#include "services/AdBanner.h"
+#include "services/AdNetwork.h"
+#include "services/GoogleMobilAdsController.h"
+#include "progress/GameConfig.h"
 #include "shell/PlainHome.h"
 #include "shell_test_util.h"
 
@@ -127,6 +132,33 @@ TEST(ShellLaunch, CaptionCyclesTwoSecondsThenTheDoorsOpenOntoLevelZero) {
     EXPECT_NE(SoundController::instance, nullptr);
     EXPECT_NE(PoolingManager::Instane, nullptr);
     EXPECT_NE(run.app->FindNode("Velk_Lib"), nullptr);
+}
+
+// The banner loads and shows while the caption runs; the doors still draw over all of it.
+TEST(ShellLaunch, TheDoorsCoverTheBannerToo) {
+    engine::MemoryStore store;
+    store.SetInt("first_app", 1);
+    Launch run(store);
+    run.Start();
+    run.Frames(1);
+    GameConfig config;
+    config.adLoadDelay = 0.5f;
+    config.adLoadFailureRate = 0;
+    GoogleMobilAdsController ads(*run.app, config, nullptr, 7);
+    ads.Init();
+    run.Hub().StartRoutine(ads.RequestAds());
+    run.Frames(60);
+    ads.ShowBanner();
+    run.Frames(1);
+    ASSERT_NE(ads.bannerView->ShownStrip(), nullptr);
+    ASSERT_NE(Loading::loading, nullptr);
+    const auto& items = run.app->LastDrawList().items;
+    auto isDoor = [](const engine::DrawItem& i) { return i.picture == "door_left" || i.picture == "door_right"; };
+    auto firstDoor = std::find_if(items.begin(), items.end(), isDoor);
+    ASSERT_NE(firstDoor, items.end());
+    auto banner = std::find_if(items.begin(), items.end(), [](auto& i) { return i.picture.starts_with("ad_banner_"); });
+    ASSERT_NE(banner, items.end());
+    EXPECT_LT(banner, firstDoor) << "the banner is drawn over the doors";
 }
 
 // The first step of the door routine runs at once with the frame's own time, as it does when the

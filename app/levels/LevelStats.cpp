@@ -52,7 +52,7 @@ double Chance(const LevelStats::Row& r) {
 struct PackSums {
     int levels = 0, graded = 0, minSide = 99, maxSide = 0, minBlocks = 999, maxBlocks = 0, blocks = 0;
     int mechanic[5] = {};
-    double chance = 0, maxChance = 0, deadEnds = 0;
+    double chance = 0, maxChance = 0, deadEnds = 0, losingFirst = 0, firstMoves = 0;
     std::vector<std::uint64_t> solutions;
     std::uint64_t most = 0;
     bool mostCapped = false;
@@ -74,6 +74,8 @@ struct PackSums {
         chance += c;
         maxChance = std::max(maxChance, c);
         deadEnds += r.grade.DeadEndShareAtStart();
+        losingFirst += r.grade.DeadEndMovesAtStart();
+        firstMoves += r.grade.movesAtStart;
         const std::uint64_t n = r.grade.distinctSolutions;
         if (n > most || solutions.empty()) mostCapped = false;
         if (n >= most) mostCapped = mostCapped || r.grade.distinctCapped;
@@ -92,13 +94,14 @@ struct PackSums {
     }
 
     std::string Line(const char* label) const {
-        char buffer[320];
+        char buffer[320], lost[32];
         const int g = std::max(graded, 1);
+        std::snprintf(lost, sizeof lost, "%.1f/%.1f", losingFirst / g, firstMoves / g);
         std::snprintf(buffer, sizeof buffer,
-                      "%-5s %6d  %2d..%-2d  %3d..%-3d %5.1f  %4d %6d %9d %4d %4d  %10s %9s  %8s  %6llu %7s %6d  %9llu %4d\n",
+                      "%-5s %6d  %2d..%-2d  %3d..%-3d %5.1f  %4d %6d %9d %4d %4d  %10s %9s  %8s %10s  %6llu %7s %6d  %9llu %4d\n",
                       label, levels, minSide, maxSide, minBlocks, maxBlocks, static_cast<double>(blocks) / std::max(levels, 1),
                       mechanic[0], mechanic[1], mechanic[2], mechanic[3], mechanic[4], Percent(chance / g).c_str(),
-                      Percent(maxChance).c_str(), Percent(deadEnds / g).c_str(), static_cast<unsigned long long>(Median()),
+                      Percent(maxChance).c_str(), Percent(deadEnds / g).c_str(), lost, static_cast<unsigned long long>(Median()),
                       Solutions(most, mostCapped).c_str(), capped, static_cast<unsigned long long>(maxStates), incomplete);
         return buffer;
     }
@@ -140,9 +143,9 @@ LevelStats::Row LevelStats::Measure(const Level& level, const GradeOptions& opti
 
 std::string LevelStats::Table(const std::vector<Row>& rows, int levelsPerPack) {
     char header[320];
-    std::snprintf(header, sizeof header, "%s  %10s %9s  %8s  %6s %7s %6s  %9s %4s\n",
+    std::snprintf(header, sizeof header, "%s  %10s %9s  %8s %10s  %6s %7s %6s  %9s %4s\n",
                   "pack  levels  sides   blocks   avg   ice bonsai direction stop fire", "random-win", "max", "dead-end",
-                  "sol.", "max", "capped", "states", "part");
+                  "lost/first", "sol.", "max", "capped", "states", "part");
     std::string text = header;
     PackSums all;
     for (std::size_t start = 0; start < rows.size(); start += levelsPerPack) {
@@ -156,9 +159,10 @@ std::string LevelStats::Table(const std::vector<Row>& rows, int levelsPerPack) {
     text += all.Line("all");
     text += "ice = levels where a numbered path crosses ice; random-win = chance that random legal play wins\n"
             "(exact where the whole game was explored), the pack's average and its highest; dead-end = share of\n"
-            "the legal first moves after which the level cannot be won (pack average); sol. = distinct solutions,\n"
-            "the pack's median and highest (>= where the count stopped at its cap), capped = levels whose count\n"
-            "stopped there; states = most positions of a level; part = levels graded only in part (state budget)\n";
+            "the legal first moves after which the level cannot be won, lost/first = how many of how many legal\n"
+            "first moves that is (pack averages); sol. = distinct solutions, the pack's median and highest (>=\n"
+            "where the count stopped at its cap), capped = levels whose count stopped there; states = most\n"
+            "positions of a level; part = levels graded only in part (state budget)\n";
     return text;
 }
 

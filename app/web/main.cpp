@@ -28,6 +28,7 @@ constexpr const char* kResources = "/Resources";
 constexpr const char* kSaveDir = "/save";  // in memory: the event log is moved to local storage each frame
 constexpr const char* kEventsKey = "frostline.events";
 constexpr int kEventsKept = 500;
+constexpr int kEventsEvery = 30;  // frames between moves of the event log (a file check costs more than a frame)
 
 struct Game {
     backends::LocalShelf shelf;
@@ -46,7 +47,7 @@ std::string UtcStamp() {
     return text;
 }
 
-// The analytics lines written this frame go to the bounded log in local storage.
+// The analytics lines written since the last move go to the bounded log in local storage.
 void MoveEventLog() {
     const std::string path = std::string(kSaveDir) + "/" + AnalyticsSink::FileName;
     std::error_code ec;
@@ -87,7 +88,7 @@ EMSCRIPTEN_KEEPALIVE void fl_frame(double nowMs) {
     if (!game) return;
     game->backend->Frame(*game->app, nowMs);
     game->store->Commit();
-    MoveEventLog();
+    if (game->app->FrameCount() % kEventsEvery == 0) MoveEventLog();
 }
 
 EMSCRIPTEN_KEEPALIVE void fl_resize(int width, int height) {
@@ -111,8 +112,11 @@ EMSCRIPTEN_KEEPALIVE void fl_back() {
     if (game) game->app->GetInput().PressKey(engine::Key::Back);
 }
 
+// The page is being hidden or closed: what is pending is saved now.
 EMSCRIPTEN_KEEPALIVE void fl_commit() {
-    if (game) game->store->Commit();
+    if (!game) return;
+    game->store->Commit();
+    MoveEventLog();
 }
 
 // For automation (the page's end-to-end test), as a desktop script's dump and locators: the run's

@@ -263,6 +263,7 @@
   };
   fl.musicVolume = function (v) { if (musicGain) musicGain.gain.value = v; };
   fl.musicPlaying = function () { return music.playing; };
+  fl.audioState = function () { return audio ? audio.state : 'none'; };
   fl.playEffect = function (name, scale) {
     if (!audio || audio.state !== 'running') return;
     const buffer = effects.get(name);
@@ -288,11 +289,13 @@
     unlocked = true;
     audio.resume();
   }
+  let resumeOnShow = false;
   document.addEventListener('visibilitychange', function () {
     if (document.hidden) {
+      resumeOnShow = !!audio && (audio.state === 'running' || unlocked);
       if (audio) audio.suspend();
       if (running) Module._fl_commit();
-    } else if (audio && unlocked) {
+    } else if (resumeOnShow) {
       audio.resume();
     }
   });
@@ -315,9 +318,15 @@
     if (!/^https?:\/\//i.test(address)) { console.warn('not opened (not a web address): ' + address); return; }
     window.open(address, '_blank', 'noopener');
   };
+  // A page opened from the home screen closes; a browser tab refuses, so it goes back past the page.
+  let leaving = false;
   fl.quit = function () {
     if (running) Module._fl_commit();
-    window.close();  // a page opened from the home screen closes; a browser tab may refuse
+    window.close();
+    setTimeout(function () {
+      leaving = true;
+      history.go(-2);  // the page's own entry and the one it keeps for the back gesture
+    }, 100);
   };
   fl.share = function (subject, text, title) {
     if (navigator.share) {
@@ -360,6 +369,7 @@
   });
   history.pushState({ frostline: 1 }, '');
   window.addEventListener('popstate', function () {
+    if (leaving) return;
     if (running) Module._fl_back();
     history.pushState({ frostline: 1 }, '');
   });
@@ -398,9 +408,18 @@
   fl.frameWork = new Float64Array(8192);
   fl.frameDrawing = new Float64Array(8192);
   fl.frames = 0;
+  // For tests, ?step=fixed steps 1/60 s a frame whatever the clock says (as the desktop's scripts do),
+  // and fl.holdAt = N (or ?hold=N) stops the game after its frame N until it is cleared.
+  const params = new URLSearchParams(location.search);
+  const fixedStep = params.get('step') === 'fixed';
+  if (params.has('hold')) fl.holdAt = Number(params.get('hold'));
   function tick(t) {
+    if (fl.holdAt !== undefined && fl.frames >= fl.holdAt) {
+      requestAnimationFrame(tick);
+      return;
+    }
     const begin = performance.now(), drawn = fl.drawn;
-    Module._fl_frame(t);
+    Module._fl_frame(fixedStep ? (fl.frames * 1000) / 60 : t);
     const end = performance.now();
     fl.frameDrawing[fl.frames % fl.frameWork.length] = fl.drawn > drawn ? end - drawBegan : 0;
     fl.frameWork[fl.frames++ % fl.frameWork.length] = end - begin;
@@ -411,7 +430,7 @@
     fontReady.then(function () {
       const s = size();
       running = true;
-      const seed = Number(new URLSearchParams(location.search).get('seed'));
+      const seed = Number(params.get('seed'));
       Module._fl_start(s[0], s[1], Number.isInteger(seed) && seed > 0 ? seed : -1);
       fl.preloadEffects(Module.flEffects || []);
       requestAnimationFrame(tick);

@@ -10,8 +10,10 @@ Catalog Catalog::Full()
     AddBoardArt(c);
     AddPieceArt(c);
     AddEffectArt(c);
+    AddCursorArt(c);
     AddIconArt(c);
     AddPanelArt(c);
+    AddHowToArt(c);
     AddDoorAdArt(c);
     return c;
 }

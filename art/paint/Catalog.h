@@ -24,8 +24,11 @@ private:
 void AddBoardArt(Catalog& catalog);
 void AddPieceArt(Catalog& catalog);
 void AddEffectArt(Catalog& catalog);
+void AddCursorArt(Catalog& catalog);
 void AddIconArt(Catalog& catalog);
 void AddPanelArt(Catalog& catalog);
 void AddDoorAdArt(Catalog& catalog);
+// After the board and panel art, whose pictures it draws with.
+void AddHowToArt(Catalog& catalog);
 
 } // namespace art

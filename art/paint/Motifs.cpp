@@ -78,9 +78,12 @@ void StopSign(cairo_t* cr, double cx, double cy, double r)
     FillLinear(cr, Octagon(cx, cy, r), {cx, cy - r}, {cx, cy + r}, {{0, p::white}, {1, p::stopLight}});
     FillLinear(cr, Octagon(cx, cy, r * 0.8), {cx, cy - r}, {cx, cy + r},
                {{0, p::stop.Lighter(0.15)}, {1, p::stopDeep}});
-    const Shape bar = RoundRect(cx - r * 0.52, cy - r * 0.14, r * 1.04, r * 0.28, r * 0.1);
-    Shadow(cr, bar, r * 0.05, 0, r * 0.05, Rgba{0, 0, 0, 0.35});
-    Fill(cr, bar, p::white);
+    // An arrow running into a wall: the piece slides and stops (a plain bar would read "no entry").
+    const Shape mark = Union({RoundRect(cx - r * 0.56, cy - r * 0.11, r * 0.6, r * 0.22, r * 0.06),
+                              Polygon({{cx + r * 0.3, cy}, {cx - r * 0.04, cy - r * 0.34}, {cx - r * 0.04, cy + r * 0.34}}),
+                              RoundRect(cx + r * 0.38, cy - r * 0.48, r * 0.17, r * 0.96, r * 0.06)});
+    Shadow(cr, mark, r * 0.05, 0, r * 0.05, Rgba{0, 0, 0, 0.35});
+    Fill(cr, mark, p::white);
     Gloss(cr, Octagon(cx, cy, r * 0.8), 0.5, 0.35);
 }
 

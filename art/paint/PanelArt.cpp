@@ -56,40 +56,6 @@ void Popup(cairo_t* cr, double w, double h)
     SnowCap(cr, 30, 26, w - 60, 5);
 }
 
-// Board pictures drawn at `size` layout units per cell, centred on (cx, cy).
-void PlaceCell(cairo_t* cr, const PaintFn& paint, double cx, double cy, double size)
-{
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, size, size);
-    paint(cr, 1, 1);
-    cairo_restore(cr);
-}
-
-// How to play, in pictures: a two-block swiped right fills the two cells beside it with ice.
-void TutorialPanel(cairo_t* cr, double w, double h, const std::vector<PaintFn>& pics)
-{
-    GlassPanel(cr, 14, 24, w - 28, h - 40, 42, p::nightHigh);
-    SnowCap(cr, 30, 26, w - 60, 17);
-    const PaintFn &plate = pics[0], &floor = pics[1], &block = pics[2], &played = pics[3], &ice = pics[4], &arrow = pics[5],
-                  &hand = pics[6];
-    const double cell = 120, x0 = w / 2 - cell;
-    for (double cy : {h * 0.3, h * 0.68})
-        for (int i = 0; i < 3; ++i) {
-            PlaceCell(cr, plate, x0 + i * cell, cy, cell);
-            PlaceCell(cr, floor, x0 + i * cell, cy, cell);
-        }
-    PlaceCell(cr, block, x0, h * 0.3, cell);
-    PlaceCell(cr, arrow, x0 + 1.5 * cell, h * 0.3, cell);
-    PlaceCell(cr, hand, x0 + cell * 0.22, h * 0.3 + cell * 0.2, cell);
-    PlaceCell(cr, played, x0, h * 0.68, cell);
-    PlaceCell(cr, ice, x0 + cell, h * 0.68, cell);
-    PlaceCell(cr, ice, x0 + 2 * cell, h * 0.68, cell);
-    const Shape down = Arrow(w / 2, h * 0.49, 90, 26, 70, 40, 90);
-    Glow(cr, down, 8, p::gold.WithAlpha(0.7));
-    Fill(cr, down, p::gold);
-}
-
 void Ribbon(cairo_t* cr, double w, double h)
 {
     const double band = h * 0.62, y = h * 0.06, tailTop = y + h * 0.24, tailH = band * 0.85;
@@ -152,6 +118,15 @@ void ThumbSquare(cairo_t* cr, double w, double h)
     Fill(cr, RoundRect(0.5, h * 0.62, w - 1, h * 0.38 - 0.5, w * 0.22), Hex(0xdde6f0));
 }
 
+// A block in a thumbnail's miniature: a raised round pip, where other tiles are flat squares.
+void ThumbBlock(cairo_t* cr, double w, double h)
+{
+    const double r = std::min(w, h) / 2 - 0.5;
+    Fill(cr, Circle(w / 2, h / 2, r), p::white);
+    Fill(cr, Ellipse(w / 2, h / 2 + r * 0.45, r * 0.8, r * 0.4), Hex(0xdde6f0));
+    Fill(cr, Circle(w / 2, h / 2, r * 0.32), Hex(0xdde6f0));
+}
+
 void Card(cairo_t* cr, double w, double h, Rgba tone)
 {
     const Shape body = RoundRect(8, 8, w - 16, h - 18, 30);
@@ -167,9 +142,17 @@ void QuestRow(cairo_t* cr, double w, double h)
     const Shape well = Circle(h / 2 + 6, h / 2, h * 0.36);
     Fill(cr, well, p::nightDeep.WithAlpha(0.55));
     Stroke(cr, well, 3, p::gold.WithAlpha(0.7));
-    const Shape track = RoundRect(h + 20, h * 0.66, w * 0.42, 16, 8);
+    // Under the row's progress bar: from the text column's left edge, just above the bottom border.
+    const Shape track = RoundRect(h + 20, h - 29, w * 0.44, 14, 7);
     Fill(cr, track, p::nightDeep.WithAlpha(0.7));
     Stroke(cr, track, 2, p::iceMid.WithAlpha(0.5));
+}
+
+// A glass panel under a snow cap, free inside: the rows it holds start below the cap.
+void CappedPanel(cairo_t* cr, double w, double h, unsigned seed)
+{
+    GlassPanel(cr, 14, 24, w - 28, h - 40, 36, p::nightHigh);
+    SnowCap(cr, 30, 26, w - 60, seed);
 }
 
 void MenuBar(cairo_t* cr, double w, double h)
@@ -256,18 +239,12 @@ void AddPanelArt(Catalog& c)
     c.Add(FullScreenPicture("screen_bg", "panels", 720, 1280, ScreenBackground));
     c.Add(FullScreenPicture("panel_dim", "panels", 720, 1280, Dim));
     c.Add(ScreenPicture("popup_panel", "panels", 620, 760, Popup));
-    c.Add(ScreenPicture("popup_panel_small", "panels", 560, 360, [](cairo_t* cr, double w, double h) {
-        GlassPanel(cr, 14, 24, w - 28, h - 40, 36, p::nightHigh);
-        SnowCap(cr, 30, 26, w - 60, 7);
-    }));
+    c.Add(ScreenPicture("popup_panel_small", "panels", 560, 360,
+                        [](cairo_t* cr, double w, double h) { CappedPanel(cr, w, h, 7); }));
     c.Add(ScreenPicture("popup_ribbon", "panels", 520, 120, Ribbon));
-    std::vector<PaintFn> pics;
-    for (const char* name : {"cell_bg", "grid_floor", "tile_block_two", "tile_actived_block_two", "obj_ice", "dir_arrow", "tutorial_hand"})
-        if (const Picture* pic = c.Find(name))
-            pics.push_back(pic->paint);
-    if (pics.size() == 7)
-        c.Add(ScreenPicture("tutorial_panel", "panels", 620, 900,
-                            [pics](cairo_t* cr, double w, double h) { TutorialPanel(cr, w, h, pics); }));
+    // The How to Play pages' panel; each page's picture (how to play art) lies on it.
+    c.Add(ScreenPicture("tutorial_panel", "panels", 620, 900,
+                        [](cairo_t* cr, double w, double h) { CappedPanel(cr, w, h, 17); }));
     c.Add(ScreenPicture("help_panel", "panels", 660, 120, HelpPanel));
     c.Add(ScreenPicture("top_bar", "panels", 720, 140, [](cairo_t* cr, double w, double h) { Bar(cr, w, h, true); }));
     c.Add(ScreenPicture("bottom_bar", "panels", 720, 180, [](cairo_t* cr, double w, double h) { Bar(cr, w, h, false); }));
@@ -275,13 +252,16 @@ void AddPanelArt(Catalog& c)
     c.Add(ScreenPicture("loading_spinner", "panels", 120, 120, Spinner));
     c.Add(ScreenPicture("level_thumb_bg", "level select", 160, 200, ThumbBackground));
     c.Add(ScreenPicture("level_thumb_square", "level select", 14, 14, ThumbSquare));
+    c.Add(ScreenPicture("level_thumb_block", "level select", 14, 14, ThumbBlock));
     c.Add(ScreenPicture("pack_button", "level select", 640, 150, [](cairo_t* cr, double w, double h) {
         Card(cr, w, h, p::buttonBlueDeep);
         Clipped(cr, RoundRect(8, 8, w - 16, h - 18, 30), [&] { Snowflake(cr, 70, h / 2, 70, 10, p::white.WithAlpha(0.12)); });
         glyph::Inked(cr, [](cairo_t* g, double x, double y, double s, Rgba i) { glyph::Chevron(g, x, y, s, i, true); },
                      w - 60, h / 2 - 4, 70, p::white.WithAlpha(0.9));
     }));
-    c.Add(ScreenPicture("quest_row", "quests and menu", 660, 150, QuestRow));
+    c.Add(ScreenPicture("quest_board", "quests and menu", 660, 840,
+                        [](cairo_t* cr, double w, double h) { CappedPanel(cr, w, h, 5); }));
+    c.Add(ScreenPicture("quest_row", "quests and menu", 616, 120, QuestRow));
     c.Add(ScreenPicture("menu_bar_bg", "quests and menu", 720, 130, MenuBar));
     c.Add(ScreenPicture("menu_btn_bg", "quests and menu", 198, 110, MenuButton));
 }

@@ -15,24 +15,27 @@ namespace backends {
 namespace {
 
 const double kFrameSeconds = 1.0 / 60.0;
+const int kRestAfterFrames = 60;
 
-// True when the renderer is OpenGL drawn by the CPU (a machine without a graphics driver, a virtual
+// True when the window's OpenGL is drawn by the CPU (a machine without a graphics driver, a virtual
 // display): there SDL's own software renderer, which can send the screen only what changed, costs
-// far less than rasterizing every frame's copy through the GL pipeline.
-bool SoftwareGl(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+// far less than rasterizing every frame's copy through the GL pipeline. Asked of a bare context,
+// which is much cheaper to make than a GL renderer with its shaders.
+bool SoftwareGl(SDL_Window* window) {
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) return false;
     using GetString = const unsigned char* (*)(unsigned int);
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
-    if (!name) return false;
-    std::string lower(reinterpret_cast<const char*>(name));
+    std::string lower(name ? reinterpret_cast<const char*>(name) : "");
+    SDL_GL_DeleteContext(context);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software", "gdi generic"}) {
         if (lower.find(cpu) != std::string::npos) return true;
     }
     return false;
 }
+
 const float kLongestFrame = 0.1f;  // a stall (window dragged, machine asleep) is not one giant step
 
 // "NAME=value" when the variable is set, else empty.
@@ -87,15 +90,17 @@ bool SdlBackend::Create(const SdlConfig& c, std::string& error) {
         return false;
     }
     if (error = NoDisplay(true); !error.empty()) return false;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
     if (c.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const auto [width, height] = WindowSize(c);
     window = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer && SoftwareGl(renderer)) {
-        SDL_DestroyRenderer(renderer);
-        renderer = nullptr;
+    if (!window) {
+        // Without OpenGL at all the window can still be drawn in software.
+        window = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  flags & ~SDL_WINDOW_OPENGL);
     }
+    if (window && !((SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) && SoftwareGl(window)))
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (window && !renderer) {
         // The window's surface straight from the display system, not emulated through GL again.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -150,6 +155,7 @@ void SdlBackend::UpdateScreenSize(engine::App& app) {
 void SdlBackend::PollEvents(engine::App& app) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        restingFrames = 0;
         if (e.type == SDL_QUIT) closed = true;
         if (e.type == SDL_WINDOWEVENT) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize(app);
@@ -185,14 +191,19 @@ void SdlBackend::OpenAudioAfterFirstPresent() {
 // Waits out the rest of this frame's 1/60 s, waking early for input. After a vsync'd present there
 // is usually nothing left to wait.
 // Once the first frame is shown, the rest of a frame's time first goes to loading the pictures the
-// screens measured but have not drawn yet, one at a time while at least half a frame is left.
+// screens measured but have not drawn yet, then the sound effects, one at a time while at least
+// half a frame is left.
+// A screen that has shown nothing new for a second steps half as often (input still wakes it at
+// once, and the first change brings the full rate back); scripts keep exact 1/60 s frames.
 void SdlBackend::Pace() {
     auto spent = [this] {
         return static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
     };
-    while (framesDrawn > 0 && spent() < kFrameSeconds / 2 && drawer->LoadAhead()) {
+    auto loadOne = [this] { return drawer->LoadAhead() || (mixer && mixer->LoadAhead()); };
+    while (framesDrawn > 0 && spent() < kFrameSeconds / 2 && loadOne()) {
     }
-    int ms = static_cast<int>((kFrameSeconds - spent()) * 1000);
+    const bool resting = !config.fixedStep && ++restingFrames > kRestAfterFrames;
+    int ms = static_cast<int>(((resting ? 2 : 1) * kFrameSeconds - spent()) * 1000);
     if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
 }
 
@@ -211,6 +222,7 @@ void SdlBackend::Draw(const engine::DrawList& list) {
     drawer->EndFrame();
     dirty = false;
     ++framesDrawn;
+    restingFrames = 0;
 }
 
 bool SdlBackend::Screenshot(engine::App& app, const std::string& path, std::string& error) {

@@ -1,5 +1,5 @@
-// Ogg Vorbis decoded in the page, for browsers whose own audio decoder does not read it (Safari
-// before 17): the page calls this when decodeAudioData refuses a clip.
+// Ogg Vorbis decoded in the page, for browsers whose own audio decoder does not read it (older
+// Safari): the page calls this when decodeAudioData refuses a clip.
 #include <emscripten.h>
 
 #define STB_VORBIS_NO_STDIO

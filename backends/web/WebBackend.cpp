@@ -48,6 +48,7 @@ namespace backends {
 namespace {
 
 const float kLongestFrame = 0.1f;  // a tab that slept is not one giant step
+const float kFirstFrame = 1.0f / 60;
 const std::size_t kWordsKept = 4096;
 
 std::string ReadText(const std::string& path) {
@@ -85,7 +86,8 @@ void WebBackend::Resize(engine::App& app, int w, int h) {
 }
 
 void WebBackend::Frame(engine::App& app, double nowMs) {
-    const float dt = lastMs < 0 ? 0.0f : std::clamp(static_cast<float>((nowMs - lastMs) / 1000.0), 0.0f, kLongestFrame);
+    // The first frame counts as one 60th of a second, as the desktop's first step does.
+    const float dt = lastMs < 0 ? kFirstFrame : std::clamp(static_cast<float>((nowMs - lastMs) / 1000.0), 0.0f, kLongestFrame);
     lastMs = nowMs;
     app.Frame(dt);
 }

@@ -30,6 +30,7 @@ std::string Written(const app::ScriptCommand& c) {
     case ScriptOp::Drag: return "drag " + Number(c.x1) + " " + Number(c.y1) + " " + Number(c.x2) + " " + Number(c.y2);
     case ScriptOp::Click: return "click " + c.text;
     case ScriptOp::Back: return "back";
+    case ScriptOp::Key: return std::string("key ") + app::ScriptKeyName(c.count);
     case ScriptOp::Type: return "type " + c.text;
     case ScriptOp::SetInt: return "setint " + c.key + " " + std::to_string(c.count);
     case ScriptOp::SetStr: return "setstr " + c.key + " " + c.text;

@@ -64,11 +64,13 @@ function desktopRenders() {
   return dir;
 }
 
-async function until(page, what, test, seconds = 10) {
+// Polls the page's state until test(state) holds (and ready(), run in the page, when given).
+async function until(page, what, test, seconds = 10, ready = () => true) {
   const end = Date.now() + seconds * 1000;
   for (;;) {
     // A navigation (reload, back) may be under way: then there is no state yet.
-    const state = await page.evaluate(() => window.Module && Module.fl && Module.fl.state && Module.fl.state())
+    const state = await page.evaluate((r) => window.Module && Module.fl && Module.fl.state &&
+      new Function('return (' + r + ')()')() && Module.fl.state(), ready.toString())
       .catch(() => null);
     if (state && test(state)) return state;
     if (Date.now() > end) throw new Error('timed out waiting for ' + what + ': ' + JSON.stringify(state).slice(0, 300));
@@ -129,6 +131,12 @@ async function compare(browser, name, shot, reference) {
     `${mean[1].toFixed(2)} % of pixels far apart)`);
 }
 
+// Whatever hangs (a page that never answers), the test ends.
+setTimeout(() => {
+  console.log('FAIL the test did not end within 5 minutes');
+  process.exit(1);
+}, 5 * 60 * 1000).unref();
+
 const renders = desktopRenders();
 const server = await serve(site);
 const browser = await chromium.launch({ executablePath: findChromium(), args: launchArgs() });
@@ -141,17 +149,20 @@ try {
   page.on('console', (m) => consoleLines.push(m.text()));
   page.on('pageerror', (e) => check(false, 'page error: ' + e.message));
   const touch = await context.newCDPSession(page);
-  const address = `${server.address}?seed=${SEED}`;
+  // Fixed 1/60 s frames and a hold at frame 200, so the page stops on the desktop render's frame.
+  const address = `${server.address}?seed=${SEED}&step=fixed&hold=200`;
 
   // First launch: the doors, then the tutorial on the first level.
   await page.goto(address);
   const first = await until(page, 'the first screen', (s) => s.scene === 'GamePlay');
   check(first.prefs.int.first_app === 1 && first.prefs.int.help_game === 1, 'first launch sets up the save with the tutorial pending');
-  // The desktop render is of frame 200 (3.33 s): the doors open, the tutorial's hand shown.
-  await page.waitForTimeout(Math.max(0, 3400 - (await page.evaluate(() => performance.now()))));
+  // The desktop render is of frame 200: the doors open, the tutorial's hand shown.
+  await until(page, 'frame 200', () => true, 10, () => Module.fl.frames >= 200);
+  await page.waitForTimeout(100);  // the held frame reaches the screen
   const tutorial = await until(page, 'the tutorial', (s) => s.gameplay && s.gameplay.step === 0);
   check(tutorial.gameplay.numberLevel === 0, 'the tutorial opens on level 1');
   await compare(browser, 'tutorial', await page.screenshot(), path.join(renders, 'tutorial.png'));
+  await page.evaluate(() => { Module.fl.holdAt = undefined; });
 
   // Ogg Vorbis decodes the same through the browser and through the decoder compiled into the page
   // (what browsers without Vorbis in WebAudio use).
@@ -171,14 +182,60 @@ try {
   await swipe(page, touch, solution[0]);
   const moved = await until(page, 'the tutorial move', (s) => s.gameplay.step === 1);
   check(moved.prefs.int.help_game === 0, 'the tutorial swipe plays the move and ends the tutorial');
+  check(await page.evaluate(() => Module.fl.audioState() === 'running' && Module.fl.musicPlaying()),
+    'the first touch starts the sound; the music plays');
+  const hidden = await page.evaluate(async () => {
+    const flip = async (on) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => on });
+      document.dispatchEvent(new Event('visibilitychange'));
+      await new Promise((r) => setTimeout(r, 200));
+      return Module.fl.audioState();
+    };
+    return [await flip(true), await flip(false)];
+  });
+  check(hidden[0] === 'suspended' && hidden[1] === 'running', 'the sound pauses while the tab is hidden: ' + hidden);
   for (const step of solution.slice(1)) await swipe(page, touch, step);
   const won = await until(page, 'the completion popup', (s) => s.gameplay.popupShow === 2);
   check(won.prefs.int.level_current === 1, 'level 1 won: the frontier moves to level 2');
   await page.waitForTimeout(4000);
   await compare(browser, 'complete', await page.screenshot(), path.join(renders, 'complete.png'));
 
-  // A reload keeps the progress and opens the home screen.
-  await page.reload();
+  // The analytics events reach the bounded log in local storage.
+  await page.evaluate(() => Module._fl_commit());
+  const events = await page.evaluate(() => (localStorage.getItem('frostline.events') || '').trim().split('\n')
+    .map((l) => JSON.parse(l).event));
+  check(['StartGame', 'StartLevel', 'Complete'].every((e) => events.includes(e)), 'the event log holds ' + events.join(', '));
+
+  // The log keeps only its newest lines; sharing without a share sheet puts the text on the clipboard.
+  const bounded = await page.evaluate(() => {
+    Module.fl.storageAppend('frostline.test', 'a\nb\n', 3);
+    Module.fl.storageAppend('frostline.test', 'c\nd\n', 3);
+    const kept = localStorage.getItem('frostline.test');
+    localStorage.removeItem('frostline.test');
+    return kept;
+  });
+  check(bounded === 'b\nc\nd\n', 'a bounded log keeps its newest lines: ' + JSON.stringify(bounded));
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  const shared = await page.evaluate(async () => {
+    if (navigator.share) return 'this browser has a share sheet';
+    Module.fl.share('Subject goes here', 'https://store.example/details?id=org.frostline.game', 'Frostline');
+    await new Promise((r) => setTimeout(r, 300));
+    return navigator.clipboard.readText();
+  });
+  check(shared === 'https://store.example/details?id=org.frostline.game', 'sharing copies the text: ' + shared);
+
+  // Turned sideways: the canvas takes the new size in device pixels and the layout is fitted again.
+  await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
+  await page.waitForTimeout(300);
+  const turned = await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height,
+    Module.fl.node('Btn_BackLevel')]);
+  check(turned[0] === PHONE.height * PHONE.scale && turned[1] === PHONE.width * PHONE.scale && turned[2] &&
+    turned[2][1] < turned[1], 'turned sideways, the canvas fills the screen and the popup stays on it: ' + JSON.stringify(turned));
+  await page.setViewportSize({ width: PHONE.width, height: PHONE.height });
+
+  // A reload keeps the progress and opens the home screen (from here on at the page's own pace).
+  const plain = `${server.address}?seed=${SEED}`;
+  await page.goto(plain);
   const home = await until(page, 'the home screen after a reload', (s) => s.scene === 'Home');
   check(home.prefs.int.level_current === 1 && home.prefs.int.help_game === 0, 'a reload keeps the progress');
 
@@ -188,7 +245,7 @@ try {
     localStorage.setItem('frostline.prefs', '{"int": {"level_current": 1');
     return JSON.parse(localStorage.getItem('frostline.prefs.bak'));
   });
-  await page.evaluate(() => { location.reload(); });
+  await page.goto(plain);
   const recovered = await until(page, 'the home screen after a damaged save', (s) => s.scene === 'Home');
   check(recovered.prefs.int.level_current === good.int.level_current && recovered.prefs.int.first_app === 1,
     'a damaged saved value starts from the last good copy');
@@ -209,14 +266,36 @@ try {
   await compare(browser, 'exit', await page.screenshot(), path.join(renders, 'exit.png'));
   check(await page.evaluate(() => history.length >= 2 && location.pathname.endsWith('/')), 'the page stays open after the back gesture');
 
+  // Installable: the browser finds the manifest, its icon and the worker fit for a home screen.
+  // (The test's own profile is a private one, which the browser names too.)
+  const workerReady = await page.evaluate(() => Promise.race([
+    navigator.serviceWorker.ready.then(() => true), new Promise((r) => setTimeout(() => r(false), 15000))]));
+  check(workerReady, 'the service worker has stored the page');
+  const installable = (await touch.send('Page.getInstallabilityErrors')).installabilityErrors
+    .filter((e) => e.errorId !== 'in-incognito');
+  check(installable.length === 0, 'the page can be added to the home screen ' + JSON.stringify(installable));
+
   // Offline: once loaded, the worker serves every file, so the game opens with no network.
-  await page.evaluate(() => navigator.serviceWorker.ready);
   await context.setOffline(true);
   await page.reload();
   const offline = await until(page, 'the home screen offline', (s) => s.scene === 'Home', 15);
   check(offline.prefs.int.level_current >= 1, 'the game opens offline with its progress');
   check(await page.evaluate(() => Module.fl.picturesPending() === 0 && Module.fl.picturesFailed() === 0),
     'every picture is there offline');
+
+  // The settings page's "Exit Game" leaves the page, back to where the player came from.
+  await context.setOffline(false);
+  const exitPage = await context.newPage();
+  await exitPage.goto(server.address + 'manifest.webmanifest');
+  await exitPage.goto(plain);
+  await until(exitPage, 'the home screen', (s) => s.scene === 'Home');
+  await exitPage.waitForTimeout(2500);
+  const exitTouch = await context.newCDPSession(exitPage);
+  await tap(exitPage, exitTouch, 'BtnMenu:2');
+  await exitPage.waitForTimeout(1200);
+  await tap(exitPage, exitTouch, 'BtnExitGame');
+  await exitPage.waitForURL('**/manifest.webmanifest', { timeout: 5000 }).catch(() => {});
+  check(exitPage.url().endsWith('/manifest.webmanifest'), 'Exit Game leaves the page: ' + exitPage.url());
 } finally {
   await browser.close();
   server.close();

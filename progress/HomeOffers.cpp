@@ -1,0 +1,32 @@
+// The "+" buttons of the home screen's counters.
+#include "progress/HomeController.h"
+#include "progress/HomeQuestLink.h"
+#include "progress/ProgressCalls.h"
+#include "services/GoogleMobilAdsController.h"
+#include "services/NodeAction.h"
+#include "services/WatchVideoReward.h"
+
+namespace {
+
+constexpr int kQuestPage = -1;
+
+}  // namespace
+
+void HomeController::BtnMoreCoin() { OfferVideo(false); }
+
+void HomeController::BtnMoreHint() { OfferVideo(true); }
+
+void HomeController::OfferVideo(bool hint) {
+    GoogleMobilAdsController* ads = HomeQuestLink::AdController();
+    if (!ads || !ads->IsRewardVideoLoaded()) {
+        BtnMenu(kQuestPage);
+        return;
+    }
+    ProgressCalls::PlayButton();
+    // The same rewards as the game-play screen's video offer.
+    ads->ShowRewardVideo(NodeAction(*this, hint ? &HomeController::VideoHint : &HomeController::VideoCoin), [] {});
+}
+
+void HomeController::VideoCoin() { UpdateCoin(WatchVideoReward::kCoinReward); }
+
+void HomeController::VideoHint() { UpdateHint(WatchVideoReward::kHintReward); }
