@@ -330,6 +330,10 @@ public:
             if (!names.empty()) return "click " + names[Below(static_cast<int>(names.size()))];
         }
         if (pick < 670) return "back";
+        if (pick < 690) {
+            const char* keys[] = {"left", "up", "right", "down", "enter", "space", "escape", "ctrl+z", "u", "r", "h"};
+            return std::string("key ") + keys[Below(11)];
+        }
         if (pick < 710)
             return "drag " + std::to_string(Below(720)) + " " + std::to_string(Below(1280)) + " " +
                    std::to_string(Below(720)) + " " + std::to_string(Below(1280));
