@@ -164,7 +164,8 @@ std::string ParseSetStr(const Line& l, ScriptCommand& c) {
 std::string ParseClock(const Line& l, ScriptCommand& c) {
     if (auto e = Arity(l, 1, "clock +SECONDS or clock -SECONDS"); !e.empty()) return e;
     const std::string& w = l.words[1];
-    if (w.size() < 2 || (w[0] != '+' && w[0] != '-') || !ToNumber(w.substr(1), c.seconds))
+    // One sign: "+-N" would move the clock back past the limit below.
+    if (w.size() < 2 || (w[0] != '+' && w[0] != '-') || w[1] == '-' || !ToNumber(w.substr(1), c.seconds))
         return "clock needs a signed number of seconds such as +3600 or -60";
     // Far enough for any period the game keeps, near enough that stored date-times still read.
     if (c.seconds > 1e10) return "clock moves at most 10000000000 seconds (about 317 years) at a time";

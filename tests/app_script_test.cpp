@@ -100,6 +100,7 @@ TEST(AppScript, BadLinesNameTheFileLineAndProblem) {
         {"setstr sound", "expected 'setstr KEY TEXT'"},
         {"clock 60", "signed number"},
         {"clock -1e300", "at most 10000000000 seconds"},
+        {"clock +-6636676406600", "signed number"},
         {"screenshot", "expected 'screenshot FILE'"},
     };
     for (const Case& c : cases) {

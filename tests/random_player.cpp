@@ -177,7 +177,9 @@ private:
     // The level index is taken when the board becomes solved: the completion popup's buttons set
     // the screen's level to the one they open while the solved board is still up.
     void CheckSolve(const GamePlayController& board, const engine::KeyValueStore& store) {
-        if (board.CheckGameComplete() && !board.isComplete) failure = "a solved board is not counted as solved";
+        // Past the last level the screen has no board ("Coming Soon..."): nothing there is solved.
+        if (!board.listCellActive.empty() && board.CheckGameComplete() && !board.isComplete)
+            failure = "a solved board is not counted as solved";
         if (!board.isComplete) return;
         if (solvedBoard != &board) {
             ++levelsSolved;
@@ -328,6 +330,10 @@ public:
             if (!names.empty()) return "click " + names[Below(static_cast<int>(names.size()))];
         }
         if (pick < 670) return "back";
+        if (pick < 690) {
+            const char* keys[] = {"left", "up", "right", "down", "enter", "space", "escape", "ctrl+z", "u", "r", "h"};
+            return std::string("key ") + keys[Below(11)];
+        }
         if (pick < 710)
             return "drag " + std::to_string(Below(720)) + " " + std::to_string(Below(1280)) + " " +
                    std::to_string(Below(720)) + " " + std::to_string(Below(1280));
