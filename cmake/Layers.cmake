@@ -34,14 +34,6 @@ set(FL_LAYER_editor editor/)
 # Includes against the order that are still there, each "FILE -> HEADER". The list only shrinks:
 # the check fails on a new one, and on an entry that no longer occurs.
 set(FL_LAYER_BACK_EDGES
-  "board/GamePlayController.cpp -> pieces/Fire.h"
-  "board/GamePlayController.cpp -> pieces/Ice.h"
-  "board/GamePlayController.cpp -> pieces/PoolingManager.h"
-  "board/GamePlayController.cpp -> pieces/StopBlock.h"
-  "board/GamePlayController.cpp -> play/GamePlayAutomation.h"
-  "board/GamePlayController.cpp -> play/PlayServices.h"
-  "board/GamePlayController.h -> moves/CellStep.h"
-  "board/GamePlayController.h -> play/PopupShow.h"
   "moves/InputHandle.cpp -> play/PlayServices.h"
   "play/PlayConnections.cpp -> progress/HomeController.h"
 )

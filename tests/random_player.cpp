@@ -18,7 +18,7 @@
 #include "engine/Clock.h"
 #include "engine/FileStore.h"
 #include "engine/Selectable.h"
-#include "play/PopupShow.h"
+#include "board/PopupShow.h"
 #include "progress/HomeScene.h"
 #include "progress/LevelScene.h"
 #include "progress/Setting.h"
