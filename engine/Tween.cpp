@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "engine/TweenRunner.h"
 #include "engine/TweenState.h"
 
 namespace engine {
@@ -91,6 +92,28 @@ void TweenState::WriteEnd() const {
     Write(backAtStart ? from : to);
 }
 
+namespace {
+
+bool Overshoots(Ease e) {
+    switch (e) {
+        case Ease::InBack: case Ease::OutBack: case Ease::InOutBack:
+        case Ease::InElastic: case Ease::OutElastic: case Ease::InOutElastic:
+        case Ease::InBounce: case Ease::OutBounce: case Ease::InOutBounce:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void TweenState::SettleMotion(bool reduced) {
+    motionSettled = true;
+    if (!reduced || kind == Kind::Call || !(decorative || Overshoots(ease))) return;
+    duration *= TweenRunner::kReducedMotionShare;
+    ease = Ease::OutQuad;
+}
+
 bool TweenState::Step(float dt) {
     elapsed += dt;
     double t = elapsed - delay;
@@ -154,6 +177,11 @@ TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> action) {
     if (auto s = state.lock()) s->onComplete = std::move(action);
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetDecorative() {
+    if (auto s = state.lock()) s->decorative = true;
     return *this;
 }
 

@@ -17,6 +17,10 @@
 //   dies without completing. KillTweens(node) kills the node's tweens and delayed calls; their
 //   completions never run (unless complete = true, which sets the end values and runs them).
 // - Tweens and delayed calls on a node that is not live log and return an empty handle.
+// - Reduced motion (TweenRunner::SetReducedMotion): a decorative tween — marked SetDecorative(), or
+//   eased with a curve that overshoots (back, elastic, bounce: the popups' and bounces' curves) —
+//   runs in kReducedMotionShare of its duration and eases out-quad, without overshoot. It is
+//   settled when the tween first advances; delays, delayed calls and other tweens keep their time.
 // - A screen rectangle is placed by its anchored position: move it with the TweenAnchorPos family
 //   (the local/world moves change a node's local position, which rectangles do not use).
 #include <functional>
@@ -41,6 +45,8 @@ public:
     TweenHandle& SetDelay(float seconds);
     TweenHandle& SetLoops(int loops, LoopType type = LoopType::Restart);
     TweenHandle& OnComplete(std::function<void()> action);
+    // Movement that only decorates (a page sliding in): shortened under reduced motion.
+    TweenHandle& SetDecorative();
     // Kills it; complete = true sets the end value and runs the completion first.
     void Kill(bool complete = false);
     bool IsActive() const;

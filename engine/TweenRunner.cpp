@@ -25,6 +25,7 @@ void TweenRunner::Advance(float dt, int64_t frame) {
             s->done = true;
             continue;
         }
+        if (!s->motionSettled) s->SettleMotion(reducedMotion);
         if (s->Step(dt) && s->onComplete) {
             auto action = s->onComplete;
             action();

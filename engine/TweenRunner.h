@@ -11,6 +11,8 @@ namespace engine {
 
 class TweenRunner {
 public:
+    static constexpr float kReducedMotionShare = 0.25f;
+
     ~TweenRunner();
     TweenHandle Add(std::shared_ptr<TweenState> state, int64_t frame);
     // The tween step: advances tweens that existed when it began, fires completions.
@@ -18,10 +20,14 @@ public:
     int KillFor(const Node* node, bool complete);
     void Clear();
     size_t ActiveCount() const;
+    // Decorative tweens that first advance from now on are shortened (see Tween.h).
+    void SetReducedMotion(bool on) { reducedMotion = on; }
+    bool ReducedMotion() const { return reducedMotion; }
 
 private:
     std::vector<std::shared_ptr<TweenState>> tweens;
     bool advancing = false;
+    bool reducedMotion = false;
 };
 
 }  // namespace engine

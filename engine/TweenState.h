@@ -24,6 +24,7 @@ struct TweenState {
     double elapsed = 0;
     int64_t began = 0;
     bool valueStarted = false, done = false;
+    bool decorative = false, motionSettled = false;
     std::function<void()> onComplete;
     std::function<void(float)> apply;
 
@@ -34,6 +35,8 @@ struct TweenState {
     void WriteEnd() const;
     // Advances by dt; true when it finished in this step (its completion is then due).
     bool Step(float dt);
+    // Once, before the first step: the reduced-motion rule of Tween.h.
+    void SettleMotion(bool reduced);
     void Kill(bool complete);
 };
 

@@ -44,8 +44,9 @@ float InputHandle::AngleInDeg(engine::Vec2 from, engine::Vec2 to) { return Angle
 
 bool InputHandle::BoardTakesInput(const GamePlayController* controller) {
     if (!controller || controller->popupShow != PopupShow::none) return false;
-    // A press over a full-screen ad or a notice belongs to it.
-    return !PlayServices::Get().IsShowingFullScreenAd() && !PlayServices::Get().IsNoticeShown();
+    // A press over a full-screen ad, a notice or the How to Play panel belongs to it.
+    const PlayServices& services = PlayServices::Get();
+    return !services.IsShowingFullScreenAd() && !services.IsNoticeShown() && !services.IsHelpShown();
 }
 
 bool InputHandle::TakesBackKey() const { return KeyTaken() && BoardTakesInput(GamePlayController::gamePlayController); }

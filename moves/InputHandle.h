@@ -5,8 +5,9 @@
 // The keyboard plays through the same calls: the arrows move a cursor over the blocks still to be
 // played, Enter or Space takes the block under it (the press), an arrow then swipes it that way
 // and Enter, Space or the back key lets it go (the release without a drag). U or Ctrl+Z, R and H
-// press undo, restart and hint. The cursor stays hidden until a key asks for it and hides when the
-// pointer goes down. Keys wait whenever the pointer would: a popup, a notice or a full-screen ad.
+// press undo, restart and hint. The cursor stays hidden until a key asks for it, hides when the
+// pointer goes down and moves to the hinted block when a hint comes up. Keys wait whenever the
+// pointer would: a popup, a notice, the How to Play panel or a full-screen ad.
 #include <cstdint>
 
 #include "board/Direction.h"
@@ -59,6 +60,7 @@ private:
     bool keyTaken = false;
     Cell* cursorCell = nullptr;
     engine::Sprite* cursor = nullptr;
+    bool hintSeen = false;  // a hint was showing in the last frame
 
     static bool BoardTakesInput(const GamePlayController* controller);
     engine::Vec2 WorldPoint(engine::Vec2 screen);
@@ -74,5 +76,6 @@ private:
     void Take(GamePlayController& controller);
     void SwipeTaken(Direction dir, GamePlayController& controller);
     void LetGo(GamePlayController& controller);
+    // Follows the board's scale, and goes to the hinted block when a hint comes up.
     void PlaceCursor(const GamePlayController& controller);
 };

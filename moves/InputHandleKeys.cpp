@@ -156,7 +156,10 @@ void InputHandle::LetGo(GamePlayController& controller) {
 }
 
 void InputHandle::PlaceCursor(const GamePlayController& controller) {
+    const bool hintCame = controller.isHint && !hintSeen;
+    hintSeen = controller.isHint;
     if (!cursor->ActiveSelf() || !cursorCell) return;
+    if (hintCame && !KeyTaken() && Playable(controller.cellHelp)) cursorCell = controller.cellHelp;
     cursor->SetPosition(cursorCell->Position());
     if (controller.tfContainerMap) cursor->SetLocalScale(controller.tfContainerMap->LossyScale());
 }

@@ -80,6 +80,11 @@ void BuildTopBar(engine::Node& canvas, GamePlayController& controller) {
     auto* counter = Picture(*bar, "CoinCounter", "counter_bg", {220, 72}, kCentre, {235, 0});
     Picture(*counter, "IconCoin", "icon_coin", {64, 64}, kCentre, {-78, 0});
     controller.txtCoin = AddText(*counter, "txtCoin", "0", {130, 60}, 36, engine::Color::White(), {22, 0});
+    // Over the "+" painted at the counter's right end.
+    if (auto* plus = dynamic_cast<engine::RectNode*>(PlayServices::Get().MakeCoinButton(*counter))) {
+        plus->SetAnchors(kCentre, kCentre);
+        plus->anchoredPosition = {76, 0};
+    }
     engine::Node* offer = PlayServices::Get().MakeVideoOffer(*bar);
     if (auto* rect = dynamic_cast<engine::RectNode*>(offer)) {
         rect->SetAnchors(kCentre, kCentre);
@@ -90,6 +95,11 @@ void BuildTopBar(engine::Node& canvas, GamePlayController& controller) {
     // In the bar beside the offer: below the bar an 8-row board reaches the bottom bar.
     if (auto* item = dynamic_cast<engine::RectNode*>(PlayServices::Get().MakeVideoItem(*bar))) {
         Place(item, {kVideoItemSize, kVideoItemSize}, kCentre, {-190, 0});
+        // Above the item, where the offer beside it leaves room for the words.
+        if (auto* label = item->FindAs<engine::RectNode>("txtReward:ItemWatchVideo")) {
+            label->SetAnchors(kTop, kTop);
+            label->anchoredPosition = {0, -2};
+        }
     }
 }
 

@@ -67,6 +67,11 @@ engine::Routine GamePlayController::HandleTimeClick() {
 }
 
 void GamePlayController::HandleBackPopup() {
+    // The How to Play panel can come up over the board; the back key closes it first, as at home.
+    if (PlayServices::Get().IsHelpShown()) {
+        PlayServices::Get().HideHelp();
+        return;
+    }
     if (TutorialPending()) return;
     // A block taken by a key is let go by the back key, not the screen.
     if (InputHandle::instance && InputHandle::instance->TakesBackKey()) return;

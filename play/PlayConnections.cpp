@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/GamePlayController.h"
+#include "play/AddCoinButton.h"
 #include "play/PlayServices.h"
 #include "progress/HomeController.h"
 #include "services/FB_Event.h"
@@ -25,6 +26,9 @@ public:
     }
     void UpdateHintReward() override {
         if (auto* screen = GamePlayController::gamePlayController) screen->UpdateHintReward();
+    }
+    void VideoClosedEarly() override {
+        if (GamePlayController::gamePlayController) PlayServices::Get().Notify(PlayConnections::kWatchToTheEnd);
     }
 };
 
@@ -64,4 +68,5 @@ void PlayConnections::Connect() {
         return MakeOffer<WatchVideoReward>(parent, "objWatchVideoReward");
     };
     play.makeVideoItem = [](engine::Node& parent) { return MakeOffer<ItemWatchVideo>(parent, "ItemWatchVideo"); };
+    play.makeCoinButton = [](engine::Node& parent) { return MakeOffer<AddCoinButton>(parent, "BtnAddCoin"); };
 }

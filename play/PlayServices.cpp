@@ -4,6 +4,7 @@
 #include "engine/App.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "play/AddCoinButton.h"
 #include "play/InterstitialAds.h"
 #include "progress/Setting.h"
 #include "shell/NotifyPopup.h"
@@ -116,6 +117,19 @@ bool PlayServices::IsNoticeShown() const {
     return hub && hub->notify && hub->notify->isShow;
 }
 
+bool PlayServices::IsHelpShown() const {
+    if (isHelpShown) return isHelpShown();
+    const Velk_Lib* hub = Velk_Lib::velk_Lib;
+    return hub && hub->objTutorial && hub->objTutorial->ActiveSelf();
+}
+
+void PlayServices::HideHelp() const {
+    if (hideHelp)
+        hideHelp();
+    else if (Velk_Lib::velk_Lib)
+        Velk_Lib::velk_Lib->HideTutorial();
+}
+
 void PlayServices::LogLevelStart(int levelNumber) const {
     if (logLevelStart)
         logLevelStart(std::to_string(levelNumber));
@@ -150,4 +164,9 @@ engine::Node* PlayServices::MakeVideoOffer(engine::Node& parent) const {
 
 engine::Node* PlayServices::MakeVideoItem(engine::Node& parent) const {
     return makeVideoItem ? makeVideoItem(parent) : nullptr;
+}
+
+engine::Node* PlayServices::MakeCoinButton(engine::Node& parent) const {
+    if (engine::Node* made = makeCoinButton ? makeCoinButton(parent) : nullptr) return made;
+    return parent.CreateChild<AddCoinButton>("BtnAddCoin");
 }

@@ -27,6 +27,10 @@ struct PlayServices {
     std::function<bool()> isShowingFullScreenAd;              // else the hub's ad controller
     // A notice is up (or closing) over the screen: the board waits.
     std::function<bool()> isNoticeShown;                      // else the hub's notice popup
+    // The How to Play panel is up (or closing) over the screen: the board waits, the back key
+    // closes it.
+    std::function<bool()> isHelpShown;                        // else the hub's tutorial panel
+    std::function<void()> hideHelp;                           // else the hub's HideTutorial
     std::function<void(const std::string&)> logLevelStart;    // "StartLevel"; else a log line
     std::function<void(const std::string&)> logLevelWin;      // "Complete"; else a log line
     std::function<void(Cell&, float)> completeCell;           // else the cell's own bounce
@@ -35,6 +39,9 @@ struct PlayServices {
     std::function<engine::Node*(engine::Node& parent)> makeVideoOffer;
     // Makes the hint video item as a child of parent (not yet live); else none.
     std::function<engine::Node*(engine::Node& parent)> makeVideoItem;
+    // Makes the coin counter's "+" as a child of parent, bound to the ads; else (or none made)
+    // one that only points to the quest board.
+    std::function<engine::Node*(engine::Node& parent)> makeCoinButton;
 
     static PlayServices& Get();
     // Back to every fallback (tests).
@@ -49,10 +56,13 @@ struct PlayServices {
     bool IsRewardVideoLoaded() const;
     bool IsShowingFullScreenAd() const;
     bool IsNoticeShown() const;
+    bool IsHelpShown() const;
+    void HideHelp() const;
     void LogLevelStart(int levelNumber) const;
     void LogLevelWin(int levelNumber) const;
     void CompleteCell(Cell& cell, float delay) const;
     std::string NamePack(int pack) const;
     engine::Node* MakeVideoOffer(engine::Node& parent) const;
     engine::Node* MakeVideoItem(engine::Node& parent) const;
+    engine::Node* MakeCoinButton(engine::Node& parent) const;
 };

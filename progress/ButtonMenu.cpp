@@ -15,7 +15,7 @@ void ButtonMenu::Set(engine::Vec2 size, engine::Color color, engine::Vec2 iconAt
     // A press during the last change's scaling takes over from it.
     engine::KillTweens(*rtIcon);
     if (rtIcon->IsLive()) {
-        engine::TweenScale(*rtIcon, iconScale, timeScale);
+        engine::TweenScale(*rtIcon, iconScale, timeScale).SetDecorative();
     } else {
         rtIcon->SetLocalScale(iconScale);
     }

@@ -33,6 +33,7 @@ void HomeController::Awake() {
     if (!Instance) Instance = this;
     ProgressCalls::HideBanner();
     SetSound();
+    ShowMotion();
     ProgressDump::Lend(*this);
 }
 
@@ -58,6 +59,7 @@ void HomeController::Update(float) {
 
 void HomeController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (Velk_Lib::velk_Lib) Velk_Lib::velk_Lib->DropTutorial();
 }
 
 ButtonMenu* HomeController::MenuButton(int typeMenu, Menu& page) const {
@@ -89,7 +91,7 @@ void HomeController::Move(int) {
     if (!rtContent) return;
     // A press while the strip still slides takes over from where it is.
     slide.Kill();
-    slide = engine::TweenAnchorPosX(*rtContent, index * kPageWidth, timeMove);
+    slide = engine::TweenAnchorPosX(*rtContent, index * kPageWidth, timeMove).SetDecorative();
 }
 
 void HomeController::ArrangeMenuBar() {
@@ -122,6 +124,20 @@ void HomeController::ShowMusic() {
     if (imgMusic && spriteMusic.size() > 1) imgMusic->picture = spriteMusic[isMusic ? 1 : 0];
     if (txtMusic) txtMusic->SetText(isMusic ? "Music On" : "Music Off");
     if (SoundController* sc = SoundController::instance) isMusic ? sc->MusicOn() : sc->MusicOff();
+}
+
+// Read from the store each time: the hub applies the stored choice at launch, the button here.
+void HomeController::ShowMotion() {
+    const bool reduced = Setting::ReducedMotion();
+    if (imgMotion) imgMotion->picture = reduced ? "btn_motion_reduced" : "btn_motion_full";
+    if (txtMotion) txtMotion->SetText(reduced ? "Motion: Reduced" : "Motion: Full");
+    GetApp()->Tweens().SetReducedMotion(reduced);
+}
+
+void HomeController::ButtonMotion() {
+    ProgressCalls::PlayButton();
+    Setting::SetStringPrefab(Setting::KEY_REDUCED_MOTION, Setting::ReducedMotion() ? Setting::VALUE_OFF : Setting::VALUE_ON);
+    ShowMotion();
 }
 
 void HomeController::ButtonSound() {

@@ -41,6 +41,8 @@ public:
     engine::Image* imgMusic = nullptr;
     std::vector<std::string> spriteMusic;  // 0 off, 1 on
     engine::Text* txtMusic = nullptr;
+    engine::Image* imgMotion = nullptr;
+    engine::Text* txtMotion = nullptr;
     bool isSound = false;
     bool isMusic = false;
 
@@ -52,6 +54,7 @@ public:
     void Move(int value);
     void ButtonSound();
     void ButtonMusic();
+    void ButtonMotion();
     void BtnTutorial();
     void BtnRate();
     void BtnExitGame();
@@ -76,6 +79,7 @@ private:
 
     void ShowSound();
     void ShowMusic();
+    void ShowMotion();
     // Places the menu bar's buttons side by side, centred, as their widths are now.
     void ArrangeMenuBar();
     ButtonMenu* MenuButton(int typeMenu, Menu& page) const;

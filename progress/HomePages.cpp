@@ -58,13 +58,20 @@ void HomePages::AddSettings(engine::RectNode& page, HomeController& home) {
     HomeController* h = &home;
     home.spriteSound = {"btn_sound_off", "btn_sound_on"};
     home.spriteMusic = {"btn_music_off", "btn_music_on"};
-    AddRow(page, "ButtonSound", "Sound", 290, "btn_sound_on", "Sound On", &home.imgSound, &home.txtSound,
+    constexpr float kRow = 128;  // six rows of 118 under the heading
+    float y = 300;
+    AddRow(page, "ButtonSound", "Sound", y, "btn_sound_on", "Sound On", &home.imgSound, &home.txtSound,
            [h] { h->ButtonSound(); });
-    AddRow(page, "ButtonMusic", "Music", 150, "btn_music_on", "Music On", &home.imgMusic, &home.txtMusic,
+    AddRow(page, "ButtonMusic", "Music", y -= kRow, "btn_music_on", "Music On", &home.imgMusic, &home.txtMusic,
            [h] { h->ButtonMusic(); });
-    AddRow(page, "BtnTutorial", "Tutorial", 10, "btn_tutorial", "How to Play", nullptr, nullptr, [h] { h->BtnTutorial(); });
-    AddRow(page, "BtnRate", "Rate", -130, "btn_rate", "Rate Us", nullptr, nullptr, [h] { h->BtnRate(); });
-    AddRow(page, "BtnExitGame", "ExitGame", -270, "btn_exit", "Exit Game", nullptr, nullptr, [h] { h->BtnExitGame(); });
+    AddRow(page, "ButtonMotion", "Motion", y -= kRow, "btn_motion_full", "Motion: Full", &home.imgMotion,
+           &home.txtMotion, [h] { h->ButtonMotion(); });
+    home.txtMotion->fontSize = 34;  // "Motion: Reduced" stays clear of the chevron
+    AddRow(page, "BtnTutorial", "Tutorial", y -= kRow, "btn_tutorial", "How to Play", nullptr, nullptr,
+           [h] { h->BtnTutorial(); });
+    AddRow(page, "BtnRate", "Rate", y -= kRow, "btn_rate", "Rate Us", nullptr, nullptr, [h] { h->BtnRate(); });
+    AddRow(page, "BtnExitGame", "ExitGame", y -= kRow, "btn_exit", "Exit Game", nullptr, nullptr,
+           [h] { h->BtnExitGame(); });
 }
 
 void HomePages::AddPacks(engine::RectNode& page) {

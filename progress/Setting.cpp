@@ -42,3 +42,5 @@ void Setting::SetStringPrefab(const std::string& key, const std::string& value) 
 std::string Setting::GetStringPrefab(const std::string& key, const std::string& value) {
     return Store().GetString(key, value);
 }
+
+bool Setting::ReducedMotion() { return GetStringPrefab(KEY_REDUCED_MOTION, VALUE_OFF) == VALUE_ON; }

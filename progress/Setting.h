@@ -20,6 +20,8 @@ public:
     inline static const std::string KEY_FIRST_APP = "first_app";
     inline static const std::string KEY_SOUND = "sound";
     inline static const std::string KEY_MUSIC = "music";
+    // "ON": decorative movement (page slides, bounces, popups) is shortened; never the play's timing.
+    inline static const std::string KEY_REDUCED_MOTION = "reduced_motion";
     inline static const std::string VALUE_ON = "ON";
     inline static const std::string VALUE_OFF = "OFF";
     inline static const std::string HELP_GAME = "help_game";
@@ -52,4 +54,6 @@ public:
     static int GetInPrefab(const std::string& key, int value);
     static void SetStringPrefab(const std::string& key, const std::string& value);
     static std::string GetStringPrefab(const std::string& key, const std::string& value);
+    // The stored "reduced_motion" choice (default off).
+    static bool ReducedMotion();
 };

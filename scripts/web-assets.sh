@@ -12,7 +12,7 @@ newer() { [ ! -e "$2" ] || [ "$1" -nt "$2" ]; }
 # Pictures: lossy WebP with exact alpha edges (see the README's web section for the figures).
 for png in "$resources"/Sprites/*.png; do
   out="$site/Sprites/$(basename "${png%.png}").webp"
-  newer "$png" "$out" && cwebp -quiet -q "${FL_WEBP_QUALITY:-80}" -alpha_q 100 -m 6 "$png" -o "$out"
+  newer "$png" "$out" && cwebp -quiet -q "${FL_WEBP_QUALITY:-75}" -alpha_q 100 -m 6 "$png" -o "$out"
 done
 # Sounds: the desktop's clips (Ogg Vorbis, 44.1 kHz) made smaller for the page: the effects at
 # 22 kHz, the music mono at 22 kHz and a lower quality (the README's web section has the figures).

@@ -6,6 +6,7 @@
 ItemWatchVideo::ItemWatchVideo() {
     picture = "reward_video";
     sizeDelta = {120, 120};
+    MakeRewardLabel(*this, "ItemWatchVideo", "+1 hint");
 }
 
 void ItemWatchVideo::Show() { SetActive(ads && ads->IsRewardVideoLoaded()); }

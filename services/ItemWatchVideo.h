@@ -5,7 +5,7 @@
 
 class ItemWatchVideo : public VideoOffer {
 public:
-    // A 120 × 120 button with the video reward picture.
+    // A 120 × 120 button with the video reward picture, labelled with its hint.
     ItemWatchVideo();
 
     void OnClick() override { AskForVideo(); }

@@ -1,5 +1,7 @@
 #include "services/WatchVideoReward.h"
 
+#include <string>
+
 #include "engine/App.h"
 #include "engine/Tween.h"
 #include "progress/Setting.h"
@@ -14,6 +16,14 @@ engine::Image* Icon(engine::Node& parent, const char* name, const char* picture)
     return icon;
 }
 
+// "+10 coins": built by appending, which GCC 12 does not misread as an overlapping copy.
+std::string RewardText(int amount, const char* unit) {
+    std::string text = "+";
+    text += std::to_string(amount);
+    text += unit;
+    return text;
+}
+
 }  // namespace
 
 WatchVideoReward::WatchVideoReward() {
@@ -25,6 +35,7 @@ WatchVideoReward::WatchVideoReward() {
     badge->SetAnchors({1, 0}, {1, 0});
     badge->sizeDelta = {48, 48};
     badge->raycastTarget = false;
+    txtReward = MakeRewardLabel(*this, "WatchVideoReward", "");
 }
 
 void WatchVideoReward::ShowWatchVideoReward() {
@@ -41,6 +52,7 @@ void WatchVideoReward::ShowWatchVideoReward() {
         type = GetApp()->GetRandom().Range(0, 100) < 25 ? TypeReward::Hint : TypeReward::Coin;
     objHint->SetActive(type == TypeReward::Hint);
     objCoin->SetActive(type == TypeReward::Coin);
+    txtReward->SetText(type == TypeReward::Hint ? RewardText(kHintReward, " hint") : RewardText(kCoinReward, " coins"));
     engine::Image& icon = type == TypeReward::Hint ? *objHint : *objCoin;
     engine::TweenScale(icon, type == TypeReward::Hint ? 1.15f : 0.8f, 1.0f).SetLoops(-1, engine::LoopType::Yoyo);
 }

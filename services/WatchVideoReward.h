@@ -6,6 +6,7 @@
 // The screen places it hidden, binds it and shows it when a video is available; the choice is made
 // the first time it is shown (its start-time step), once per screen.
 #include "engine/Image.h"
+#include "engine/Text.h"
 #include "services/TypeReward.h"
 #include "services/VideoOffer.h"
 
@@ -17,8 +18,10 @@ public:
     TypeReward type = TypeReward::Coin;
     engine::Image* objCoin = nullptr;
     engine::Image* objHint = nullptr;
+    // What a watched video pays, under the icon.
+    engine::Text* txtReward = nullptr;
 
-    // Builds its two icons (objCoin, objHint) on a 120 × 120 transparent button.
+    // Builds its two icons (objCoin, objHint) and its label on a 120 × 120 transparent button.
     WatchVideoReward();
 
     void OnClick() override;

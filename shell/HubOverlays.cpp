@@ -1,15 +1,13 @@
 #include "shell/HubOverlays.h"
 
 #include "engine/Canvas.h"
+#include "shell/HowToPlay.h"
 #include "shell/NotifyPopup.h"
 #include "shell/RotateObject.h"
 #include "shell/ShellLayout.h"
 #include "shell/Velk_Lib.h"
 
 namespace {
-
-constexpr const char* kTutorialText =
-    "Swipe a block: <color=#ffd75e>N</color> fills N free cells.\nPlay every block to clear the board.";
 
 engine::Node* CreateLoading(engine::Node& parent) {
     auto* canvas = parent.CreateChild<engine::Canvas>("objLoading");
@@ -30,7 +28,7 @@ void CreateTutorial(Velk_Lib& hub) {
     shell_layout::AddDim(*canvas, "imgDim");
     auto* panel = shell_layout::AddImage(*canvas, "rtTutorial", "tutorial_panel",
                                          {0, 1280}, {620, 900});
-    shell_layout::AddText(*panel, "txtTutorial", kTutorialText, 26, {0, -290}, {580, 80});
+    hub.howToPlay = HowToPlay::Create(*panel);
     auto* close = shell_layout::AddButton(*panel, "HideTutorial", "OK", {0, -385}, {200, 70});
     close->onClick.AddListener([&hub] { hub.HideTutorial(); });
     canvas->SetActive(false);

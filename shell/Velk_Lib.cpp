@@ -12,6 +12,7 @@
 #include "progress/GameConfig.h"
 #include "services/FB_Event.h"
 #include "services/GoogleMobilAdsController.h"
+#include "shell/HowToPlay.h"
 #include "shell/Loading.h"
 
 Velk_Lib* Velk_Lib::velk_Lib = nullptr;
@@ -49,6 +50,7 @@ void Velk_Lib::OnDestroy() {
 
 void Velk_Lib::Start() {
     if (velk_Lib != this || !launchOnStart) return;
+    GetApp()->Tweens().SetReducedMotion(Setting::ReducedMotion());
     firstScene = FirstRun() ? Setting::SCENE_GAMEPLAY : Setting::SCENE_HOME;
     if (openScene) {
         firstScene = *openScene;
@@ -177,9 +179,17 @@ void Velk_Lib::UnloadScene() {
 
 void Velk_Lib::ShowTutorial() {
     if (!objTutorial || !rtTutorial) return;
+    if (howToPlay) howToPlay->ShowPage(0);
     objTutorial->SetActive(true);
     engine::TweenAnchorPosY(*rtTutorial, kTutorialShown, 0.5f).SetEase(engine::Ease::OutBack);
     isShowTutorial = true;
+}
+
+void Velk_Lib::DropTutorial() {
+    if (!objTutorial || !rtTutorial) return;
+    engine::KillTweens(*rtTutorial);
+    objTutorial->SetActive(false);
+    rtTutorial->anchoredPosition = {0, kTutorialAbove};
 }
 
 void Velk_Lib::HideTutorial() {

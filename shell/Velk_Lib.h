@@ -25,6 +25,7 @@ class FB_Event;
 class GoogleMobilAdsController;
 
 class InterstitialAds;
+class HowToPlay;
 class NotifyPopup;
 struct GameConfig;
 
@@ -43,6 +44,7 @@ public:
     engine::Node* objLoading = nullptr;
     engine::RectNode* rtTutorial = nullptr;
     engine::Node* objTutorial = nullptr;
+    HowToPlay* howToPlay = nullptr;  // the tutorial panel's pages, one per kind
     std::string packageName;
     std::string nameDeveloper;
     std::string storeAppBase;        // the store's app page, followed by packageName
@@ -94,6 +96,9 @@ public:
     void UnloadScene();
     void ShowTutorial();
     void HideTutorial();
+    // Out of sight at once, ready above the screen: the panel belongs to the home screen and must
+    // not stay over the next one.
+    void DropTutorial();
     bool LoadScenePending() const { return loadScene; }
     // Stores the first-run values on a fresh save; false on a later run (nothing stored then).
     bool FirstRun();

@@ -46,6 +46,19 @@ TEST_F(AppAudio, PlaysClipsAndKeepsMutedMusicAdvancing) {
     EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
+TEST_F(AppAudio, EffectsAreDecodedAheadOneAtATimeOnceTheDeviceIsOpen) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    backends::MixerAudio audio(Resources());
+    EXPECT_FALSE(audio.LoadAhead());  // no device yet
+    audio.Open();
+    ASSERT_TRUE(audio.HasDevice());
+    EXPECT_TRUE(audio.LoadAhead());   // the fixture's one effect
+    EXPECT_FALSE(audio.LoadAhead());
+    audio.PlayEffect("button", 1);
+    EXPECT_GT(Mix_Playing(-1), 0);
+    EXPECT_TRUE(lines.empty()) << lines.front();
+}
+
 TEST_F(AppAudio, MissingClipsAndUnsafeNamesAreLoggedOnceEach) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     backends::MixerAudio audio(Resources());

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app_pixels.h"
+#include "backends/sdl/PictureCache.h"
 #include "backends/sdl/SoftwareCanvas.h"
 
 namespace {
@@ -112,6 +113,25 @@ TEST(AppRender, TextSitsWhereItsAlignmentPutsIt) {
         EXPECT_GT(leftLit ? left : right, 50);
         EXPECT_EQ(leftLit ? right : left, 0);
     }
+}
+
+TEST(AppRender, PicturesAreMeasuredFromTheirHeaderAndLoadedLaterOneAtATime) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        backends::PictureCache pictures(renderer, std::string(FL_TEST_DATA_DIR) + "/app/Resources/Sprites");
+        const auto size = pictures.Size("icon");
+        ASSERT_TRUE(size);
+        EXPECT_EQ(size->width, 32);
+        EXPECT_EQ(size->height, 32);
+        EXPECT_FALSE(pictures.Has("icon"));  // not decoded for being measured
+        EXPECT_FALSE(pictures.Size("no_such_picture"));
+        EXPECT_TRUE(pictures.LoadAhead());
+        EXPECT_TRUE(pictures.Has("icon"));
+        EXPECT_FALSE(pictures.LoadAhead());
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace

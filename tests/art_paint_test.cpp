@@ -125,7 +125,8 @@ TEST_F(ArtPaint, NamedPicturesOfEveryScreenExist)
           "btn_previous", "btn_play", "btn_settings", "btn_tutorial", "btn_rate", "btn_exit", "btn_pack", "btn_home",
           "btn_quest", "icon_lock", "mark_completed", "mark_claimed", "reward_coin", "reward_hint", "reward_video",
           "btn_bg_blue", "btn_bg_green", "popup_panel", "panel_dim", "door_left", "door_right", "level_thumb_bg",
-          "level_thumb_square", "level_thumb_block", "menu_btn_bg", "quest_row", "quest_board", "app_icon"})
+          "level_thumb_square", "level_thumb_block", "menu_btn_bg", "quest_row", "quest_board", "btn_motion_full", "btn_motion_reduced", "howto_numbered", "howto_stop",
+          "howto_fire", "howto_bonsai", "howto_direction", "howto_keys", "app_icon"})
         EXPECT_NE(Entry(name), nullptr) << name;
     const nlohmann::json* banner = Entry("ad_banner_comet_hopper");
     ASSERT_NE(banner, nullptr);

@@ -22,8 +22,9 @@ inline bool AllArrived(const GamePlayController& board) {
     return true;
 }
 
-// The cells whose pictures do not say their kind, as " (row, column)" each.
-inline std::string Mismatches(const GamePlayController& board) {
+// The cells whose pictures do not say their kind, as " (row, column)" each; with missFlash, a cell
+// still flashing the miss marker counts too.
+inline std::string Mismatches(const GamePlayController& board, bool missFlash = false) {
     std::string out;
     for (const auto& line : board.gridCell)
         for (const Cell* c : line) {
@@ -33,7 +34,8 @@ inline std::string Mismatches(const GamePlayController& board) {
                             c->iceDrop == (t == TileType::tile_ice || t == TileType::tile_bonsai) &&
                             Shown(c->objTree) == (t == TileType::tile_bonsai) &&
                             Shown(c->objStopBlock) == (t == TileType::tile_stop) &&
-                            Shown(c->objFireBlock) == (t == TileType::tile_fire);
+                            Shown(c->objFireBlock) == (t == TileType::tile_fire) &&
+                            !(missFlash && c->tileFill->ActiveSelf());
             if (!ok) out += " (" + std::to_string(c->row) + ", " + std::to_string(c->column) + ")";
         }
     return out;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/App.h"
 #include "engine/Easing.h"
 #include "engine/Image.h"
@@ -30,6 +33,46 @@ TEST(EngineTween, EndsExactlyOnEndValueBeforeCompletionRuns) {
     app.Frame(kFrame);
     EXPECT_EQ(completedAt, 30);
     EXPECT_EQ(seen, target) << "exact, not approximately";
+}
+
+// Reduced motion shortens what decorates (overshooting curves, tweens marked decorative) to a
+// quarter, without overshoot, and leaves other tweens, delays and delayed calls alone.
+TEST(EngineTween, ReducedMotionShortensDecorativeTweensOnly) {
+    struct Case {
+        bool reduced;
+        Ease ease;
+        bool decorative;
+        float delay;
+        int endsAt;  // frame, at 1/60 s; 0.5 s is 30 frames, a quarter of it 7.5
+        bool overshoots;
+    };
+    const Case cases[] = {
+        {false, Ease::OutBack, false, 0, 30, true},    {true, Ease::OutBack, false, 0, 8, false},
+        {true, Ease::InBack, false, 0, 8, false},      {true, Ease::OutBounce, false, 0, 8, false},
+        {true, Ease::OutQuad, false, 0, 30, false},    {true, Ease::OutQuad, true, 0, 8, false},
+        {false, Ease::OutQuad, true, 0, 30, false},    {true, Ease::OutBack, false, 0.5f, 38, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.ease)) + (c.reduced ? " reduced" : "") +
+                     (c.decorative ? " decorative" : "") + " delay " + std::to_string(c.delay));
+        App app;
+        app.Tweens().SetReducedMotion(c.reduced);
+        auto* n = app.Spawn<Node>("N");
+        int endedAt = -1, calledAt = -1;
+        TweenHandle h = TweenLocalMoveAxis(*n, Axis::X, 1.0f, 0.5f).SetEase(c.ease).SetDelay(c.delay).OnComplete([&] {
+            endedAt = int(app.FrameCount());
+        });
+        if (c.decorative) h.SetDecorative();
+        DelayedCall(*n, 0.5f, [&] { calledAt = int(app.FrameCount()); });
+        float most = 0;
+        for (int f = 0; f < 60; ++f) {
+            app.Frame(kFrame);
+            most = std::max(most, n->LocalPosition().x);
+        }
+        EXPECT_EQ(endedAt, c.endsAt);
+        EXPECT_EQ(most > 1.0f, c.overshoots);
+        EXPECT_EQ(calledAt, 30) << "a delayed call keeps its time";
+    }
 }
 
 TEST(EngineTween, EveryKindReachesItsEndValue) {

@@ -150,10 +150,11 @@ TEST(GeneratedLevels, LateLevelsHaveFewSolutionsAndManyLosingFirstMoves) {
         const Grade& grade = Grades()[static_cast<std::size_t>(i)];
         EXPECT_FALSE(grade.distinctCapped) << "level index " << i;
         EXPECT_LE(grade.distinctSolutions, 3u) << "level index " << i;
-        EXPECT_GE(grade.DeadEndShareAtStart(), 0.5) << "level index " << i;
+        EXPECT_GE(grade.DeadEndShareAtStart(), GenPlan::For(i).deadEndFloor) << "level index " << i;
+        EXPECT_GE(GenPlan::For(i).deadEndFloor, 0.6) << "level index " << i;
         deadEnds += grade.DeadEndShareAtStart();
     }
-    EXPECT_GT(deadEnds / (kLevelCount - late), 0.6);
+    EXPECT_GT(deadEnds / (kLevelCount - late), 0.65);
 }
 
 TEST(GeneratedLevels, FirstLevelOfEachNewMechanicSaysWhatIsNew) {

@@ -75,14 +75,29 @@ TEST_F(KeysTest, CursorWalksOverTheBlocksStillToPlay) {
     }
 }
 
-TEST_F(KeysTest, CursorSkipsPlayedBlocksAndStartsOnTheHint) {
-    OpenMap({"1.", "1.", "1."});
+TEST_F(KeysTest, CursorSkipsPlayedBlocksFollowsTheHintAndGivesWayToThePointer) {
+    Level level = testmap::LevelFromMap({"1.", "1.", "1."});
+    level.listHelp = {IndexHelp({2, 0}, Direction::right)};
+    Open(level);
     Drag(0, 0, 0);
     ASSERT_EQ(board->step, 1);
     Press({Key::Down});
     EXPECT_EQ(Cursor(), (Index{1, 0}));
     Press({Key::Up});
     EXPECT_EQ(Cursor(), (Index{1, 0}));  // the played block above is passed over
+    Drag(1, 0, 0);
+    EXPECT_EQ(Cursor(), std::nullopt);  // the pointer plays: the cursor hides
+    EXPECT_EQ(board->step, 2);
+
+    Setting::SetInPrefab(Setting::HINT, 1);
+    Open(level);
+    Press({Key::Down});
+    ASSERT_EQ(Cursor(), (Index{0, 0}));
+    Press({Key::H});
+    ASSERT_TRUE(board->isHint);
+    EXPECT_EQ(Cursor(), (Index{2, 0}));  // to the block the hint shows
+    Press({Key::Up});
+    EXPECT_EQ(Cursor(), (Index{1, 0}));  // and free to move on
 
     OpenMap({"1.", "1.", "1."});
     board->isHint = true;
@@ -211,9 +226,11 @@ TEST_F(KeysTest, KeysWaitWhileSomethingHoldsTheBoard) {
         const char* name;
         std::function<void(GamePlayController&, bool)> hold;
     };
-    bool adUp = false;
+    bool adUp = false, helpUp = false;
     PlayServices::Get().isShowingFullScreenAd = [&adUp] { return adUp; };
+    PlayServices::Get().isHelpShown = [&helpUp] { return helpUp; };
     const Holder holders[] = {
+        {"How to Play panel", [&helpUp](GamePlayController&, bool on) { helpUp = on; }},
         {"popup", [](GamePlayController& b, bool on) { b.popupShow = on ? PopupShow::popup_pause : PopupShow::none; }},
         {"full-screen ad", [&adUp](GamePlayController&, bool on) { adUp = on; }},
         {"notice", [](GamePlayController&, bool on) {
@@ -239,6 +256,34 @@ TEST_F(KeysTest, KeysWaitWhileSomethingHoldsTheBoard) {
         Press({Key::Right});
         EXPECT_EQ(board->step, 1) << h.name;
     }
+}
+
+// The How to Play panel over the board holds the pointer too, and the back key closes it before
+// anything else: no exit popup behind it.
+TEST_F(KeysTest, TheHowToPlayPanelHoldsThePointerAndTakesTheBackKey) {
+    bool helpUp = true;
+    int hides = 0;
+    PlayServices::Get().isHelpShown = [&helpUp] { return helpUp; };
+    PlayServices::Get().hideHelp = [&helpUp, &hides] {
+        ++hides;
+        helpUp = false;
+    };
+    OpenMap({"1.", "1."});
+    TakeSounds();
+    Drag(0, 0, 0);
+    EXPECT_EQ(board->step, 0);
+    EXPECT_EQ(TakeSounds(), Sounds{});
+    Press({Key::Back});
+    EXPECT_EQ(hides, 1);
+    Frames(40);
+    EXPECT_EQ(board->popupShow, PopupShow::none);
+    EXPECT_FALSE(board->rtExit->ActiveSelf());
+    Drag(0, 0, 0);
+    EXPECT_EQ(board->step, 1);
+    Press({Key::Back});
+    Frames(40);
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(board->popupShow, PopupShow::popup_pause);
 }
 
 }  // namespace

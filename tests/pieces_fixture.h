@@ -55,16 +55,8 @@ protected:
         return true;
     }
 
-    // The cells whose pictures do not say their kind, or that still flash the miss marker (no
-    // settled move leaves one), as " (row, column)" each.
-    std::string Mismatches() const {
-        std::string out = cellpictures::Mismatches(*board);
-        for (const auto& line : board->gridCell)
-            for (const Cell* c : line)
-                if (c->typeCell == GridType::normal && c->tileFill->ActiveSelf())
-                    out += " (" + std::to_string(c->row) + ", " + std::to_string(c->column) + ")";
-        return out;
-    }
+    // The cells whose pictures do not say their kind, or that still flash the miss marker.
+    std::string Mismatches() const { return cellpictures::Mismatches(*board, true); }
 
     static bool Shown(const engine::Node* node) { return cellpictures::Shown(node); }
 };

@@ -4,7 +4,6 @@
 #include <random>
 
 #include "board/LevelList.h"
-#include "cell_pictures.h"
 #include "pieces_fixture.h"
 
 namespace {

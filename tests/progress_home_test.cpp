@@ -139,10 +139,38 @@ TEST_F(Home, OptionsShowTheStoreAndATogglesStoresOnlyItsOwnKey) {
     EXPECT_TRUE(app->Effects().Mute());
 }
 
+// The stored choice holds from the launch; the page slide takes a quarter of its second with it.
+TEST_F(Home, ReducedMotionIsStoredAndShortensThePageSlide) {
+    BootHome({}, {{"reduced_motion", "ON"}});
+    auto* home = HomeController::Instance;
+    EXPECT_TRUE(app->Tweens().ReducedMotion());
+    EXPECT_EQ(TextOf("txtMotion"), "Motion: Reduced");
+    EXPECT_EQ(home->imgMotion->picture, "btn_motion_reduced");
+    Click("BtnMenu:1");
+    Frames(14);
+    EXPECT_LT(home->rtContent->anchoredPosition.x, 720.0f);
+    Frames(1);
+    EXPECT_EQ(home->rtContent->anchoredPosition.x, 720.0f);
+
+    Click("ButtonMotion");
+    EXPECT_EQ(store.GetString("reduced_motion", ""), "OFF");
+    EXPECT_EQ(TextOf("txtMotion"), "Motion: Full");
+    EXPECT_FALSE(app->Tweens().ReducedMotion());
+    Click("BtnMenu:-1");
+    Frames(59);
+    EXPECT_GT(home->rtContent->anchoredPosition.x, -720.0f);
+    Frames(1);
+    EXPECT_EQ(home->rtContent->anchoredPosition.x, -720.0f);
+    Click("ButtonMotion");
+    EXPECT_EQ(store.GetString("reduced_motion", ""), "ON");
+}
+
 TEST_F(Home, UnsetOptionsReadAsOff) {
     BootHome();
     EXPECT_EQ(TextOf("txtSound"), "Sound Off");
     EXPECT_EQ(TextOf("txtMusic"), "Music Off");
+    EXPECT_EQ(TextOf("txtMotion"), "Motion: Full");
+    EXPECT_FALSE(app->Tweens().ReducedMotion());
 }
 
 TEST_F(Home, RewardCountsTheCounterUpOneAFrame) {
@@ -189,6 +217,22 @@ TEST_F(Home, TutorialRateAndExit) {
     EXPECT_FALSE(platform.quitRequested);
     Click("BtnExitGame");
     EXPECT_TRUE(platform.quitRequested);
+}
+
+// The panel is the home screen's: leaving the screen (here by a script's press on Play) drops it,
+// so it never covers the next screen's popups.
+TEST_F(Home, LeavingTheHomeScreenDropsTheHowToPlayPanel) {
+    BootHome();
+    Velk_Lib* hub = Velk_Lib::velk_Lib;
+    Click("BtnTutorial");
+    Frames(10);
+    ASSERT_TRUE(hub->objTutorial->ActiveSelf());
+    HomeController::Instance->BtnPlay();
+    ASSERT_TRUE(RunUntilScene("GamePlay"));
+    EXPECT_FALSE(hub->objTutorial->ActiveSelf());
+    EXPECT_EQ(hub->rtTutorial->anchoredPosition, (engine::Vec2{0, 1280}));
+    Frames(40);
+    EXPECT_FALSE(hub->objTutorial->ActiveSelf()) << "no tween brings it back";
 }
 
 TEST_F(Home, CoinManagerGrantsOnce) {

@@ -14,11 +14,15 @@
 #include "app/ScriptRunner.h"
 #include "app/TitleScene.h"
 #include "backends/headless/HeadlessBackend.h"
+#include "board/PopupShow.h"
 #include "engine/App.h"
 #include "engine/Clock.h"
 #include "engine/FileStore.h"
 #include "engine/Selectable.h"
-#include "board/PopupShow.h"
+#include "services/AdFullScreen.h"
+#include "services/AdNetwork.h"
+#include "services/GoogleMobilAdsController.h"
+#include "shell/Velk_Lib.h"
 #include "progress/HomeScene.h"
 #include "progress/LevelScene.h"
 #include "progress/Setting.h"
@@ -32,6 +36,8 @@ namespace {
 const char* const kSaveFile = "/saves/prefs.json";
 std::string resources = std::string(FL_BIN_DIR) + "/Resources";
 const char* const kDirections[] = {"left", "top", "right", "bottom"};
+// Store operations a "disk" input fails once: the game goes on, and nothing it stored is lost.
+const char* const kDiskOps[] = {"create", "write", "flush", "rename"};
 constexpr int kLevels = 383;
 constexpr int kPopupTolerance = 90;    // frames a popup may be shown apart from the state (its tweens)
 constexpr int kPictureTolerance = 30;  // frames pictures may lag behind the kinds once pieces arrived
@@ -73,6 +79,14 @@ void SeedSave(MemoryDisk& disk, const Start& s) {
 
 bool Shown(const engine::Node* node) { return node && node->ActiveInHierarchy(); }
 
+// The rewarded video on the screen, if one is.
+const AdFullScreen* ShownVideo() {
+    const Velk_Lib* hub = Velk_Lib::velk_Lib;
+    const AdNetwork* network = hub && hub->googleMobileAdsController ? hub->googleMobileAdsController->Network() : nullptr;
+    const AdFullScreen* cover = network ? network->ShownCover() : nullptr;
+    return cover && cover->Countdown() ? cover : nullptr;
+}
+
 // The promises, checked after every frame.
 class Checker {
 public:
@@ -80,12 +94,14 @@ public:
     std::int64_t frame = 0;
     std::int64_t lastPress = -1'000'000;
     int levelsSolved = 0;
+    int videos = 0, videosClosedEarly = 0;
 
     void AfterFrame(engine::App& app, const engine::KeyValueStore& store) {
         ++frame;
         if (!failure.empty()) return;
         const std::string scene = app.ActiveScene();
         GamePlayController* board = scene == "GamePlay" ? GamePlayController::gamePlayController : nullptr;
+        CountVideos();
         CheckCounters(store, board);
         if (board) {
             CheckSolve(*board, store);
@@ -98,12 +114,32 @@ public:
         if (!failure.empty()) failure = "frame " + std::to_string(frame) + " on " + scene + ": " + failure;
     }
 
+    // After a write the disk refused twice (the write and the retry at exit), a launch reads the last
+    // values that reached the disk: they are the baseline from then on.
+    void Rebase() { started = false; }
+
 private:
     bool started = false;
     int coin = 0, hint = 0, levelCurrent = 0, firstApp = 0;
     int popupFrames = 0, pictureFrames = 0;
     const GamePlayController* solvedBoard = nullptr;
     int solvedLevel = 0;
+
+    const AdFullScreen* lastVideo = nullptr;
+    int videoFrames = 0;
+
+    // Rewarded videos seen, and those closed before their countdown ended (a watched one closes
+    // itself in the frame its countdown ends).
+    void CountVideos() {
+        const AdFullScreen* video = ShownVideo();
+        if (video != lastVideo) {
+            if (lastVideo && videoFrames < AdNetwork::Settings{}.rewardSeconds * 60 - 1) ++videosClosedEarly;
+            if (video) ++videos;
+            videoFrames = 0;
+        }
+        lastVideo = video;
+        if (video) ++videoFrames;
+    }
 
     static bool OneOf(int delta, std::initializer_list<int> allowed) {
         for (int a : allowed)
@@ -225,7 +261,16 @@ public:
         runner = std::make_unique<app::ScriptRunner>(app, driver, store, clock);
         runner->Frames(1);
     }
-    ~Game() { store.Commit(); }
+    // Ends the launch as the program does (a last commit, then the store's last-chance write); false
+    // when the disk refused to take what the store holds, so the next launch may find older values.
+    bool Close() {
+        store.Commit();
+        if (store.Unsaved()) {
+            store.SetDeferred(false);
+            store.Flush();
+        }
+        return !store.Unsaved();
+    }
 
     // Runs one script line; a command that cannot be done now (no such button, no board) does nothing.
     void Do(const std::string& line) {
@@ -267,6 +312,7 @@ public:
 
     std::string Next(Game& game, std::size_t index) {
         if (index % 1000 == 999) return "home";
+        if (ShownVideo() && Below(3) == 0) return "frames 360";  // watched to its end
         GamePlayController* board =
             game.app.ActiveScene() == "GamePlay" ? GamePlayController::gamePlayController : nullptr;
         const int pick = Below(1000);  // per mille
@@ -290,6 +336,7 @@ public:
             return std::string("clock ") + (Below(3) == 0 ? "-" : "+") + std::to_string(spans[Below(6)]);
         }
         if (pick < 745) return "relaunch";
+        if (pick < 750) return std::string("disk ") + kDiskOps[Below(4)];
         const int roll = Below(100);
         const int frames = roll < 70 ? 1 + Below(10) : roll < 95 ? 11 + Below(80) : 240 + Below(1000);
         return "frames " + std::to_string(frames);
@@ -322,6 +369,11 @@ public:
     bool Play(const std::string& input) {
         if (input == "relaunch") {
             Relaunch();
+        } else if (input.starts_with("disk ")) {
+            const MemoryDisk::Op ops[] = {MemoryDisk::Op::Create, MemoryDisk::Op::Write, MemoryDisk::Op::Sync,
+                                          MemoryDisk::Op::Rename};
+            for (int i = 0; i < 4; ++i)
+                if (input.substr(5) == kDiskOps[i]) disk.Arm({ops[i], 1, false});
         } else if (input == "home") {
             WalkHome();
         } else {
@@ -342,6 +394,8 @@ public:
         o.frames = checker.frame;
         o.relaunches = relaunches;
         o.levelsSolved = checker.levelsSolved;
+        o.videos = checker.videos;
+        o.videosClosedEarly = checker.videosClosedEarly;
         o.homeWalks = homeWalks;
         return o;
     }
@@ -349,13 +403,15 @@ public:
 private:
     void Relaunch() {
         const engine::DateTime now = game->clock->Now();
+        if (!game->Close()) checker.Rebase();
         game.reset();
         game = std::make_unique<Game>(start, now, disk, saveDir, checker);
         ++relaunches;
     }
 
     // The back key, the exit popup's Yes where the back key opens it, and the buttons that end what
-    // the back key does not (a full-screen ad's close, a notice's OK) lead home in a few presses.
+    // the back key does not (a full-screen ad's close, a notice's OK, the help panel's OK, which stays
+    // up over the next screen when Play is pressed under it) lead home in a few presses.
     void WalkHome() {
         ++homeWalks;
         for (int press = 0; press <= kHomeSteps; ++press) {
@@ -367,6 +423,7 @@ private:
             checker.lastPress = checker.frame;
             if (Shown(app.FindNode("BtnCloseAd"))) game->Do("click BtnCloseAd");
             else if (Shown(app.FindNode("BtnOK"))) game->Do("click BtnOK");
+            else if (Shown(app.FindNode("HideTutorial"))) game->Do("click HideTutorial");
             else if (board && board->popupShow == PopupShow::popup_pause) game->Do("click Btn_Yes_Exit");
             else game->Do("back");
             game->Do("frames 90");
@@ -444,7 +501,7 @@ std::vector<std::string> Shrink(std::uint64_t seed, std::vector<std::string> inp
 std::string Report(std::uint64_t seed, const Outcome& outcome, const std::vector<std::string>& shortest) {
     std::string text = "random player, seed " + std::to_string(seed) + ", after " + std::to_string(outcome.inputs) +
                        " inputs: " + outcome.what + "\nshortest input that still fails (" +
-                       std::to_string(shortest.size()) + " lines; script lines, \"relaunch\" and \"home\"):\n";
+                       std::to_string(shortest.size()) + " lines: script lines, \"relaunch\", \"disk OP\", \"home\"):\n";
     for (const std::string& line : shortest) text += "  " + line + "\n";
     return text;
 }

@@ -1,14 +1,15 @@
 #pragma once
 // A random player: the real game on the headless backend, driven from a seed by script commands
 // (board swipes and taps, buttons by name, the back key, drags anywhere, waits, clock jumps forward
-// and back) and by relaunches over the same save. After every frame it checks what must always hold:
+// and back), by relaunches over the same save and by store writes that fail once ("disk write").
+// Fresh and far-progressed saves. After every frame it checks what must always hold:
 //   - coins and hints never below zero, and changed only by the game's own amounts, near a press;
 //   - "level_current" never falls and never passes 383;
 //   - the game-play popup state matches the popup shown (allowing the half-second tweens);
 //   - a solved board's solve is stored and never lost;
 //   - once every piece has arrived, every cell's pictures match its kind;
 //   - the way home (the back key, and the exit popup's Yes where the back key opens it) is short.
-// Inputs are kept as text lines (script lines and "relaunch"), so a failing run replays from its
+// Inputs are kept as text lines (script lines, "relaunch", "disk OP", "home"), so a failing run replays from its
 // seed and shrinks to the shortest list of inputs that still fails.
 #include <cstdint>
 #include <string>
@@ -24,6 +25,8 @@ struct Outcome {
     int relaunches = 0;
     int levelsSolved = 0;
     int homeWalks = 0;
+    int videos = 0;             // rewarded videos shown
+    int videosClosedEarly = 0;  // of those, closed before their countdown ended
 };
 
 // The game's data folder (Resources/); the build's own by default.

@@ -44,9 +44,10 @@ int main(int argc, char** argv) {
         const randomplayer::Outcome o = randomplayer::Explore(seed, inputs, played);
         total += o.inputs;
         frames += o.frames;
-        std::printf("seed %llu: %zu inputs, %lld frames, %d levels solved, %d relaunches, %d walks home: %s\n",
+        std::printf("seed %llu: %zu inputs, %lld frames, %d levels solved, %d videos (%d closed early), "
+                    "%d relaunches, %d walks home: %s\n",
                     static_cast<unsigned long long>(seed), o.inputs, static_cast<long long>(o.frames), o.levelsSolved,
-                    o.relaunches, o.homeWalks, o.failed ? "FAILED" : "ok");
+                    o.videos, o.videosClosedEarly, o.relaunches, o.homeWalks, o.failed ? "FAILED" : "ok");
         if (o.failed) {
             ++failures;
             std::printf("%s", randomplayer::Report(seed, o, randomplayer::Shrink(seed, played, 300)).c_str());

@@ -7,6 +7,8 @@
 
 #include "engine/Canvas.h"
 #include "engine/Random.h"
+#include "play/AddCoinButton.h"
+#include "play/PlayServices.h"
 #include "services/AdFullScreen.h"
 #include "services/ItemWatchVideo.h"
 #include "services/RewardReceiver.h"
@@ -23,6 +25,7 @@ public:
     void UpdateCoin(int value) override { calls.push_back("coin " + std::to_string(value)); }
     void UpdateHint(int value) override { calls.push_back("hint " + std::to_string(value)); }
     void UpdateHintReward() override { calls.push_back("hint reward"); }
+    void VideoClosedEarly() override { calls.push_back("closed early"); }
 };
 
 // The type the offer draws with two hints or more, for the App's random seeded with seed.
@@ -56,7 +59,7 @@ protected:
     // Placed hidden, as the screen does, then shown: its start-time step runs in the next frame.
     template <class T>
     T* Place() {
-        T* offer = canvas->CreateChild<T>(std::is_same_v<T, WatchVideoReward> ? "WatchVideoReward" : "ItemWatchVideo");
+        T* offer = canvas->CreateChild<T>("Offer");
         offer->Bind(*ads, screen);
         offer->SetActive(false);
         Frames(1);
@@ -106,6 +109,7 @@ TEST_F(OffersTest, OfferGoesToWhatThePlayerIsShortOf) {
             EXPECT_EQ(offer->type, expected) << name;
             EXPECT_EQ(offer->objHint->ActiveSelf(), expected == TypeReward::Hint) << name;
             EXPECT_EQ(offer->objCoin->ActiveSelf(), expected == TypeReward::Coin) << name;
+            EXPECT_EQ(offer->txtReward->GetText(), expected == TypeReward::Hint ? "+1 hint" : "+10 coins") << name;
             if (!c.type) (expected == TypeReward::Hint ? hintDraws : coinDraws)++;
         }
         offer->Destroy();
@@ -151,6 +155,8 @@ TEST_F(OffersTest, OfferClosedEarlyOrClickedWithNoVideoPaysNothing) {
     CloseVideoEarly();
     Frames(kWatch);
     EXPECT_FALSE(offer->ActiveSelf());
+    EXPECT_EQ(screen.calls, std::vector<std::string>{"closed early"});
+    screen.calls.clear();
 
     ads->ShowRewardVideo();  // someone else's video: none is left for the next offer
     WatchVideoReward* second = PlaceOffer(1, 0, 1);
@@ -163,6 +169,7 @@ TEST_F(OffersTest, OfferClosedEarlyOrClickedWithNoVideoPaysNothing) {
 TEST_F(OffersTest, ItemShowsOnlyIfAVideoIsLoadedAtItsStart) {
     ItemWatchVideo* shown = Place<ItemWatchVideo>();
     EXPECT_TRUE(shown->ActiveSelf());
+    EXPECT_EQ(shown->FindAs<engine::Text>("txtReward:ItemWatchVideo")->GetText(), "+1 hint");
     ads->ShowRewardVideo();
     ItemWatchVideo* hidden = Place<ItemWatchVideo>();
     EXPECT_FALSE(hidden->ActiveSelf());
@@ -185,7 +192,7 @@ TEST_F(OffersTest, ItemStaysUpWhileItsVideoPlaysPaysOneHintAndHidesAtClose) {
     early->Click();
     CloseVideoEarly();
     EXPECT_FALSE(early->ActiveSelf());
-    EXPECT_EQ(screen.calls.size(), 1u);
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"hint reward", "closed early"}));
 }
 
 TEST_F(OffersTest, ItemClickedWithNoVideoStaysVisible) {
@@ -203,6 +210,33 @@ TEST_F(OffersTest, AVideoEndingAfterItsScreenClosedPaysNobody) {
     Frames(kWatch);
     EXPECT_TRUE(screen.calls.empty());
     EXPECT_FALSE(ads->IsShowingFullScreenAd());
+}
+
+// The coin counter's "+": a loaded video is played for the coin offer's coins (an early close
+// says so and pays nothing); with none loaded, or no ads at all, a notice names the quest board.
+TEST_F(OffersTest, CoinPlusPlaysAVideoForCoinsOrPointsToTheQuestBoard) {
+    std::vector<std::string> notices;
+    PlayServices::Get().notify = [&notices](const std::string& text) { notices.push_back(text); };
+    AddCoinButton* plus = Place<AddCoinButton>();
+    plus->Click();
+    EXPECT_TRUE(ads->IsShowingFullScreenAd());
+    Frames(kWatch);
+    EXPECT_EQ(screen.calls, std::vector<std::string>{"coin 10"});
+    Frames(30);
+    plus->Click();
+    CloseVideoEarly();
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"coin 10", "closed early"}));
+    EXPECT_TRUE(notices.empty());
+
+    ASSERT_FALSE(ads->IsRewardVideoLoaded());  // the next video is still loading
+    plus->Click();
+    AddCoinButton* unbound = canvas->CreateChild<AddCoinButton>("Unbound");
+    Frames(1);
+    unbound->Click();
+    Frames(kWatch);
+    EXPECT_EQ(notices, (std::vector<std::string>{AddCoinButton::kNoVideo, AddCoinButton::kNoVideo}));
+    EXPECT_EQ(screen.calls.size(), 2u);
+    PlayServices::Reset();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Button.h"
+#include "shell/HowToPlay.h"
 #include "shell/NotifyPopup.h"
 #include "shell/OnClickButton.h"
 #include "shell/RotateObject.h"
@@ -164,6 +165,35 @@ TEST_F(ShellHub, TutorialPanelSlidesInAndOutAndWaitsAboveTheScreen) {
     EXPECT_FALSE(Hub().objTutorial->ActiveSelf());
     EXPECT_EQ(Hub().rtTutorial->anchoredPosition, (engine::Vec2{0, 1280}));
     EXPECT_TRUE(Hub().isShowTutorial);
+}
+
+// One page per kind and one for the keys, each with its own picture; the panel opens on the first
+// page every time.
+TEST_F(ShellHub, HowToPlayHasAPageWithAPicturePerKindAndOpensOnTheFirst) {
+    HowToPlay* pages = Hub().howToPlay;
+    ASSERT_NE(pages, nullptr);
+    const std::vector<std::string> titles = {"Numbered Blocks", "Stop Blocks", "Fire Blocks", "Bonsai",
+                                             "Direction Tiles", "Keyboard"};
+    const std::vector<std::string> pictures = {"howto_numbered", "howto_stop", "howto_fire", "howto_bonsai",
+                                               "howto_direction", "howto_keys"};
+    Hub().ShowTutorial();
+    for (size_t i = 0; i < titles.size(); ++i) {
+        SCOPED_TRACE(titles[i]);
+        EXPECT_EQ(pages->txtTitleHelp->GetText(), titles[i]);
+        EXPECT_EQ(pages->imgHowTo->picture, pictures[i]);
+        EXPECT_FALSE(pages->txtHowTo->GetText().empty());
+        EXPECT_EQ(pages->txtPage->GetText(), std::to_string(i + 1) + " / 6");
+        EXPECT_EQ(pages->btnPrevious->ActiveSelf(), i > 0);
+        EXPECT_EQ(pages->btnNext->ActiveSelf(), i + 1 < titles.size());
+        pages->BtnNext();
+    }
+    EXPECT_EQ(pages->PageIndex(), 5) << "the last page stays";
+    pages->BtnPrevious();
+    EXPECT_EQ(pages->txtTitleHelp->GetText(), "Direction Tiles");
+    Hub().HideTutorial();
+    run->Frames(30);
+    Hub().ShowTutorial();
+    EXPECT_EQ(pages->txtTitleHelp->GetText(), "Numbered Blocks");
 }
 
 TEST_F(ShellHub, SecondHubDestroysItselfAndTheFirstStays) {

@@ -318,9 +318,15 @@
     if (!/^https?:\/\//i.test(address)) { console.warn('not opened (not a web address): ' + address); return; }
     window.open(address, '_blank', 'noopener');
   };
+  // A page opened from the home screen closes; a browser tab refuses, so it goes back past the page.
+  let leaving = false;
   fl.quit = function () {
     if (running) Module._fl_commit();
-    window.close();  // a page opened from the home screen closes; a browser tab may refuse
+    window.close();
+    setTimeout(function () {
+      leaving = true;
+      history.go(-2);  // the page's own entry and the one it keeps for the back gesture
+    }, 100);
   };
   fl.share = function (subject, text, title) {
     if (navigator.share) {
@@ -363,6 +369,7 @@
   });
   history.pushState({ frostline: 1 }, '');
   window.addEventListener('popstate', function () {
+    if (leaving) return;
     if (running) Module._fl_back();
     history.pushState({ frostline: 1 }, '');
   });

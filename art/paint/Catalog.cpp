@@ -13,6 +13,7 @@ Catalog Catalog::Full()
     AddCursorArt(c);
     AddIconArt(c);
     AddPanelArt(c);
+    AddHowToArt(c);
     AddDoorAdArt(c);
     return c;
 }

@@ -28,5 +28,7 @@ void AddCursorArt(Catalog& catalog);
 void AddIconArt(Catalog& catalog);
 void AddPanelArt(Catalog& catalog);
 void AddDoorAdArt(Catalog& catalog);
+// After the board and panel art, whose pictures it draws with.
+void AddHowToArt(Catalog& catalog);
 
 } // namespace art

@@ -65,6 +65,20 @@ void Speaker(cairo_t* cr, double cx, double cy, double s, Rgba ink, bool on)
     }
 }
 
+void Motion(cairo_t* cr, double cx, double cy, double s, Rgba ink, bool full)
+{
+    const double bx = full ? cx + s * 0.14 : cx;
+    Fill(cr, Circle(bx, cy, s * 0.17), ink);
+    if (!full) {
+        Stroke(cr, Circle(cx, cy, s * 0.3), s * 0.05, ink);
+        return;
+    }
+    for (int i = -1; i <= 1; ++i) {
+        const double y = cy + i * s * 0.14, len = s * (i == 0 ? 0.36 : 0.26);
+        Line(cr, {{bx - s * 0.24 - len, y}, {bx - s * 0.24, y}}, s * 0.07, ink);
+    }
+}
+
 void Note(cairo_t* cr, double cx, double cy, double s, Rgba ink, bool on)
 {
     Fill(cr, Ellipse(cx - s * 0.16, cy + s * 0.2, s * 0.12, s * 0.09), ink);

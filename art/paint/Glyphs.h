@@ -30,6 +30,8 @@ void Cross(cairo_t* cr, double cx, double cy, double s, Rgba ink);
 void Check(cairo_t* cr, double cx, double cy, double s, Rgba ink);
 void Share(cairo_t* cr, double cx, double cy, double s, Rgba ink);
 void Film(cairo_t* cr, double cx, double cy, double s, Rgba ink);
+// A ball, with speed lines trailing it while full (the reduced-motion setting's two states).
+void Motion(cairo_t* cr, double cx, double cy, double s, Rgba ink, bool full);
 
 void Inked(cairo_t* cr, const Glyph& g, double cx, double cy, double s, Rgba ink);
 

@@ -36,6 +36,7 @@ std::vector<RoundButton> RoundButtons()
     auto speaker = [](bool on) -> Glyph { return [on](cairo_t* c, double x, double y, double s, Rgba i) { Speaker(c, x, y, s, i, on); }; };
     auto note = [](bool on) -> Glyph { return [on](cairo_t* c, double x, double y, double s, Rgba i) { Note(c, x, y, s, i, on); }; };
     auto chevron = [](bool right) -> Glyph { return [right](cairo_t* c, double x, double y, double s, Rgba i) { Chevron(c, x, y, s, i, right); }; };
+    auto motion = [](bool full) -> Glyph { return [full](cairo_t* c, double x, double y, double s, Rgba i) { Motion(c, x, y, s, i, full); }; };
     auto bulb = [](bool lit) -> Glyph { return [lit](cairo_t* c, double x, double y, double s, Rgba) { motif::Bulb(c, x, y + s * 0.04, s * 0.9, lit); }; };
     return {{"btn_undo", blue, Undo},        {"btn_restart", blue, Restart},   {"btn_hint", orange, bulb(true)},
             {"btn_hint_empty", grey, bulb(false)}, {"btn_sound_on", blue, speaker(true)}, {"btn_sound_off", grey, speaker(false)},
@@ -43,7 +44,8 @@ std::vector<RoundButton> RoundButtons()
             {"btn_previous", blue, chevron(false)}, {"btn_next", blue, chevron(true)}, {"btn_settings", blue, Gear},
             {"btn_tutorial", blue, Question},  {"btn_rate", gold, StarGlyph},    {"btn_exit", red, Power},
             {"btn_home", blue, House},          {"btn_pack", blue, Packs},        {"btn_quest", blue, Scroll},
-            {"btn_close", red, Cross}, {"btn_share", blue, Share},          {"btn_play_round", green, Play}};
+            {"btn_close", red, Cross}, {"btn_share", blue, Share},          {"btn_play_round", green, Play},
+            {"btn_motion_full", blue, motion(true)}, {"btn_motion_reduced", blue, motion(false)}};
 }
 
 void MenuIcon(Catalog& c, const char* name, Glyph g)

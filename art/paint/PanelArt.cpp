@@ -56,40 +56,6 @@ void Popup(cairo_t* cr, double w, double h)
     SnowCap(cr, 30, 26, w - 60, 5);
 }
 
-// Board pictures drawn at `size` layout units per cell, centred on (cx, cy).
-void PlaceCell(cairo_t* cr, const PaintFn& paint, double cx, double cy, double size)
-{
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, size, size);
-    paint(cr, 1, 1);
-    cairo_restore(cr);
-}
-
-// How to play, in pictures: a two-block swiped right fills the two cells beside it with ice.
-void TutorialPanel(cairo_t* cr, double w, double h, const std::vector<PaintFn>& pics)
-{
-    GlassPanel(cr, 14, 24, w - 28, h - 40, 42, p::nightHigh);
-    SnowCap(cr, 30, 26, w - 60, 17);
-    const PaintFn &plate = pics[0], &floor = pics[1], &block = pics[2], &played = pics[3], &ice = pics[4], &arrow = pics[5],
-                  &hand = pics[6];
-    const double cell = 120, x0 = w / 2 - cell;
-    for (double cy : {h * 0.3, h * 0.68})
-        for (int i = 0; i < 3; ++i) {
-            PlaceCell(cr, plate, x0 + i * cell, cy, cell);
-            PlaceCell(cr, floor, x0 + i * cell, cy, cell);
-        }
-    PlaceCell(cr, block, x0, h * 0.3, cell);
-    PlaceCell(cr, arrow, x0 + 1.5 * cell, h * 0.3, cell);
-    PlaceCell(cr, hand, x0 + cell * 0.22, h * 0.3 + cell * 0.2, cell);
-    PlaceCell(cr, played, x0, h * 0.68, cell);
-    PlaceCell(cr, ice, x0 + cell, h * 0.68, cell);
-    PlaceCell(cr, ice, x0 + 2 * cell, h * 0.68, cell);
-    const Shape down = Arrow(w / 2, h * 0.49, 90, 26, 70, 40, 90);
-    Glow(cr, down, 8, p::gold.WithAlpha(0.7));
-    Fill(cr, down, p::gold);
-}
-
 void Ribbon(cairo_t* cr, double w, double h)
 {
     const double band = h * 0.62, y = h * 0.06, tailTop = y + h * 0.24, tailH = band * 0.85;
@@ -276,13 +242,9 @@ void AddPanelArt(Catalog& c)
     c.Add(ScreenPicture("popup_panel_small", "panels", 560, 360,
                         [](cairo_t* cr, double w, double h) { CappedPanel(cr, w, h, 7); }));
     c.Add(ScreenPicture("popup_ribbon", "panels", 520, 120, Ribbon));
-    std::vector<PaintFn> pics;
-    for (const char* name : {"cell_bg", "grid_floor", "tile_block_two", "tile_actived_block_two", "obj_ice", "dir_arrow", "tutorial_hand"})
-        if (const Picture* pic = c.Find(name))
-            pics.push_back(pic->paint);
-    if (pics.size() == 7)
-        c.Add(ScreenPicture("tutorial_panel", "panels", 620, 900,
-                            [pics](cairo_t* cr, double w, double h) { TutorialPanel(cr, w, h, pics); }));
+    // The How to Play pages' panel; each page's picture (how to play art) lies on it.
+    c.Add(ScreenPicture("tutorial_panel", "panels", 620, 900,
+                        [](cairo_t* cr, double w, double h) { CappedPanel(cr, w, h, 17); }));
     c.Add(ScreenPicture("help_panel", "panels", 660, 120, HelpPanel));
     c.Add(ScreenPicture("top_bar", "panels", 720, 140, [](cairo_t* cr, double w, double h) { Bar(cr, w, h, true); }));
     c.Add(ScreenPicture("bottom_bar", "panels", 720, 180, [](cairo_t* cr, double w, double h) { Bar(cr, w, h, false); }));

@@ -68,6 +68,12 @@ void DrawListRenderer::DrawRegion(const engine::DrawList& list, const SDL_Rect& 
 }
 
 void DrawListRenderer::DrawItems(const engine::DrawList& list, const SDL_Rect* region) {
+    unloaded.clear();
+    for (const engine::DrawItem& item : list.items) {
+        if (item.kind == engine::DrawItem::Kind::Picture && item.tint.a > 0 && !pictures.Has(item.picture))
+            unloaded.push_back(&item.picture);
+    }
+    if (!unloaded.empty()) pictures.Prefetch(unloaded);
     for (const engine::DrawItem& item : list.items) {
         if (item.tint.a <= 0) continue;
         if (region) {

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backends/sdl/PictureCache.h"
 #include "backends/sdl/ScaledPictures.h"
@@ -49,6 +50,7 @@ private:
     PictureCache pictures;
     TextCache texts;
     ScaledPictures scaled;
+    std::vector<const std::string*> unloaded;  // this frame's pictures not loaded yet
 };
 
 }  // namespace backends

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -84,6 +85,25 @@ Clip* MixerAudio::Cached(std::map<std::string, Clip*>& cache, const std::string&
     }
     cache.emplace(name, clip);
     return clip;
+}
+
+bool MixerAudio::LoadAhead() {
+    if (!open) return false;
+    if (!listed) {
+        listed = true;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(resourcesDir + "/Sounds", ec)) {
+            if (entry.path().extension() == ".ogg") ahead.push_back(entry.path().stem().string());
+        }
+    }
+    while (!ahead.empty()) {
+        const std::string name = std::move(ahead.back());
+        ahead.pop_back();
+        if (chunks.count(name)) continue;
+        Chunk(name);
+        return true;
+    }
+    return false;
 }
 
 Mix_Chunk* MixerAudio::Chunk(const std::string& name) {

@@ -27,6 +27,9 @@ public:
     // beginning at the volume last set.
     void Open();
     bool Opened() const { return tried; }
+    // Decodes one effect of Resources/Sounds/ not played yet, so that no first play waits for its
+    // file; false when none is left (or there is no device).
+    bool LoadAhead();
     bool HasDevice() const { return open; }
 
     void PlayMusic(const std::string& clip, bool loop, float volume) override;
@@ -51,6 +54,8 @@ private:
     std::map<std::string, Mix_Chunk*> chunks;  // nullptr: known missing
     std::map<std::string, Mix_Music*> musics;
     std::vector<float> channelScale;  // per mixer channel, the one-shot's own volume
+    std::vector<std::string> ahead;   // effects to decode before they are first played
+    bool listed = false;
     float effectsVolume = 1;
 };
 

@@ -2,7 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
 #include <set>
+#include <thread>
 
 #include "backends/sdl/ResourceName.h"
 #include "engine/Log.h"
@@ -34,7 +37,9 @@ std::optional<engine::PictureSize> PngSize(const std::string& path) {
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* r, std::string dir) : renderer(r), spritesDir(std::move(dir)) {}
+PictureCache::PictureCache(SDL_Renderer* r, std::string dir) : renderer(r), spritesDir(std::move(dir)) {
+    IMG_Init(IMG_INIT_PNG);  // here, on this thread: decoding threads must find the codec ready
+}
 
 PictureCache::~PictureCache() {
     for (auto& [name, texture] : textures) {
@@ -77,17 +82,52 @@ bool PictureCache::LoadAhead() {
     return false;
 }
 
+void PictureCache::Prefetch(const std::vector<const std::string*>& names) {
+    struct Job {
+        const std::string* name;
+        std::string path;
+        SDL_Surface* decoded = nullptr;
+        std::string error;
+    };
+    std::vector<Job> jobs;
+    for (const std::string* name : names) {
+        if (!Has(*name) && IsPlainName(*name) &&
+            std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return *j.name == *name; }))
+            jobs.push_back({name, Path(*name)});
+    }
+    if (jobs.size() < 2) return;  // one file is decoded where it is drawn
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            jobs[i].decoded = IMG_Load(jobs[i].path.c_str());
+            if (!jobs[i].decoded) jobs[i].error = IMG_GetError();  // errors are kept per thread
+        }
+    };
+    const std::size_t count = std::min<std::size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    std::vector<std::thread> workers;
+    for (std::size_t i = 1; i < count; ++i) workers.emplace_back(work);
+    work();
+    for (std::thread& w : workers) w.join();
+    for (Job& job : jobs) textures.emplace(*job.name, Adopt(*job.name, job.decoded, job.error));
+}
+
 SDL_Texture* PictureCache::Load(const std::string& name) {
     if (!IsPlainName(name)) {
         if (FirstReport(name)) engine::Log::Warning("picture '" + name + "': not a picture name, drawn as a magenta box");
         return nullptr;
     }
-    std::string path = Path(name);
-    SDL_Texture* texture = IMG_LoadTexture(renderer, path.c_str());
+    SDL_Surface* decoded = IMG_Load(Path(name).c_str());
+    return Adopt(name, decoded, decoded ? "" : IMG_GetError());
+}
+
+// The texture of a decoded picture (the surface is freed), or nullptr logged once per name.
+SDL_Texture* PictureCache::Adopt(const std::string& name, SDL_Surface* decoded, const std::string& error) {
+    SDL_Texture* texture = decoded ? SDL_CreateTextureFromSurface(renderer, decoded) : nullptr;
+    const std::string why = decoded && !texture ? SDL_GetError() : error;
+    if (decoded) SDL_FreeSurface(decoded);
     if (!texture) {
         if (FirstReport(name))
-            engine::Log::Warning("picture '" + name + "' missing (" + path + ": " + IMG_GetError() +
-                             "), drawn as a magenta box");
+            engine::Log::Warning("picture '" + name + "' missing (" + Path(name) + ": " + why + "), drawn as a magenta box");
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

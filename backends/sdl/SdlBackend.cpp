@@ -15,6 +15,7 @@ namespace backends {
 namespace {
 
 const double kFrameSeconds = 1.0 / 60.0;
+const int kRestAfterFrames = 60;
 
 // True when the window's OpenGL is drawn by the CPU (a machine without a graphics driver, a virtual
 // display): there SDL's own software renderer, which can send the screen only what changed, costs
@@ -154,6 +155,7 @@ void SdlBackend::UpdateScreenSize(engine::App& app) {
 void SdlBackend::PollEvents(engine::App& app) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        restingFrames = 0;
         if (e.type == SDL_QUIT) closed = true;
         if (e.type == SDL_WINDOWEVENT) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize(app);
@@ -189,14 +191,19 @@ void SdlBackend::OpenAudioAfterFirstPresent() {
 // Waits out the rest of this frame's 1/60 s, waking early for input. After a vsync'd present there
 // is usually nothing left to wait.
 // Once the first frame is shown, the rest of a frame's time first goes to loading the pictures the
-// screens measured but have not drawn yet, one at a time while at least half a frame is left.
+// screens measured but have not drawn yet, then the sound effects, one at a time while at least
+// half a frame is left.
+// A screen that has shown nothing new for a second steps half as often (input still wakes it at
+// once, and the first change brings the full rate back); scripts keep exact 1/60 s frames.
 void SdlBackend::Pace() {
     auto spent = [this] {
         return static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
     };
-    while (framesDrawn > 0 && spent() < kFrameSeconds / 2 && drawer->LoadAhead()) {
+    auto loadOne = [this] { return drawer->LoadAhead() || (mixer && mixer->LoadAhead()); };
+    while (framesDrawn > 0 && spent() < kFrameSeconds / 2 && loadOne()) {
     }
-    int ms = static_cast<int>((kFrameSeconds - spent()) * 1000);
+    const bool resting = !config.fixedStep && ++restingFrames > kRestAfterFrames;
+    int ms = static_cast<int>(((resting ? 2 : 1) * kFrameSeconds - spent()) * 1000);
     if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
 }
 
@@ -215,6 +222,7 @@ void SdlBackend::Draw(const engine::DrawList& list) {
     drawer->EndFrame();
     dirty = false;
     ++framesDrawn;
+    restingFrames = 0;
 }
 
 bool SdlBackend::Screenshot(engine::App& app, const std::string& path, std::string& error) {

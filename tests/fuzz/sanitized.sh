@@ -7,6 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${1:-30}
 inputs=${2:-100000}
+"$root/scripts/deps.sh"
 cmake --preset fuzz -S "$root" >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 

@@ -131,6 +131,12 @@ async function compare(browser, name, shot, reference) {
     `${mean[1].toFixed(2)} % of pixels far apart)`);
 }
 
+// Whatever hangs (a page that never answers), the test ends.
+setTimeout(() => {
+  console.log('FAIL the test did not end within 5 minutes');
+  process.exit(1);
+}, 5 * 60 * 1000).unref();
+
 const renders = desktopRenders();
 const server = await serve(site);
 const browser = await chromium.launch({ executablePath: findChromium(), args: launchArgs() });
@@ -194,6 +200,30 @@ try {
   await page.waitForTimeout(4000);
   await compare(browser, 'complete', await page.screenshot(), path.join(renders, 'complete.png'));
 
+  // The analytics events reach the bounded log in local storage.
+  await page.evaluate(() => Module._fl_commit());
+  const events = await page.evaluate(() => (localStorage.getItem('frostline.events') || '').trim().split('\n')
+    .map((l) => JSON.parse(l).event));
+  check(['StartGame', 'StartLevel', 'Complete'].every((e) => events.includes(e)), 'the event log holds ' + events.join(', '));
+
+  // The log keeps only its newest lines; sharing without a share sheet puts the text on the clipboard.
+  const bounded = await page.evaluate(() => {
+    Module.fl.storageAppend('frostline.test', 'a\nb\n', 3);
+    Module.fl.storageAppend('frostline.test', 'c\nd\n', 3);
+    const kept = localStorage.getItem('frostline.test');
+    localStorage.removeItem('frostline.test');
+    return kept;
+  });
+  check(bounded === 'b\nc\nd\n', 'a bounded log keeps its newest lines: ' + JSON.stringify(bounded));
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  const shared = await page.evaluate(async () => {
+    if (navigator.share) return 'this browser has a share sheet';
+    Module.fl.share('Subject goes here', 'https://store.example/details?id=org.frostline.game', 'Frostline');
+    await new Promise((r) => setTimeout(r, 300));
+    return navigator.clipboard.readText();
+  });
+  check(shared === 'https://store.example/details?id=org.frostline.game', 'sharing copies the text: ' + shared);
+
   // Turned sideways: the canvas takes the new size in device pixels and the layout is fitted again.
   await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
   await page.waitForTimeout(300);
@@ -236,14 +266,36 @@ try {
   await compare(browser, 'exit', await page.screenshot(), path.join(renders, 'exit.png'));
   check(await page.evaluate(() => history.length >= 2 && location.pathname.endsWith('/')), 'the page stays open after the back gesture');
 
+  // Installable: the browser finds the manifest, its icon and the worker fit for a home screen.
+  // (The test's own profile is a private one, which the browser names too.)
+  const workerReady = await page.evaluate(() => Promise.race([
+    navigator.serviceWorker.ready.then(() => true), new Promise((r) => setTimeout(() => r(false), 15000))]));
+  check(workerReady, 'the service worker has stored the page');
+  const installable = (await touch.send('Page.getInstallabilityErrors')).installabilityErrors
+    .filter((e) => e.errorId !== 'in-incognito');
+  check(installable.length === 0, 'the page can be added to the home screen ' + JSON.stringify(installable));
+
   // Offline: once loaded, the worker serves every file, so the game opens with no network.
-  await page.evaluate(() => navigator.serviceWorker.ready);
   await context.setOffline(true);
   await page.reload();
   const offline = await until(page, 'the home screen offline', (s) => s.scene === 'Home', 15);
   check(offline.prefs.int.level_current >= 1, 'the game opens offline with its progress');
   check(await page.evaluate(() => Module.fl.picturesPending() === 0 && Module.fl.picturesFailed() === 0),
     'every picture is there offline');
+
+  // The settings page's "Exit Game" leaves the page, back to where the player came from.
+  await context.setOffline(false);
+  const exitPage = await context.newPage();
+  await exitPage.goto(server.address + 'manifest.webmanifest');
+  await exitPage.goto(plain);
+  await until(exitPage, 'the home screen', (s) => s.scene === 'Home');
+  await exitPage.waitForTimeout(2500);
+  const exitTouch = await context.newCDPSession(exitPage);
+  await tap(exitPage, exitTouch, 'BtnMenu:2');
+  await exitPage.waitForTimeout(1200);
+  await tap(exitPage, exitTouch, 'BtnExitGame');
+  await exitPage.waitForURL('**/manifest.webmanifest', { timeout: 5000 }).catch(() => {});
+  check(exitPage.url().endsWith('/manifest.webmanifest'), 'Exit Game leaves the page: ' + exitPage.url());
 } finally {
   await browser.close();
   server.close();

@@ -1,0 +1,68 @@
+#include "shell/HowToPlay.h"
+
+#include <algorithm>
+
+#include "shell/ShellLayout.h"
+#include "shell/SoundController.h"
+
+namespace {
+
+void PlayButton() {
+    if (SoundController::instance) SoundController::instance->PlaySound(TypeSound::button);
+}
+
+}  // namespace
+
+const std::vector<HowToPlay::Page>& HowToPlay::Pages() {
+    static const std::vector<Page> pages = {
+        {"Numbered Blocks", "howto_numbered",
+         "Swipe a block: <color=#ffd75e>N</color> fills N free cells, sliding over ice.\nPlay every block to clear the board."},
+        {"Stop Blocks", "howto_stop", "A stop block slides over ice and rests on the first empty cell."},
+        {"Fire Blocks", "howto_fire",
+         "Fire runs straight over ice and melts it. It rests on the first empty cell, or on the last ice."},
+        {"Bonsai", "howto_bonsai", "A bonsai counts as a cell to fill, but once it grows, nothing gets past it."},
+        {"Direction Tiles", "howto_direction", "Arrows turn whatever slides into them. Head-on, they block the way."},
+        {"Keyboard", "howto_keys",
+         "Arrows move the cursor; Enter or Space takes a block, an arrow swipes it. U or Ctrl+Z undo, R restart, H hint."},
+    };
+    return pages;
+}
+
+HowToPlay* HowToPlay::Create(engine::RectNode& panel) {
+    auto* pages = panel.CreateChild<HowToPlay>("HowToPlay");
+    pages->txtTitleHelp = shell_layout::AddText(panel, "txtTitleHelp", "", 40, {0, 345}, {560, 56});
+    pages->txtTitleHelp->bold = true;
+    pages->imgHowTo = shell_layout::AddImage(panel, "imgHowTo", "", {0, 70}, {440, 480});
+    pages->txtHowTo = shell_layout::AddText(panel, "txtHowTo", "", 26, {0, -242}, {560, 100});
+    pages->txtPage = shell_layout::AddText(panel, "txtPage", "", 24, {0, -318}, {200, 36});
+    pages->btnPrevious = shell_layout::AddButton(panel, "BtnPrevious", "", {-215, -380}, {96, 96});
+    pages->btnPrevious->picture = "btn_previous";
+    pages->btnPrevious->onClick.AddListener([pages] { pages->BtnPrevious(); });
+    pages->btnNext = shell_layout::AddButton(panel, "BtnNext", "", {215, -380}, {96, 96});
+    pages->btnNext->picture = "btn_next";
+    pages->btnNext->onClick.AddListener([pages] { pages->BtnNext(); });
+    pages->ShowPage(0);
+    return pages;
+}
+
+void HowToPlay::ShowPage(int index) {
+    const int last = static_cast<int>(Pages().size()) - 1;
+    page = std::clamp(index, 0, last);
+    const Page& p = Pages()[page];
+    txtTitleHelp->SetText(p.title);
+    imgHowTo->picture = p.picture;
+    txtHowTo->SetText(p.text);
+    txtPage->SetText(std::to_string(page + 1) + " / " + std::to_string(last + 1));
+    btnPrevious->SetActive(page > 0);
+    btnNext->SetActive(page < last);
+}
+
+void HowToPlay::BtnPrevious() {
+    PlayButton();
+    ShowPage(page - 1);
+}
+
+void HowToPlay::BtnNext() {
+    PlayButton();
+    ShowPage(page + 1);
+}
