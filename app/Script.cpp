@@ -202,8 +202,7 @@ std::string ParseLine(const Line& line, ScriptCommand& command) {
 
 }  // namespace
 
-ScriptParse ParseScript(const std::string& source, const std::string& fileName) {
-    ScriptParse result;
+Result<Script> ParseScript(const std::string& source, const std::string& fileName) {
     Script script;
     std::istringstream in(source);
     int number = 0;
@@ -214,21 +213,19 @@ ScriptParse ParseScript(const std::string& source, const std::string& fileName) 
         ScriptCommand command;
         command.line = number;
         if (std::string problem = ParseLine(Split(trimmed), command); !problem.empty()) {
-            result.error = fileName + ":" + std::to_string(number) + ": " + problem;
-            return result;
+            return Result<Script>::Fail(fileName + ":" + std::to_string(number) + ": " + problem);
         }
         script.commands.push_back(command);
     }
-    result.script = std::move(script);
-    return result;
+    return script;
 }
 
-ScriptParse LoadScript(const std::string& path) {
+Result<Script> LoadScript(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) return {std::nullopt, path + ": cannot read the script file"};
+    if (!file) return Result<Script>::Fail(path + ": cannot read the script file");
     std::ostringstream text;
     text << file.rdbuf();
-    if (file.bad()) return {std::nullopt, path + ": error while reading the script file"};
+    if (file.bad()) return Result<Script>::Fail(path + ": error while reading the script file");
     return ParseScript(text.str(), path);
 }
 

@@ -276,9 +276,9 @@ public:
 
     // Runs one script line; a command that cannot be done now (no such button, no board) does nothing.
     void Do(const std::string& line) {
-        const app::ScriptParse parsed = app::ParseScript(line, "random");
+        const Result<app::Script> parsed = app::ParseScript(line, "random");
         std::string error;
-        if (parsed.script) runner->Run(*parsed.script, "random", error);
+        if (parsed) runner->Run(parsed.Value(), "random", error);
     }
 
     engine::FileStore store;
