@@ -4,8 +4,9 @@
 # preloaded: start = the wall clock just before the start, first frame = the first present's return.
 # The game starts on `--level 0` (the game-play screen is the first scene, no 2 s caption) with a
 # fresh save folder each time, as a first run. Memory (VmHWM, the peak, and VmRSS) is read SETTLE s
-# after the start. Figures are medians; the floor is fl_bare_window, measured the same way; each
-# game line ends with its ratios to the floor (first frame, VmHWM, VmRSS) and the verdict.
+# after the start. The programs take turns, run after run, so that a change in the machine's load
+# falls alike on the floor and the game. Figures are medians; the floor is fl_bare_window; each
+# other line ends with its ratios to the floor (first frame, VmHWM, VmRSS) and the verdict.
 #   bench/start-mem.sh [BUILD_DIR] [RUNS]         (default build/, 10 runs)
 set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -18,44 +19,47 @@ need_display "$@"
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
-# measure NAME COMMAND...: prints "NAME first-present-ms VmHWM-kB VmRSS-kB" (medians over RUNS).
-measure() {
-    local name=$1 run ms
+# once INDEX COMMAND...: one start of COMMAND; its first present and memory are added to INDEX's lists.
+once() {
+    local index=$1 ms
     shift
-    : >"$WORK/ms"; : >"$WORK/hwm"; : >"$WORK/rss"
-    for run in $(seq 1 "$RUNS"); do
-        rm -rf "$WORK/save"
-        start_probed "$WORK/present" "${@//@SAVE@/$WORK/save}"
-        ms=$(wait_present "$WORK/present") || { echo "$name: no frame was presented" >&2; stop_program "$PID"; return 1; }
-        echo "$ms" >>"$WORK/ms"
-        sleep "$SETTLE"
-        status_kb "$PID" VmHWM >>"$WORK/hwm"
-        status_kb "$PID" VmRSS >>"$WORK/rss"
-        stop_program "$PID"
-    done
-    echo "${name// /_} $(median <"$WORK/ms") $(median <"$WORK/hwm") $(median <"$WORK/rss")"
+    rm -rf "$WORK/save"
+    start_probed "$WORK/present" "${@//@SAVE@/$WORK/save}"
+    ms=$(wait_present "$WORK/present") || { echo "$* : no frame was presented" >&2; stop_program "$PID"; return 1; }
+    echo "$ms" >>"$WORK/ms.$index"
+    sleep "$SETTLE"
+    status_kb "$PID" VmHWM >>"$WORK/hwm.$index"
+    status_kb "$PID" VmRSS >>"$WORK/rss.$index"
+    stop_program "$PID"
 }
 
-echo "cores: $(nproc), display: $DISPLAY, $RUNS runs each, memory read $SETTLE s after the start"
+LABELS=("floor" "floor + one texture drawn (diagnostic)" "frostline --level 0 (first run)"
+        "frostline --level 0 --mute (first run)")
+start_case() {
+    case $1 in
+        0) once 0 "$BUILD/bin/fl_bare_window" ;;
+        1) once 1 "$BUILD/bin/fl_bare_window" --texture ;;
+        2) once 2 "$BUILD/bin/frostline" --level 0 --save-dir @SAVE@ ;;
+        3) once 3 "$BUILD/bin/frostline" --level 0 --mute --save-dir @SAVE@ ;;
+    esac
+}
+
+echo "cores: $(nproc), display: $DISPLAY, $RUNS runs each (the programs taking turns, so the load"
+echo "falls alike on all), memory read $SETTLE s after the start"
+for run in $(seq 1 "$RUNS"); do
+    for i in "${!LABELS[@]}"; do start_case "$i" || exit 1; done
+done
 printf "%-46s %12s %12s %12s\n" "" "first frame" "VmHWM" "VmRSS"
-FLOOR=""
-# row LABEL COMMAND...: one measured line, with its ratios to the floor (the first row).
-row() {
-    local label=$1 line
-    shift
-    line=$(measure "$label" "$@") || exit 1
-    [ -n "$FLOOR" ] || FLOOR=$line
-    echo "$FLOOR $line" | awk -v label="$label" '{
-        printf "%-46s %9.1f ms %9d kB %9d kB", label, $6, $7, $8
-        if (NR && $1 != $5) {
+FLOOR="$(median <"$WORK/ms.0") $(median <"$WORK/hwm.0") $(median <"$WORK/rss.0")"
+for i in "${!LABELS[@]}"; do
+    echo "$FLOOR $(median <"$WORK/ms.$i") $(median <"$WORK/hwm.$i") $(median <"$WORK/rss.$i")" |
+        awk -v label="${LABELS[$i]}" -v first="$i" '{
+        printf "%-46s %9.1f ms %9d kB %9d kB", label, $4, $5, $6
+        if (first != 0) {
             worst = 0
-            for (i = 2; i <= 4; ++i) { r[i] = $(i + 4) / $i; if (r[i] > worst) worst = r[i] }
-            printf "   x %.2f %.2f %.2f %s", r[2], r[3], r[4], worst <= 1.25 ? "PASS" : "MISS"
+            for (i = 1; i <= 3; ++i) { r[i] = $(i + 3) / $i; if (r[i] > worst) worst = r[i] }
+            printf "   x %.2f %.2f %.2f %s", r[1], r[2], r[3], worst <= 1.25 ? "PASS" : "MISS"
         }
         printf "\n"
     }'
-}
-row floor "$BUILD/bin/fl_bare_window"
-row "floor + one texture drawn (diagnostic)" "$BUILD/bin/fl_bare_window" --texture
-row "frostline --level 0 (first run)" "$BUILD/bin/frostline" --level 0 --save-dir @SAVE@
-row "frostline --level 0 --mute (first run)" "$BUILD/bin/frostline" --level 0 --mute --save-dir @SAVE@
+done
