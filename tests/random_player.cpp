@@ -4,8 +4,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <random>
