@@ -53,13 +53,14 @@ void AddReward(Quest& row, const std::string& key) {
 }
 
 void AddTexts(Quest& row, const std::string& key) {
-    row.txtTitle = AddText(row, "txtTitle:" + key, 26, {kTextX, 38}, {kTextWidth, 28}, kTextLight, engine::HAlign::Left);
+    row.txtTitle = AddText(row, "txtTitle:" + key, 26, {kTextX, 42}, {kTextWidth, 28}, kTextLight, engine::HAlign::Left);
     row.txtTitle->bold = true;
     row.txtTitle->wrap = false;
-    // Two lines of 23 fit between the title and the bar: 12.5 px or more in the default window.
-    row.txtInfo = AddText(row, "txtInfo:" + key, 23, {kTextX, -1}, {kTextWidth, 50}, kTextMuted, engine::HAlign::Left);
+    // Two lines of 23 (12.5 px or more in the default window) fit between the title and the bar
+    // with room for their descenders: the bar sits low in the row, near its frame.
+    row.txtInfo = AddText(row, "txtInfo:" + key, 23, {kTextX, -4}, {kTextWidth, 64}, kTextMuted, engine::HAlign::Left);
     row.txtInfo->vAlign = engine::VAlign::Top;
-    row.imgProgress = AddImage(row, "imgProgress:" + key, "", {-32, -38}, {262, 8});
+    row.imgProgress = AddImage(row, "imgProgress:" + key, "", {-32, -44}, {262, 8});
     row.imgProgress->color = kProgressFill;
     row.imgProgress->fillAmount = 0;
 }

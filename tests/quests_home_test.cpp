@@ -1,7 +1,9 @@
 // The quest board on the real home screen: its page, the badge on the menu bar's quest button,
 // rewards counted up in the home counters, the hub's notice for a video that is not ready.
+#include <cmath>
 #include <memory>
 
+#include "backends/sdl/TextCache.h"
 #include "engine/Clock.h"
 #include "progress/HomeController.h"
 #include "progress_screens.h"
@@ -86,9 +88,10 @@ bool Inside(engine::Rect inner, engine::Rect outer) {
 // and from the countdown, which sits between the heading and the frame; each row's title, detail
 // line and bar apart; the detail lines at least 20 layout units tall (12.5 px in a 450 x 800 window).
 TEST_F(QuestHomeTest, TheQuestPageLaysItsRowsInsideTheFrameBelowTheCapAndReadable) {
-    BootWithAds({{"level_current", 52}});
+    BootWithAds({{"level_current", 52}, {"LEVEL_STARTQUEST", 58}, {"PACK_STARTQUEST", 1}});
     Click("BtnMenu:-1");
     Frames(70);
+    backends::TextCache fonts(nullptr);  // measures only
     auto rect = [this](const std::string& name) {
         auto* node = FindAs<engine::RectNode>(name);
         EXPECT_NE(node, nullptr) << name;
@@ -112,8 +115,19 @@ TEST_F(QuestHomeTest, TheQuestPageLaysItsRowsInsideTheFrameBelowTheCapAndReadabl
         EXPECT_FALSE(Overlap(title, info)) << key;
         EXPECT_FALSE(Overlap(info, bar)) << key;
         EXPECT_GE(q->txtInfo->fontSize * q->LocalScale().y, 20.0f) << key;
+        // A detail of two lines ("Complete all levels in" / "Cinder Field") drawn from the top of
+        // its box at the font's line height, for the pixel size of this window and of the default
+        // one, ends clear of the bar: descenders that touch it read as drawn on it.
+        const float unitPx = info.h / q->txtInfo->sizeDelta.y;
+        for (float window : {1.0f, 800.0f / 1280.0f}) {
+            const int px = static_cast<int>(std::lround(q->txtInfo->fontSize * unitPx * window));
+            const float lines = 2.0f * static_cast<float>(fonts.LineHeight(px, false));
+            const float clear = (bar.y - info.y) * window - lines;
+            EXPECT_GE(clear, 6 * unitPx * window) << key << " at " << px << " px";
+        }
     }
     EXPECT_EQ(rows.size(), 7u);
+    EXPECT_EQ(TextOf("txtInfo:Quest_3"), "Complete all levels in\nCinder Field");
 }
 
 // The "+" of each counter: with a video loaded it plays one and pays what the game-play offer pays;
