@@ -27,6 +27,7 @@ GamePlayController::~GamePlayController() {
 
 void GamePlayController::OnDestroy() {
     if (gamePlayController == this) gamePlayController = nullptr;
+    if (Velk_Lib::velk_Lib) Velk_Lib::velk_Lib->DropTutorial();
 }
 
 const Level& GamePlayController::GetLevel(int number) {

@@ -151,6 +151,8 @@ public:
     void SetSound();
     void ButtonSound();
     void SetTextLevelHelp();
+    // The help text's button: How to Play, on the page of this level's kind.
+    void BtnHowToPlay();
     engine::Routine ShowWatchVideo();
     engine::Routine HandleTimeClick();
     void HandleBackPopup();

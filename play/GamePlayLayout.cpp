@@ -108,6 +108,10 @@ void BuildHelp(engine::Node& canvas, GamePlayController& controller) {
     // The panel's picture has a bulb at its left end: the text keeps clear of it.
     auto* panel = Picture(canvas, "objHelp", "help_panel", {660, 120}, kTop, {0, -top});
     controller.txtHelp = AddText(*panel, "txtHelp", "", {560, 100}, 28, engine::Color::White(), {35, 0});
+    // The whole panel takes the tap; the button itself draws nothing.
+    auto* more = AddButton(*panel, "BtnHowToPlay", "", {0, 0}, [&controller] { controller.BtnHowToPlay(); });
+    more->Stretch();
+    more->color = engine::Color{1, 1, 1, 0};
     panel->SetActive(false);
     controller.objHelp = panel;
 }

@@ -8,7 +8,7 @@
 #include "pieces/PoolingManager.h"
 #include "play/GamePlayLayout.h"
 #include "progress/Setting.h"
-#include "shell/NotifyPopup.h"
+#include "shell/HubOverlays.h"
 #include "shell/SoundController.h"
 #include "shell/Velk_Lib.h"
 
@@ -37,7 +37,8 @@ Status GamePlayScene::CreateHub(engine::App& app, const std::string& resourcesDi
     if (!SoundController::instance) kept.CreateChild<SoundController>("SoundController");
     if (!PoolingManager::Instane) kept.CreateChild<PoolingManager>("PoolingManager");
     Velk_Lib* hub = Velk_Lib::velk_Lib ? Velk_Lib::velk_Lib : kept.CreateChild<Velk_Lib>("Velk_Lib");
-    if (!hub->notify) hub->notify = NotifyPopup::Create(*hub);
+    // Its overlays, when the game-play screen is the first and only one made (a level opened directly).
+    if (!hub->notify) HubOverlays::Create(*hub);
     return hub->LoadData(resourcesDir);
 }
 

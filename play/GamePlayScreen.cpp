@@ -1,5 +1,5 @@
 // The game-play screen around the board: one sound toggle for effects and music, the level's help
-// text, the video offer, the popup click lock, the back key and the counters.
+// text (a tap opens How to Play), the video offer, the popup click lock, the back key and the counters.
 #include "board/GamePlayController.h"
 #include "board/GameSound.h"
 #include "engine/App.h"
@@ -10,6 +10,7 @@
 #include "play/Hint.h"
 #include "play/PlayServices.h"
 #include "progress/Setting.h"
+#include "shell/HowToPlay.h"
 #include "shell/Velk_Lib.h"
 
 namespace {
@@ -51,6 +52,12 @@ void GamePlayController::SetTextLevelHelp() {
     if (objHelp) objHelp->SetActive(true);
     if (txtHelp) txtHelp->SetText(*help);
     isTexHelp = true;
+}
+
+void GamePlayController::BtnHowToPlay() {
+    if (TutorialPending() || PlayServices::Get().IsHelpShown() || !Velk_Lib::velk_Lib) return;
+    PlayGameSound(TypeSound::button);
+    Velk_Lib::velk_Lib->ShowTutorial(HowToPlay::PageFor(level));
 }
 
 engine::Routine GamePlayController::ShowWatchVideo() {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "board/Level.h"
+#include "board/TileType.h"
+
 #include "shell/ShellLayout.h"
 #include "shell/SoundController.h"
 
@@ -26,6 +29,30 @@ const std::vector<HowToPlay::Page>& HowToPlay::Pages() {
          "Arrows move the cursor; Enter or Space takes a block, an arrow swipes it. U or Ctrl+Z undo, R restart, H hint."},
     };
     return pages;
+}
+
+namespace {
+
+// Page indices of Pages(), by the kinds a board record names (blocks and their resting tiles).
+int PageOfKind(TileType kind) {
+    if (kind == TileType::block_stop || kind == TileType::tile_stop) return 1;
+    if (kind == TileType::block_fire || kind == TileType::tile_fire) return 2;
+    if (kind == TileType::block_bonsai || kind == TileType::tile_bonsai) return 3;
+    if (IsDirectionTile(kind)) return 4;
+    return 0;
+}
+
+}  // namespace
+
+int HowToPlay::PageFor(const Level& level) {
+    int found = 0;
+    for (const ItemIfo& item : level.listItem) {
+        const int page = PageOfKind(BoardKind(item.id));
+        if (page == 0 || page == found) continue;
+        if (found != 0) return 0;
+        found = page;
+    }
+    return found;
 }
 
 HowToPlay* HowToPlay::Create(engine::RectNode& panel) {

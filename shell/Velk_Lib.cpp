@@ -177,9 +177,9 @@ void Velk_Lib::UnloadScene() {
     if (objLoading) objLoading->SetActive(false);
 }
 
-void Velk_Lib::ShowTutorial() {
+void Velk_Lib::ShowTutorial(int page) {
     if (!objTutorial || !rtTutorial) return;
-    if (howToPlay) howToPlay->ShowPage(0);
+    if (howToPlay) howToPlay->ShowPage(page);
     objTutorial->SetActive(true);
     engine::TweenAnchorPosY(*rtTutorial, kTutorialShown, 0.5f).SetEase(engine::Ease::OutBack);
     isShowTutorial = true;

@@ -94,10 +94,10 @@ public:
     void ScaleButton(engine::Node* obj);
     void LoadScene(const std::string& nameScene);
     void UnloadScene();
-    void ShowTutorial();
+    void ShowTutorial(int page = 0);
     void HideTutorial();
-    // Out of sight at once, ready above the screen: the panel belongs to the home screen and must
-    // not stay over the next one.
+    // Out of sight at once, ready above the screen: the panel belongs to the screen that opened it
+    // and must not stay over the next one.
     void DropTutorial();
     bool LoadScenePending() const { return loadScene; }
     // Stores the first-run values on a fresh save; false on a later run (nothing stored then).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "play_fixture.h"
+#include "shell/HowToPlay.h"
 
 namespace {
 
@@ -48,6 +49,38 @@ TEST_F(PlayTest, HelpTextShownAndNoVideoOfferThen) {
     EXPECT_EQ(board->txtHelp->GetText(), "Fire melts ice.");
     Frames(120);
     EXPECT_FALSE(board->objWatchVideoReward->ActiveSelf());
+}
+
+// A tap on the help text opens How to Play on the page of the board's one special kind (the first
+// page for numbered blocks alone or a mix); the back key closes it before the exit popup, and
+// the next screen finds it gone.
+TEST_F(PlayTest, TappingTheHelpTextOpensHowToPlayOnTheLevelsKind) {
+    struct Case {
+        std::vector<std::string> map;
+        int page;
+    };
+    const Case cases[] = {{{"1.", "1."}, 0},       {{"S..", "1.."}, 1}, {{"1.f", "1.."}, 2},
+                          {{"1B.", "1.B"}, 3},     {{"1>.", "1.^"}, 4}, {{"1F.", "1.<"}, 0}};
+    Velk_Lib& hub = *Velk_Lib::velk_Lib;
+    ASSERT_NE(hub.objTutorial, nullptr);
+    hub.dataHelp[3] = "Fire melts ice.";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map.front());
+        OpenMap(c.map, 3);
+        EXPECT_FALSE(hub.objTutorial->ActiveSelf()) << "dropped with the screen before";
+        Press("BtnHowToPlay");
+        Frames(30);  // the panel's half-second slide
+        ASSERT_TRUE(hub.objTutorial->ActiveSelf());
+        EXPECT_EQ(hub.howToPlay->PageIndex(), c.page);
+        EXPECT_EQ(hub.howToPlay->txtTitleHelp->GetText(), HowToPlay::Pages()[c.page].title);
+    }
+    Back();
+    Frames(30);
+    EXPECT_FALSE(hub.objTutorial->ActiveSelf());
+    EXPECT_EQ(board->popupShow, PopupShow::none);
+    Back();
+    Frames(40);
+    EXPECT_EQ(board->popupShow, PopupShow::popup_pause);
 }
 
 TEST_F(PlayTest, VideoOfferOnOddIndicesAsSoonAsAVideoIsReady) {
