@@ -1,6 +1,6 @@
 // The page's side of the browser backend (backends/web): canvas drawing, input, WebAudio, local
 // storage and the platform's services, as Module.fl.* for the game and listeners that call the
-// game's exports (_fl_frame, _fl_pointer, _fl_back, _fl_resize ...).
+// game's exports (_fl_frame, _fl_pointer, _fl_key, _fl_back, _fl_resize ...).
 (function () {
   'use strict';
   const fl = (Module.fl = {});
@@ -363,9 +363,16 @@
     document.addEventListener(t, function (e) { e.preventDefault(); });
   });
   document.addEventListener('touchmove', function (e) { e.preventDefault(); }, { passive: false });
+  // Keys go to the game as the desktop's do; one it uses does nothing else (arrows and Space
+  // would scroll the page).
   window.addEventListener('keydown', function (e) {
     unlock();
-    if (e.key === 'Escape' && running) { e.preventDefault(); Module._fl_back(); }
+    if (!running || e.isComposing) return;
+    const bytes = lengthBytesUTF8(e.key) + 1, p = _malloc(bytes);
+    stringToUTF8(e.key, p, bytes);
+    const used = Module._fl_key(p, e.repeat ? 1 : 0, (e.ctrlKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.metaKey ? 4 : 0));
+    _free(p);
+    if (used) e.preventDefault();
   });
   history.pushState({ frostline: 1 }, '');
   window.addEventListener('popstate', function () {
