@@ -137,9 +137,9 @@ int Run(const Program& program, const Options& o) {
     if (!PrepareSaveDir(o, error) && !error.empty()) return Fail(program.name, error, 1);
     std::optional<Script> script;
     if (!o.scriptFile.empty()) {
-        ScriptParse parsed = LoadScript(o.scriptFile);
-        if (!parsed.script) return Fail(program.name, parsed.error, 2);
-        script = std::move(parsed.script);
+        Result<Script> parsed = LoadScript(o.scriptFile);
+        if (!parsed) return Fail(program.name, parsed.Error(), 2);
+        script = std::move(parsed).Value();
     }
     engine::FileStore store(std::filesystem::path(o.saveDir) / engine::FileStore::FileName,
                             [](const std::string& line) { engine::Log::Warning(line); });

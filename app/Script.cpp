@@ -164,7 +164,8 @@ std::string ParseSetStr(const Line& l, ScriptCommand& c) {
 std::string ParseClock(const Line& l, ScriptCommand& c) {
     if (auto e = Arity(l, 1, "clock +SECONDS or clock -SECONDS"); !e.empty()) return e;
     const std::string& w = l.words[1];
-    if (w.size() < 2 || (w[0] != '+' && w[0] != '-') || !ToNumber(w.substr(1), c.seconds))
+    // One sign: "+-N" would move the clock back past the limit below.
+    if (w.size() < 2 || (w[0] != '+' && w[0] != '-') || w[1] == '-' || !ToNumber(w.substr(1), c.seconds))
         return "clock needs a signed number of seconds such as +3600 or -60";
     // Far enough for any period the game keeps, near enough that stored date-times still read.
     if (c.seconds > 1e10) return "clock moves at most 10000000000 seconds (about 317 years) at a time";
@@ -201,8 +202,7 @@ std::string ParseLine(const Line& line, ScriptCommand& command) {
 
 }  // namespace
 
-ScriptParse ParseScript(const std::string& source, const std::string& fileName) {
-    ScriptParse result;
+Result<Script> ParseScript(const std::string& source, const std::string& fileName) {
     Script script;
     std::istringstream in(source);
     int number = 0;
@@ -213,21 +213,19 @@ ScriptParse ParseScript(const std::string& source, const std::string& fileName) 
         ScriptCommand command;
         command.line = number;
         if (std::string problem = ParseLine(Split(trimmed), command); !problem.empty()) {
-            result.error = fileName + ":" + std::to_string(number) + ": " + problem;
-            return result;
+            return Result<Script>::Fail(fileName + ":" + std::to_string(number) + ": " + problem);
         }
         script.commands.push_back(command);
     }
-    result.script = std::move(script);
-    return result;
+    return script;
 }
 
-ScriptParse LoadScript(const std::string& path) {
+Result<Script> LoadScript(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) return {std::nullopt, path + ": cannot read the script file"};
+    if (!file) return Result<Script>::Fail(path + ": cannot read the script file");
     std::ostringstream text;
     text << file.rdbuf();
-    if (file.bad()) return {std::nullopt, path + ": error while reading the script file"};
+    if (file.bad()) return Result<Script>::Fail(path + ": error while reading the script file");
     return ParseScript(text.str(), path);
 }
 

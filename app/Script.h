@@ -1,9 +1,10 @@
 #pragma once
 // Script files: one command a line, '#' comments and blank lines ignored. A script is parsed and
 // checked whole before anything runs, so a bad line never leaves a half-run session behind.
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "board/Result.h"
 
 namespace app {
 
@@ -25,14 +26,10 @@ struct Script {
     std::vector<ScriptCommand> commands;
 };
 
-struct ScriptParse {
-    std::optional<Script> script;
-    std::string error;  // "FILE:LINE: problem" when script is empty
-};
-
 // The name a script gives a key command's key (its `count`), as `key NAME` reads it; "" if none.
 const char* ScriptKeyName(int key);
-ScriptParse ParseScript(const std::string& source, const std::string& fileName);
-ScriptParse LoadScript(const std::string& path);
+// A bad line is refused as "FILE:LINE: problem".
+Result<Script> ParseScript(const std::string& source, const std::string& fileName);
+Result<Script> LoadScript(const std::string& path);
 
 }  // namespace app

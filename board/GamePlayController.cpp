@@ -1,19 +1,11 @@
-// Creation and start of the game-play screen, building the board, and finding its cells.
+// The game-play controller's making and unmaking, the level record, laying out the board's cells
+// and finding them.
 #include "board/GamePlayController.h"
 
 #include "board/Cell.h"
 #include "board/DataScriptTable.h"
 #include "engine/App.h"
 #include "engine/Log.h"
-#include "engine/Text.h"
-#include "pieces/Fire.h"
-#include "pieces/Ice.h"
-#include "pieces/PoolingManager.h"
-#include "pieces/StopBlock.h"
-#include "play/GamePlayAutomation.h"
-#include "play/PlayServices.h"
-#include "progress/Setting.h"
-#include "shell/SoundController.h"
 #include "shell/Velk_Lib.h"
 
 GamePlayController* GamePlayController::gamePlayController = nullptr;
@@ -21,15 +13,6 @@ GamePlayController* GamePlayController::gamePlayController = nullptr;
 namespace {
 
 const Level kNoLevel;
-
-// Without a pool (tools, tests), or with an empty template, the board makes its own objects.
-template <class T, class FromPool>
-T* Take(engine::Node& parent, FromPool fromPool) {
-    if (PoolingManager::Instane) {
-        if (T* made = (PoolingManager::Instane->*fromPool)()) return made;
-    }
-    return parent.AddChild(std::make_unique<T>());
-}
 
 }  // namespace
 
@@ -44,47 +27,6 @@ GamePlayController::~GamePlayController() {
 
 void GamePlayController::OnDestroy() {
     if (gamePlayController == this) gamePlayController = nullptr;
-}
-
-void GamePlayController::Awake() {
-    gamePlayController = this;
-    numberLevel = Setting::LEVEL_SELECTED;
-    Setting::PACK_SELECTED = numberLevel / kLevelsPerPack;
-    if (txtCoin) txtCoin->SetText(std::to_string(Setting::GetInPrefab(Setting::COIN_CURRENT, 0)));
-    popupShow = PopupShow::none;
-    click = false;
-    PlayServices::Get().ShowBanner();
-    SetSound();
-    if (numberLevel <= kLastLevel) {
-        BuildMap(GetLevel(numberLevel));
-        SetupHintEffects();
-        SetTextLevelHelp();
-        PlayServices::Get().LogLevelStart(numberLevel + 1);
-    }
-    GamePlayAutomation::Lend(*this);
-}
-
-void GamePlayController::Start() {
-    if (SoundController::instance) SoundController::instance->PlayMusic(TypeMusic::gameplay);
-    PlayServices::Get().UnloadScene();
-    if (!isTexHelp) StartRoutine(ShowWatchVideo());
-    if (numberLevel > kLastLevel) {
-        PlayServices::Get().Notify("Coming Soon...");
-        return;
-    }
-    ScaleMap();
-    const engine::Camera& camera = GetApp()->MainCamera();
-    if (camera.ScreenWidth() > 0 &&
-        static_cast<float>(camera.ScreenHeight()) / static_cast<float>(camera.ScreenWidth()) > kTallScreen) {
-        MultiScene();
-    }
-    ratioScaleScreen = tfContainerMap->LocalScale().x;
-    if (TutorialPending()) Tutorial();
-}
-
-void GamePlayController::Update(float dt) {
-    if (timeCount > 0) timeCount -= dt;
-    if (GetApp()->GetInput().BackPressed() && !PlayServices::Get().IsShowingFullScreenAd()) HandleBackPopup();
 }
 
 const Level& GamePlayController::GetLevel(int number) {
@@ -142,21 +84,6 @@ void GamePlayController::GetCellActive(Cell* c) {
     if (IsBlock(c->typeTile)) listCellActive.push_back(c);
 }
 
-void GamePlayController::SetIceToCell() {
-    for (Cell* c : listCellActive) SetIce(c);
-}
-
-void GamePlayController::SetIce(Cell* c) {
-    const TileType kind = c->typeTile;
-    if (IsNumberedBlock(kind)) {
-        for (int k = 0; k < static_cast<int>(kind); ++k) c->AddBLockIce(Take<Ice>(*c->tfBlock, &PoolingManager::GetIce), k);
-    } else if (kind == TileType::block_stop) {
-        c->AddBLockStop(Take<StopBlock>(*c->tfBlock, &PoolingManager::GetStopBlock));
-    } else if (kind == TileType::block_fire) {
-        c->AddBLockFire(Take<Fire>(*c->tfBlock, &PoolingManager::GetFireBlock));
-    }
-}
-
 void GamePlayController::ScaleMap() {
     const int size = row > column ? row : column;
     float scale;
@@ -184,5 +111,3 @@ bool GamePlayController::IsVisible(int r, int c) const { return r >= 0 && r < ro
 Cell* GamePlayController::GetCell(int r, int c) const { return IsVisible(r, c) ? gridCell[r][c] : nullptr; }
 
 Cell* GamePlayController::GetCell(Index index) const { return GetCell(index.row, index.column); }
-
-Cell* GamePlayController::GetCell() { return Take<Cell>(*tfContainerMap, &PoolingManager::GetCell); }

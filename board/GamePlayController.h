@@ -1,7 +1,9 @@
 #pragma once
 // The game-play screen's controller: it owns the board of the level being played and all move,
 // undo and hint state. Declared once here and defined where each subsystem lives:
-//   board/GamePlayController.cpp   creation, start, board construction and lookups
+//   board/GamePlayController.cpp   making and unmaking, the level record, board layout and lookups
+//   pieces/BoardPieces.cpp         the cells and block pieces, from the pools
+//   play/GamePlayStart.cpp         the screen's creation and start steps, the back key
 //   moves/MoveResolution.cpp       path tracing over the board
 //   moves/Activation.cpp           applying a legal move, showing a refused one, the win test
 //   moves/SwipeInput.cpp           presses, releases and swipes
@@ -17,14 +19,14 @@
 #include <string>
 #include <vector>
 
+#include "board/CellStep.h"
 #include "board/Direction.h"
 #include "board/IndexHelp.h"
 #include "board/Level.h"
+#include "board/PopupShow.h"
 #include "board/TileType.h"
 #include "engine/Node.h"
 #include "engine/Routine.h"
-#include "moves/CellStep.h"
-#include "play/PopupShow.h"
 
 class Cell;
 class Hint;

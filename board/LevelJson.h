@@ -11,9 +11,6 @@ public:
     // `name` (usually the file's path) starts every error message.
     static Result<Level> Read(const std::string& text, const std::string& name);
     static Result<Level> ReadFile(const std::string& path);
-    // Reads a record already parsed, e.g. one entry of the packed list; `where` locates it.
-    static Result<Level> FromJson(const nlohmann::json& value, const std::string& name,
-                                  const std::string& where);
 
     static nlohmann::ordered_json ToJson(const Level& level);
     // indent < 0 writes one line.

@@ -2,9 +2,8 @@
 
 #include <filesystem>
 
-#include "board/JsonFields.h"
-#include "board/LevelFastReader.h"
 #include "board/LevelJson.h"
+#include "board/LevelReader.h"
 #include "board/TextFile.h"
 
 std::string LevelList::LevelFilePath(const std::string& resourcesDir, int n) {
@@ -30,23 +29,9 @@ Result<DataScriptTable> LevelList::LoadFiles(const std::string& resourcesDir, in
 }
 
 Result<DataScriptTable> LevelList::ReadPacked(const std::string& text, const std::string& name) {
-    DataScriptTable fast;
-    if (LevelFastReader::ReadPacked(text, fast.levels)) return fast;
-    nlohmann::json doc;
-    std::string error;
-    const nlohmann::json* list = nullptr;
-    if (!JsonFields::Parse(text, doc, error) || !JsonFields::Object(doc, "", error) ||
-        !(list = JsonFields::Member(doc, "levels", "", error)) || !JsonFields::Array(*list, "levels", error)) {
-        return Result<DataScriptTable>::Fail(name + ": " + error);
-    }
-    DataScriptTable table;
-    table.levels.reserve(list->size());
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        auto level = LevelJson::FromJson((*list)[i], name, JsonFields::At("levels", i));
-        if (!level) return Result<DataScriptTable>::Fail(level.Error());
-        table.levels.push_back(std::move(level).Value());
-    }
-    return table;
+    auto levels = LevelReader::ReadPacked(text, name);
+    if (!levels) return Result<DataScriptTable>::Fail(levels.Error());
+    return DataScriptTable{std::move(levels).Value()};
 }
 
 Result<DataScriptTable> LevelList::LoadPacked(const std::string& resourcesDir) {

@@ -11,8 +11,8 @@ set(FL_LAYERS rules solver engine settings services shell board pieces moves pla
 # The pure rules core: level record, tile vocabulary, picture table, path tracing. No engine.
 set(FL_LAYER_rules
   board/DataHelpGame board/DataScriptTable board/Direction board/GridType board/HelpJson board/Index
-  board/IndexHelp board/InfoHelp board/ItemIfo board/JsonFields board/Level board/LevelFastReader
-  board/LevelJson board/LevelList board/Result board/SpriteManager board/TextFile board/TileType
+  board/IndexHelp board/InfoHelp board/ItemIfo board/JsonFields board/Level board/LevelJson
+  board/LevelList board/LevelReader board/Result board/SpriteManager board/TextFile board/TileType
   moves/MoveKinds moves/PathTrace moves/TraceGrid)
 set(FL_LAYER_solver solver/)
 set(FL_LAYER_engine engine/)
@@ -34,14 +34,6 @@ set(FL_LAYER_editor editor/)
 # Includes against the order that are still there, each "FILE -> HEADER". The list only shrinks:
 # the check fails on a new one, and on an entry that no longer occurs.
 set(FL_LAYER_BACK_EDGES
-  "board/GamePlayController.cpp -> pieces/Fire.h"
-  "board/GamePlayController.cpp -> pieces/Ice.h"
-  "board/GamePlayController.cpp -> pieces/PoolingManager.h"
-  "board/GamePlayController.cpp -> pieces/StopBlock.h"
-  "board/GamePlayController.cpp -> play/GamePlayAutomation.h"
-  "board/GamePlayController.cpp -> play/PlayServices.h"
-  "board/GamePlayController.h -> moves/CellStep.h"
-  "board/GamePlayController.h -> play/PopupShow.h"
   "moves/InputHandle.cpp -> play/PlayServices.h"
   "play/PlayConnections.cpp -> progress/HomeController.h"
 )

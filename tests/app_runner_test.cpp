@@ -62,7 +62,7 @@ RunResult RunScript(const std::string& text) {
     engine::MemoryStore store;
     app::ScriptRunner runner(app, backend, store, nullptr);
     auto script = app::ParseScript(text, "t.txt");
-    run.ok = script.script && runner.Run(*script.script, "t.txt", run.error);
+    run.ok = script && runner.Run(script.Value(), "t.txt", run.error);
     return run;
 }
 
@@ -99,7 +99,7 @@ TEST(AppScriptRunner, TitleButtonPlaysItsSoundWhenClickedByName) {
     engine::MemoryStore store;
     app::ScriptRunner runner(app, backend, store, nullptr);
     std::string error;
-    ASSERT_TRUE(runner.Run(*app::ParseScript("click BtnPlay\n", "t.txt").script, "t.txt", error)) << error;
+    ASSERT_TRUE(runner.Run(app::ParseScript("click BtnPlay\n", "t.txt").Value(), "t.txt", error)) << error;
     auto& calls = backend.Audio().calls;
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "effect button 1"), 1);
 }

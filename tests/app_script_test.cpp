@@ -28,8 +28,8 @@ TEST(AppScript, ParsesEveryCommandSkippingCommentsAndBlanks) {
         "\f\n"
         " \v\t\n";
     auto parsed = ParseScript(text, "s.txt");
-    ASSERT_TRUE(parsed.script) << parsed.error;
-    const auto& c = parsed.script->commands;
+    ASSERT_TRUE(parsed) << parsed.Error();
+    const auto& c = parsed.Value().commands;
     ASSERT_EQ(c.size(), 13u);
     EXPECT_EQ(c[0].op, ScriptOp::SetInt);
     EXPECT_EQ(c[0].key, "level_current");
@@ -64,10 +64,10 @@ TEST(AppScript, KeyNamesAreThePlayersKeysInEitherCase) {
                  {"key backspace", engine::Key::Backspace}};
     for (const auto& c : cases) {
         auto parsed = ParseScript(c.line, "k.txt");
-        ASSERT_TRUE(parsed.script) << parsed.error;
-        ASSERT_EQ(parsed.script->commands.size(), 1u);
-        EXPECT_EQ(parsed.script->commands[0].op, ScriptOp::Key) << c.line;
-        EXPECT_EQ(parsed.script->commands[0].count, static_cast<int>(c.key)) << c.line;
+        ASSERT_TRUE(parsed) << parsed.Error();
+        ASSERT_EQ(parsed.Value().commands.size(), 1u);
+        EXPECT_EQ(parsed.Value().commands[0].op, ScriptOp::Key) << c.line;
+        EXPECT_EQ(parsed.Value().commands[0].count, static_cast<int>(c.key)) << c.line;
     }
 }
 
@@ -100,13 +100,14 @@ TEST(AppScript, BadLinesNameTheFileLineAndProblem) {
         {"setstr sound", "expected 'setstr KEY TEXT'"},
         {"clock 60", "signed number"},
         {"clock -1e300", "at most 10000000000 seconds"},
+        {"clock +-6636676406600", "signed number"},
         {"screenshot", "expected 'screenshot FILE'"},
     };
     for (const Case& c : cases) {
         auto parsed = ParseScript(std::string("frames 1\n# note\n") + c.line + "\nframes 1\n", "run.txt");
-        EXPECT_FALSE(parsed.script) << c.line;
-        EXPECT_EQ(parsed.error.rfind("run.txt:3: ", 0), 0u) << parsed.error;
-        EXPECT_NE(parsed.error.find(c.problem), std::string::npos) << c.line << " -> " << parsed.error;
+        EXPECT_FALSE(parsed) << c.line;
+        EXPECT_EQ(parsed.Error().rfind("run.txt:3: ", 0), 0u) << parsed.Error();
+        EXPECT_NE(parsed.Error().find(c.problem), std::string::npos) << c.line << " -> " << parsed.Error();
     }
 }
 
@@ -117,15 +118,15 @@ TEST(AppScript, WaitRunsTheFramesThatReachItsTime) {
     };
     for (const auto& [seconds, frames] : cases) {
         auto parsed = ParseScript(std::string("wait ") + seconds + "\n", "w.txt");
-        ASSERT_TRUE(parsed.script) << parsed.error;
-        EXPECT_EQ(parsed.script->commands[0].count, frames) << seconds;
+        ASSERT_TRUE(parsed) << parsed.Error();
+        EXPECT_EQ(parsed.Value().commands[0].count, frames) << seconds;
     }
 }
 
 TEST(AppScript, MissingFileIsNamed) {
     auto parsed = app::LoadScript("/nonexistent/dir/s.txt");
-    EXPECT_FALSE(parsed.script);
-    EXPECT_NE(parsed.error.find("/nonexistent/dir/s.txt"), std::string::npos);
+    EXPECT_FALSE(parsed);
+    EXPECT_NE(parsed.Error().find("/nonexistent/dir/s.txt"), std::string::npos);
 }
 
 }  // namespace

@@ -136,10 +136,10 @@ TEST(RetainedFrame, MatchesAWholeRedrawThroughAnAnimatedSession) {
                  names[static_cast<int>(move.dir)] + "\nframes 40\n";
     }
     lines += "frames 200\nclick Btn_BackLevel\nframes 120\nback\nframes 90\n";
-    const app::ScriptParse script = app::ParseScript(lines, "session");
-    ASSERT_TRUE(script.script) << script.error;
+    const Result<app::Script> script = app::ParseScript(lines, "session");
+    ASSERT_TRUE(script) << script.Error();
     std::string error;
-    EXPECT_TRUE(runner.Run(*script.script, "session", error)) << error;
+    EXPECT_TRUE(runner.Run(script.Value(), "session", error)) << error;
     EXPECT_EQ(driver.firstFault, "");
     // The session must have exercised the partial redraws, not only whole ones.
     EXPECT_GT(driver.partialFrames, 100) << "of " << driver.frames << " frames";

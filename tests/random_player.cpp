@@ -4,8 +4,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <random>
@@ -14,11 +12,11 @@
 #include "app/ScriptRunner.h"
 #include "app/TitleScene.h"
 #include "backends/headless/HeadlessBackend.h"
+#include "board/PopupShow.h"
 #include "engine/App.h"
 #include "engine/Clock.h"
 #include "engine/FileStore.h"
 #include "engine/Selectable.h"
-#include "play/PopupShow.h"
 #include "services/AdFullScreen.h"
 #include "services/AdNetwork.h"
 #include "services/GoogleMobilAdsController.h"
@@ -177,7 +175,9 @@ private:
     // The level index is taken when the board becomes solved: the completion popup's buttons set
     // the screen's level to the one they open while the solved board is still up.
     void CheckSolve(const GamePlayController& board, const engine::KeyValueStore& store) {
-        if (board.CheckGameComplete() && !board.isComplete) failure = "a solved board is not counted as solved";
+        // Past the last level the screen has no board ("Coming Soon..."): nothing there is solved.
+        if (!board.listCellActive.empty() && board.CheckGameComplete() && !board.isComplete)
+            failure = "a solved board is not counted as solved";
         if (!board.isComplete) return;
         if (solvedBoard != &board) {
             ++levelsSolved;
@@ -274,9 +274,9 @@ public:
 
     // Runs one script line; a command that cannot be done now (no such button, no board) does nothing.
     void Do(const std::string& line) {
-        const app::ScriptParse parsed = app::ParseScript(line, "random");
+        const Result<app::Script> parsed = app::ParseScript(line, "random");
         std::string error;
-        if (parsed.script) runner->Run(*parsed.script, "random", error);
+        if (parsed) runner->Run(parsed.Value(), "random", error);
     }
 
     engine::FileStore store;
@@ -328,6 +328,10 @@ public:
             if (!names.empty()) return "click " + names[Below(static_cast<int>(names.size()))];
         }
         if (pick < 670) return "back";
+        if (pick < 690) {
+            const char* keys[] = {"left", "up", "right", "down", "enter", "space", "escape", "ctrl+z", "u", "r", "h"};
+            return std::string("key ") + keys[Below(11)];
+        }
         if (pick < 710)
             return "drag " + std::to_string(Below(720)) + " " + std::to_string(Below(1280)) + " " +
                    std::to_string(Below(720)) + " " + std::to_string(Below(1280));

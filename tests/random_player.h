@@ -1,7 +1,7 @@
 #pragma once
 // A random player: the real game on the headless backend, driven from a seed by script commands
-// (board swipes and taps, buttons by name, the back key, drags anywhere, waits, clock jumps forward
-// and back), by relaunches over the same save and by store writes that fail once ("disk write").
+// (board swipes and taps, buttons by name, the back key and the other keys, drags anywhere, waits,
+// clock jumps forward and back), by relaunches over the same save and by store writes that fail once ("disk write").
 // Fresh and far-progressed saves. After every frame it checks what must always hold:
 //   - coins and hints never below zero, and changed only by the game's own amounts, near a press;
 //   - "level_current" never falls and never passes 383;

@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "board/HelpJson.h"
-#include "board/LevelFastReader.h"
 #include "board/LevelJson.h"
 #include "board/LevelList.h"
 #include "board/TextFile.h"
@@ -121,40 +120,44 @@ TEST(JsonReaders, NumbersOutOfRangeNameTheFileAndTheField) {
     for (const auto& c : cases) EXPECT_EQ(c.read(c.text), c.error) << c.text;
 }
 
-// The streaming reader carries the load; whatever it accepts must read exactly as the tree reader
-// reads it, and it must accept what the tools write.
-TEST(LevelFastReader, AgreesWithTheTreeReader) {
-    const char* texts[] = {
-        kExample,
-        R"({"level":-3,"row":64,"column":1,"listItem":[],"listHelp":[]})",
-        R"({"listHelp":[{"dir":3,"index":{"column":-2,"row":7}}],"column":2,"row":2,"level":0,)"
-        R"("listItem":[{"index":{"column":1,"row":1},"id":17}]})",
-        R"({"level":1,"row":1,"column":1,"listItem":[],"extra":"ignored"})",
-        R"({"level":1,"row":1,"column":1,"listItem":[{"id":1,"index":{"row":0,"column":0}}],)"
-        R"("listItem":[{"id":2,"index":{"row":0,"column":0}}]})",
-        R"({"level":1,"row":1,"row":2,"column":1,"listItem":[]})",
-        R"({"level":1,"row":1,"column":1,"listItem":[{"id":1,"index":{"row":0,"column":0},"index":{"row":5}}]})",
-        R"({"level":1,"row":1,"column":1,"listItem":[]} x)",
-        R"({"level":1,"row":1,"column":1,"listItem":[[]]})",
+// Keys may come in any order, unknown ones are skipped, and a key given twice counts with its last
+// value; what the tools write reads back as it was.
+TEST(LevelJson, ReadsKeysInAnyOrderAndTheLastOfARepeatedOne) {
+    const struct {
+        const char* text;
+        const char* readAs;  // written back in the record's own order, or the fault
+    } cases[] = {
+        {R"({"level":-3,"row":64,"column":1,"listItem":[],"listHelp":[]})",
+         R"({"level":-3,"row":64,"column":1,"listItem":[],"listHelp":[]})"},
+        {R"({"listHelp":[{"dir":3,"index":{"column":-2,"row":7}}],"column":2,"row":2,"level":0,)"
+         R"("listItem":[{"index":{"column":1,"row":1},"id":17}]})",
+         R"({"level":0,"row":2,"column":2,"listItem":[{"id":17,"index":{"row":1,"column":1}}],)"
+         R"("listHelp":[{"index":{"row":7,"column":-2},"dir":3}]})"},
+        {R"({"level":1,"row":1,"column":1,"listItem":[],"extra":{"row":"x","listItem":5}})",
+         R"({"level":1,"row":1,"column":1,"listItem":[],"listHelp":[]})"},
+        {R"({"level":1,"row":1,"column":1,"listItem":[{"id":1,"index":{"row":0,"column":0}}],)"
+         R"("listItem":[{"id":2,"index":{"row":0,"column":0}}]})",
+         R"({"level":1,"row":1,"column":1,"listItem":[{"id":2,"index":{"row":0,"column":0}}],"listHelp":[]})"},
+        {R"({"level":1,"row":"x","row":2,"column":1,"listItem":[]})",
+         R"({"level":1,"row":2,"column":1,"listItem":[],"listHelp":[]})"},
+        {R"({"level":1,"row":1,"column":1,"listItem":[{"id":1,"index":{"row":0,"column":0},"index":{"row":5}}]})",
+         "t: listItem[0].index.column: missing"},
+        {R"({"level":1,"row":1,"column":1,"listItem":[]} x)", "t: not JSON"},
+        {R"({"level":1,"row":1,"column":1,"listItem":[[]]})", "t: listItem[0]: expected an object, found array"},
+        {R"({"listItem":[{"id":99}],"row":0,"level":1,"column":1})", "t: row: 0 is outside 1..64"},
+        {R"({"level":1,"row":"3","column":1,"listItem":[],"listHelp":[{"dir":1}],)", "t: not JSON"},
     };
-    for (const char* text : texts) {
-        Level fast;
-        const bool fastOk = LevelFastReader::ReadLevel(text, fast);
-        nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-        auto tree = doc.is_discarded() ? Result<Level>::Fail("not JSON") : LevelJson::FromJson(doc, "t", "");
-        if (fastOk) {
-            ASSERT_TRUE(tree) << text;
-            EXPECT_EQ(fast, tree.Value()) << text;
-        }
+    for (const auto& c : cases) {
+        auto level = LevelJson::Read(c.text, "t");
+        const std::string got = level ? LevelJson::Write(level.Value()) : level.Error();
+        EXPECT_EQ(got.substr(0, std::string(c.readAs).size()), c.readAs) << c.text;
     }
     Level level = LevelJson::Read(kExample, "t").Value();
-    Level back;
-    EXPECT_TRUE(LevelFastReader::ReadLevel(LevelJson::Write(level, 2), back));
-    EXPECT_EQ(back, level);
+    EXPECT_EQ(LevelJson::Read(LevelJson::Write(level, 2), "t").Value(), level);
     DataScriptTable table{{level, level}};
-    std::vector<Level> packed;
-    EXPECT_TRUE(LevelFastReader::ReadPacked(LevelList::WritePacked(table), packed));
-    EXPECT_EQ(packed, table.levels);
+    auto packed = LevelList::ReadPacked(LevelList::WritePacked(table), "levels.json");
+    ASSERT_TRUE(packed) << packed.Error();
+    EXPECT_EQ(packed.Value().levels, table.levels);
 }
 
 TEST(LevelJson, MissingFileIsAnErrorNamingIt) {

@@ -123,11 +123,11 @@ TEST(FileStoreDeferred, AScriptDumpFindsTheScriptsWritesOnDisk) {
     app.RegisterScene("Screen", [](engine::App&, engine::Node&) {});
     app.LoadSceneAsync("Screen");
     app::ScriptRunner runner(app, backend, store, nullptr);
-    app::ScriptParse parsed =
+    Result<app::Script> parsed =
         app::ParseScript("frames 1\nsetint coin_current 9\ndump " + (folder / "state.json").string() + "\n", "t.txt");
-    ASSERT_TRUE(parsed.script) << parsed.error;
+    ASSERT_TRUE(parsed) << parsed.Error();
     std::string error;
-    ASSERT_TRUE(runner.Run(*parsed.script, "t.txt", error)) << error;
+    ASSERT_TRUE(runner.Run(parsed.Value(), "t.txt", error)) << error;
     EXPECT_EQ(OnDisk(file, "coin_current"), 9);
 }
 

@@ -48,6 +48,11 @@ class FuzzCases : public testing::TestWithParam<fuzz::Target> {};
 
 }  // namespace
 
+namespace fuzz {
+// Test listings name a target, not its bytes.
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+}  // namespace fuzz
+
 TEST_P(FuzzCases, EveryKeptCaseAndSeedPassesTheTargetsChecks) {
     const fuzz::Target& target = GetParam();
     const std::vector<fs::path> inputs = Inputs(target.name);

@@ -31,7 +31,8 @@ for target in "${targets[@]}"; do
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
   total=$((total + ${runs:-0}))
   found=$(find "$crashes" -type f | wc -l)
-  printf '%-16s %10s inputs in %ss, corpus %s, %s failing\n' "$target" "${runs:-0}" "$seconds" \
+  # libFuzzer stops at the first failing input, so a failing target may have run for less.
+  printf '%-16s %10s inputs in at most %ss, corpus %s, %s failing\n' "$target" "${runs:-0}" "$seconds" \
     "$(find "$corpus" -type f | wc -l)" "$found"
   if (( status != 0 || found > 0 )); then
     failed=1

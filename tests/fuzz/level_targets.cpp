@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "board/JsonFields.h"
-#include "board/LevelFastReader.h"
 #include "board/LevelJson.h"
 #include "board/LevelList.h"
 #include "solver/CompactBoard.h"
@@ -66,13 +65,9 @@ void LevelRecord(const std::string& input) {
     if (!read) {
         FUZZ_EXPECT(NamesFileAndFault(read.Error(), kLevelFile, json, IsRecordPath),
                     "an unhelpful error: " + read.Error());
-        Level fast;
-        FUZZ_EXPECT(!LevelFastReader::ReadLevel(input, fast), "the fast reader takes a record the reader refuses");
         return;
     }
     FUZZ_EXPECT(json, "a text that is not JSON was read as a record");
-    const Result<Level> tree = LevelJson::FromJson(doc, kLevelFile, "");
-    FUZZ_EXPECT(tree && tree.Value() == read.Value(), "the fast reader and the document reader disagree");
     const std::string written = LevelJson::Write(read.Value());
     FUZZ_EXPECT(Reparsed(written) == KnownFields(doc), "written back differently: " + written);
     const Result<Level> again = LevelJson::Read(written, kLevelFile);
@@ -92,11 +87,8 @@ void PackedList(const std::string& input) {
     const Json& list = doc.at("levels");
     FUZZ_EXPECT(list.size() == read.Value().levels.size(), "records lost or added");
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const Result<Level> tree = LevelJson::FromJson(list[i], kPackedFile, "levels");
-        FUZZ_EXPECT(tree && tree.Value() == read.Value().levels[i],
-                    "record " + std::to_string(i) + ": the fast reader and the document reader disagree");
-        FUZZ_EXPECT(Reparsed(LevelJson::Write(tree.Value())) == KnownFields(list[i]),
-                    "record " + std::to_string(i) + " written back differently");
+        FUZZ_EXPECT(Reparsed(LevelJson::Write(read.Value().levels[i])) == KnownFields(list[i]),
+                    "record " + std::to_string(i) + " read or written back differently");
     }
     const std::string written = LevelList::WritePacked(read.Value());
     const Result<DataScriptTable> again = LevelList::ReadPacked(written, kPackedFile);

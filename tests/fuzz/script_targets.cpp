@@ -57,31 +57,31 @@ std::vector<std::string> Lines(const std::string& text) {
 }  // namespace
 
 void ScriptFile(const std::string& input) {
-    const app::ScriptParse parsed = app::ParseScript(input, kFile);
+    const Result<app::Script> parsed = app::ParseScript(input, kFile);
     const std::vector<std::string> lines = Lines(input);
-    if (!parsed.script) {
-        FUZZ_EXPECT(parsed.error.starts_with(kFile + ":"), "the error does not name the file: " + parsed.error);
-        FUZZ_EXPECT(parsed.error.find('\n') == std::string::npos, "not one line: " + parsed.error);
-        const std::string rest = parsed.error.substr(kFile.size() + 1);
+    if (!parsed) {
+        FUZZ_EXPECT(parsed.Error().starts_with(kFile + ":"), "the error does not name the file: " + parsed.Error());
+        FUZZ_EXPECT(parsed.Error().find('\n') == std::string::npos, "not one line: " + parsed.Error());
+        const std::string rest = parsed.Error().substr(kFile.size() + 1);
         const int line = std::atoi(rest.c_str());
-        FUZZ_EXPECT(line >= 1 && line <= static_cast<int>(lines.size()), "names no line of the file: " + parsed.error);
+        FUZZ_EXPECT(line >= 1 && line <= static_cast<int>(lines.size()), "names no line of the file: " + parsed.Error());
         const std::string problem = rest.substr(rest.find(": "));
-        const app::ScriptParse alone = app::ParseScript(lines[line - 1], kFile);
-        FUZZ_EXPECT(!alone.script && alone.error == kFile + ":1" + problem,
-                    "the line named is not the one at fault: " + parsed.error);
+        const Result<app::Script> alone = app::ParseScript(lines[line - 1], kFile);
+        FUZZ_EXPECT(!alone && alone.Error() == kFile + ":1" + problem,
+                    "the line named is not the one at fault: " + parsed.Error());
         return;
     }
     std::string written;
-    for (const app::ScriptCommand& c : parsed.script->commands) {
+    for (const app::ScriptCommand& c : parsed.Value().commands) {
         FUZZ_EXPECT(c.line >= 1 && c.line <= static_cast<int>(lines.size()), "a command from no line");
         written += Written(c) + "\n";
     }
-    const app::ScriptParse again = app::ParseScript(written, kFile);
-    FUZZ_EXPECT(again.script && again.script->commands.size() == parsed.script->commands.size(),
-                "written out, the script does not read back: " + again.error);
-    for (std::size_t i = 0; i < again.script->commands.size(); ++i)
-        FUZZ_EXPECT(Same(again.script->commands[i], parsed.script->commands[i]),
-                    "command " + std::to_string(i + 1) + " reads back differently: " + Written(parsed.script->commands[i]));
+    const Result<app::Script> again = app::ParseScript(written, kFile);
+    FUZZ_EXPECT(again && again.Value().commands.size() == parsed.Value().commands.size(),
+                "written out, the script does not read back: " + again.Error());
+    for (std::size_t i = 0; i < again.Value().commands.size(); ++i)
+        FUZZ_EXPECT(Same(again.Value().commands[i], parsed.Value().commands[i]),
+                    "command " + std::to_string(i + 1) + " reads back differently: " + Written(parsed.Value().commands[i]));
 }
 
 }  // namespace fuzz

@@ -1,0 +1,51 @@
+// The game-play screen's start: the level's board, banner, sound and help when it is made, the
+// music, the scale and the tutorial when it starts, and the back key every frame.
+#include "board/GamePlayController.h"
+#include "board/DataScriptTable.h"
+#include "engine/App.h"
+#include "engine/Text.h"
+#include "play/GamePlayAutomation.h"
+#include "play/PlayServices.h"
+#include "progress/Setting.h"
+#include "shell/SoundController.h"
+
+void GamePlayController::Awake() {
+    gamePlayController = this;
+    numberLevel = Setting::LEVEL_SELECTED;
+    Setting::PACK_SELECTED = numberLevel / kLevelsPerPack;
+    if (txtCoin) txtCoin->SetText(std::to_string(Setting::GetInPrefab(Setting::COIN_CURRENT, 0)));
+    popupShow = PopupShow::none;
+    click = false;
+    PlayServices::Get().ShowBanner();
+    SetSound();
+    if (numberLevel <= kLastLevel) {
+        BuildMap(GetLevel(numberLevel));
+        SetupHintEffects();
+        SetTextLevelHelp();
+        PlayServices::Get().LogLevelStart(numberLevel + 1);
+    }
+    GamePlayAutomation::Lend(*this);
+}
+
+void GamePlayController::Start() {
+    if (SoundController::instance) SoundController::instance->PlayMusic(TypeMusic::gameplay);
+    PlayServices::Get().UnloadScene();
+    if (!isTexHelp) StartRoutine(ShowWatchVideo());
+    if (numberLevel > kLastLevel) {
+        PlayServices::Get().Notify("Coming Soon...");
+        return;
+    }
+    ScaleMap();
+    const engine::Camera& camera = GetApp()->MainCamera();
+    if (camera.ScreenWidth() > 0 &&
+        static_cast<float>(camera.ScreenHeight()) / static_cast<float>(camera.ScreenWidth()) > kTallScreen) {
+        MultiScene();
+    }
+    ratioScaleScreen = tfContainerMap->LocalScale().x;
+    if (TutorialPending()) Tutorial();
+}
+
+void GamePlayController::Update(float dt) {
+    if (timeCount > 0) timeCount -= dt;
+    if (GetApp()->GetInput().BackPressed() && !PlayServices::Get().IsShowingFullScreenAd()) HandleBackPopup();
+}
