@@ -31,9 +31,6 @@ set(FL_LAYER_progress progress/)
 set(FL_LAYER_launch shell/StartUp shell/HubConnections)
 set(FL_LAYER_editor editor/)
 
-# Includes against the order that are still there, each "FILE -> HEADER". The list only shrinks:
-# the check fails on a new one, and on an entry that no longer occurs.
-set(FL_LAYER_BACK_EDGES
-  "moves/InputHandle.cpp -> play/PlayServices.h"
-  "play/PlayConnections.cpp -> progress/HomeController.h"
-)
+# Includes against the order that are allowed, each "FILE -> HEADER"; none is left. The list only
+# shrinks: the check fails on a new include against the order, and on an entry that no longer occurs.
+set(FL_LAYER_BACK_EDGES)

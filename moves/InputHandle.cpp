@@ -6,7 +6,6 @@
 #include "board/GamePlayController.h"
 #include "engine/App.h"
 #include "engine/Sprite.h"
-#include "play/PlayServices.h"
 
 namespace {
 
@@ -42,11 +41,10 @@ float InputHandle::AngleInRadian(engine::Vec2 from, engine::Vec2 to) { return st
 
 float InputHandle::AngleInDeg(engine::Vec2 from, engine::Vec2 to) { return AngleInRadian(from, to) * kRadToDeg; }
 
-bool InputHandle::BoardTakesInput(const GamePlayController* controller) {
+bool InputHandle::BoardTakesInput(const GamePlayController* controller) const {
     if (!controller || controller->popupShow != PopupShow::none) return false;
     // A press over a full-screen ad, a notice or the How to Play panel belongs to it.
-    const PlayServices& services = PlayServices::Get();
-    return !services.IsShowingFullScreenAd() && !services.IsNoticeShown() && !services.IsHelpShown();
+    return !(boardCovered && boardCovered());
 }
 
 bool InputHandle::TakesBackKey() const { return KeyTaken() && BoardTakesInput(GamePlayController::gamePlayController); }

@@ -9,6 +9,7 @@
 // pointer goes down and moves to the hinted block when a hint comes up. Keys wait whenever the
 // pointer would: a popup, a notice, the How to Play panel or a full-screen ad.
 #include <cstdint>
+#include <functional>
 
 #include "board/Direction.h"
 #include "engine/Math.h"
@@ -32,6 +33,9 @@ public:
     engine::Node* hit = nullptr;
     engine::Vec2 vt1;
     engine::Vec2 vt2;
+    // Something over the screen takes the press (a full-screen ad, a notice, the How to Play
+    // panel): set by the screen that makes the handler; none, nothing covers the board.
+    std::function<bool()> boardCovered;
 
     InputHandle();
     ~InputHandle() override;
@@ -62,7 +66,7 @@ private:
     engine::Sprite* cursor = nullptr;
     bool hintSeen = false;  // a hint was showing in the last frame
 
-    static bool BoardTakesInput(const GamePlayController* controller);
+    bool BoardTakesInput(const GamePlayController* controller) const;
     engine::Vec2 WorldPoint(engine::Vec2 screen);
     void HandlePointer(engine::Input& input);
     void Press(engine::Vec2 screen);

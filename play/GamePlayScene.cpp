@@ -7,6 +7,7 @@
 #include "moves/InputHandle.h"
 #include "pieces/PoolingManager.h"
 #include "play/GamePlayLayout.h"
+#include "play/PlayServices.h"
 #include "progress/Setting.h"
 #include "shell/HubOverlays.h"
 #include "shell/SoundController.h"
@@ -51,5 +52,9 @@ void GamePlayScene::Build(engine::App& app, engine::Node& root) {
     camera.backgroundColor = engine::Color::FromRgb(0x0d1b2a);
     auto* controller = root.CreateChild<GamePlayController>("GamePlayController");
     GamePlayLayout::Build(root, *controller);
-    root.CreateChild<InputHandle>("InputHandle");
+    auto* input = root.CreateChild<InputHandle>("InputHandle");
+    input->boardCovered = [] {
+        const PlayServices& services = PlayServices::Get();
+        return services.IsShowingFullScreenAd() || services.IsNoticeShown() || services.IsHelpShown();
+    };
 }

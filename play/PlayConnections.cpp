@@ -5,7 +5,6 @@
 #include "board/GamePlayController.h"
 #include "play/AddCoinButton.h"
 #include "play/PlayServices.h"
-#include "progress/HomeController.h"
 #include "services/FB_Event.h"
 #include "services/GoogleMobilAdsController.h"
 #include "services/ItemWatchVideo.h"
@@ -63,7 +62,6 @@ void PlayConnections::Connect() {
     play.logLevelWin = [](const std::string& level) {
         if (FB_Event* events = Events()) events->LogLevelWin(level);
     };
-    play.namePack = [](int pack) { return HomeController::NamePack(static_cast<Pack>(pack)); };
     play.makeVideoOffer = [](engine::Node& parent) {
         return MakeOffer<WatchVideoReward>(parent, "objWatchVideoReward");
     };

@@ -3,7 +3,9 @@
 #include "engine/App.h"
 #include "play/InterstitialAds.h"
 #include "play/PlayConnections.h"
+#include "play/PlayServices.h"
 #include "progress/GameConfig.h"
+#include "progress/HomeController.h"
 #include "services/FB_Event.h"
 #include "services/GoogleMobilAdsController.h"
 #include "shell/Velk_Lib.h"
@@ -45,6 +47,8 @@ void Velk_Lib::ConnectServices(engine::App& app, const GameConfig& config, const
     FB_Event* events = fbEvent.get();
     services.logEventGame = [events](const std::string& name) { events->LogEventGame(name); };
     PlayConnections::Connect();
+    // The game-play screen names its pack as the home screen does.
+    PlayServices::Get().namePack = [](int pack) { return HomeController::NamePack(static_cast<Pack>(pack)); };
     // A hub made into a live scene (the game-play screen opened directly) woke before it had the
     // controller; the network's set-up is idempotent.
     if (IsLive()) services.InitAds();

@@ -1,4 +1,5 @@
-# The browser backend's parts that are plain C++ (the store over local storage), tested natively.
+# The browser backend's parts that are plain C++ (the store over local storage, the keys), tested natively.
 fl_add_test(web_tests
-  SOURCES web_store_test.cpp ${PROJECT_SOURCE_DIR}/backends/web/WebStore.cpp
+  SOURCES web_store_test.cpp web_keys_test.cpp ${PROJECT_SOURCE_DIR}/backends/web/WebStore.cpp
+    ${PROJECT_SOURCE_DIR}/backends/web/WebKeys.cpp
   LIBS fl_engine)

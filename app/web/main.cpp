@@ -12,6 +12,7 @@
 #include "app/StateDump.h"
 #include "backends/web/LocalShelf.h"
 #include "backends/web/WebBackend.h"
+#include "backends/web/WebKeys.h"
 #include "backends/web/WebStore.h"
 #include "engine/App.h"
 #include "engine/Input.h"
@@ -110,6 +111,13 @@ EMSCRIPTEN_KEEPALIVE void fl_pointer(int kind, float x, float y) {
 
 EMSCRIPTEN_KEEPALIVE void fl_back() {
     if (game) game->app->GetInput().PressKey(engine::Key::Back);
+}
+
+// A key went down (KeyboardEvent.key; modifiers: 1 Ctrl, 2 Alt, 4 Meta): 1 when the game uses it.
+EMSCRIPTEN_KEEPALIVE int fl_key(const char* key, int repeat, int modifiers) {
+    if (!game) return 0;
+    const backends::BrowserKey k{key, repeat != 0, (modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0};
+    return backends::FeedKey(k, game->app->GetInput()) ? 1 : 0;
 }
 
 // The page is being hidden or closed: what is pending is saved now.

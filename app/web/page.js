@@ -1,6 +1,6 @@
 // The page's side of the browser backend (backends/web): canvas drawing, input, WebAudio, local
 // storage and the platform's services, as Module.fl.* for the game and listeners that call the
-// game's exports (_fl_frame, _fl_pointer, _fl_back, _fl_resize ...).
+// game's exports (_fl_frame, _fl_pointer, _fl_key, _fl_back, _fl_resize ...).
 (function () {
   'use strict';
   const fl = (Module.fl = {});
@@ -15,10 +15,16 @@
     const entry = { img: new Image(), ready: false, tints: new Map() };
     pictures[id] = entry;
     picturesPending++;
+    // Decoded as soon as it arrives, off the frame, so that its first draw is a copy, not a decode in
+    // the frame that shows it (a popup's pictures); the browser still owns the decoded pixels.
     entry.img.onload = function () {
-      entry.ready = true;
-      picturesPending--;
-      if (running) Module._fl_redraw();
+      const done = function () {
+        entry.ready = true;
+        picturesPending--;
+        if (running) Module._fl_redraw();
+      };
+      if (entry.img.decode) entry.img.decode().then(done, done);
+      else done();
     };
     entry.img.onerror = function () {
       picturesPending--;
@@ -52,6 +58,7 @@
     t.globalCompositeOperation = 'destination-in';
     t.drawImage(img, 0, 0);
     entry.tints.set(key, c);
+    fl.made[1]++;
     return c;
   }
 
@@ -101,6 +108,8 @@
     const x0 = Math.round(sx * iw), y0 = Math.round(sy * ih), pw = Math.round(sw * iw), ph = Math.round(sh * ih);
     if (pw <= 0 || ph <= 0) return;
     const src = r < 1 || g < 1 || b < 1 ? tinted(entry, r, g, b) : entry.img;
+    if (!entry.drawn) { entry.drawn = true; fl.made[2]++; }
+    fl.made[3]++;
     ctx.globalAlpha = a;
     if (angle || fx || fy) {
       place(cx, cy, angle, fx, fy);
@@ -156,10 +165,11 @@
     return Math.round(ctx.measureText(text).width);
   };
   // Words are rendered once into their own small canvas (per size, weight and colour) and then only
-  // copied: a screen's texts cost a copy each frame, not a layout and raster of their glyphs.
+  // copied: a screen's texts cost a copy each frame, not a layout and raster of their glyphs. The game
+  // hands over each word's measures (it laid the words out with them), so a new word costs its glyphs.
   const wordImages = new Map();
   const PAD = 2;
-  function wordImage(text, px, bold, r, g, b) {
+  function wordImage(text, px, bold, width, height, r, g, b) {
     const key = text + '\u0000' + px + (bold ? 'b' : 'n') + css(r, g, b, 1);
     let c = wordImages.get(key);
     if (c) return c;
@@ -167,19 +177,21 @@
     const metric = px * 2 + (bold ? 1 : 0);
     let ascent = ascents.get(metric);
     if (ascent === undefined) ascents.set(metric, (ascent = fl.ascent(px, bold)));
+    const w = Math.ceil(width) + 2 * PAD + Math.ceil(px / 4), h = height + 2 * PAD;  // italic-free overhang room
     c = document.createElement('canvas');
-    c.width = fl.measure(text, px, bold) + 2 * PAD + Math.ceil(px / 4);  // italic-free overhang room
-    c.height = fl.lineHeight(px, bold) + 2 * PAD;
+    c.width = w;
+    c.height = h;
     const t = c.getContext('2d');
     t.font = font(px, bold);
     t.fillStyle = css(r, g, b, 1);
     t.fillText(text, PAD, PAD + ascent);
     wordImages.set(key, c);
+    fl.made[0]++;
     return c;
   }
-  fl.text = function (text, x, y, px, bold, r, g, b, a) {
+  fl.text = function (text, x, y, px, bold, width, height, r, g, b, a) {
     ctx.globalAlpha = a;
-    ctx.drawImage(wordImage(text, px, bold, r, g, b), x - PAD, y - PAD);
+    ctx.drawImage(wordImage(text, px, bold, width, height, r, g, b), x - PAD, y - PAD);
     ctx.globalAlpha = 1;
   };
 
@@ -363,9 +375,16 @@
     document.addEventListener(t, function (e) { e.preventDefault(); });
   });
   document.addEventListener('touchmove', function (e) { e.preventDefault(); }, { passive: false });
+  // Keys go to the game as the desktop's do; one it uses does nothing else (arrows and Space
+  // would scroll the page).
   window.addEventListener('keydown', function (e) {
     unlock();
-    if (e.key === 'Escape' && running) { e.preventDefault(); Module._fl_back(); }
+    if (!running || e.isComposing) return;
+    const bytes = lengthBytesUTF8(e.key) + 1, p = _malloc(bytes);
+    stringToUTF8(e.key, p, bytes);
+    const used = Module._fl_key(p, e.repeat ? 1 : 0, (e.ctrlKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.metaKey ? 4 : 0));
+    _free(p);
+    if (used) e.preventDefault();
   });
   history.pushState({ frostline: 1 }, '');
   window.addEventListener('popstate', function () {
@@ -406,6 +425,9 @@
   // (milliseconds of work per frame, and of that the drawing's: the canvas calls from the first
   // to the last item, 0 for a frame that drew nothing)
   fl.frameWork = new Float64Array(8192);
+  // and what each frame made: words rendered, tinted copies, pictures drawn the first time, pictures drawn
+  fl.made = [0, 0, 0, 0];
+  fl.frameMade = new Int32Array(8192 * 4);
   fl.frameDrawing = new Float64Array(8192);
   fl.frames = 0;
   // For tests, ?step=fixed steps 1/60 s a frame whatever the clock says (as the desktop's scripts do),
@@ -418,10 +440,11 @@
       requestAnimationFrame(tick);
       return;
     }
-    const begin = performance.now(), drawn = fl.drawn;
+    const begin = performance.now(), drawn = fl.drawn, made = fl.made.slice();
     Module._fl_frame(fixedStep ? (fl.frames * 1000) / 60 : t);
     const end = performance.now();
     fl.frameDrawing[fl.frames % fl.frameWork.length] = fl.drawn > drawn ? end - drawBegan : 0;
+    for (let i = 0; i < 4; i++) fl.frameMade[(fl.frames % fl.frameWork.length) * 4 + i] = fl.made[i] - made[i];
     fl.frameWork[fl.frames++ % fl.frameWork.length] = end - begin;
     if (fl.firstFrameMs === undefined) fl.firstFrameMs = performance.now();  // since the page opened
     requestAnimationFrame(tick);

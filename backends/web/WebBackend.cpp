@@ -24,8 +24,9 @@ EM_JS(void, fl_page_picture,
       { Module.fl.picture(id, sx, sy, sw, sh, cx, cy, w, h, angle, flipX, flipY, r, g, b, a); });
 EM_JS(void, fl_page_solid, (float cx, float cy, float w, float h, float angle, float r, float g, float b, float a),
       { Module.fl.solid(cx, cy, w, h, angle, r, g, b, a); });
-EM_JS(void, fl_page_text, (const char* text, float x, float y, int px, int bold, float r, float g, float b, float a),
-      { Module.fl.text(UTF8ToString(text), x, y, px, bold, r, g, b, a); });
+EM_JS(void, fl_page_text,
+      (const char* text, float x, float y, int px, int bold, float width, int height, float r, float g, float b, float a),
+      { Module.fl.text(UTF8ToString(text), x, y, px, bold, width, height, r, g, b, a); });
 EM_JS(float, fl_page_measure, (const char* text, int px, int bold),
       { return Module.fl.measure(UTF8ToString(text), px, bold); });
 EM_JS(int, fl_page_ascent, (int px, int bold), { return Module.fl.ascent(px, bold); });
@@ -126,8 +127,8 @@ void WebBackend::DrawItem(const engine::DrawItem& item) {
             std::vector<PlacedWord<Word>> placed;
             FlowText(item, *this, placed);
             for (const auto& p : placed)
-                fl_page_text(p.text->text.c_str(), p.x, p.y, p.text->px, p.text->bold, p.color.r, p.color.g, p.color.b,
-                             p.color.a);
+                fl_page_text(p.text->text.c_str(), p.x, p.y, p.text->px, p.text->bold, p.text->width, p.text->height,
+                             p.color.r, p.color.g, p.color.b, p.color.a);
             break;
         }
     }

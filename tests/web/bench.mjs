@@ -3,7 +3,8 @@
 //   (fresh profile each run, the files from a localhost server);
 //   frame work: milliseconds of one animation callback's work (the game's frame and its drawing) with
 //   the processor slowed 4 x, over a first launch: doors, tutorial, level 1 played, its completion
-//   popup and celebration, then a few seconds at rest.
+//   popup and celebration, then a few seconds at rest; then the slowest frames, each with what it made
+//   (words rendered, tinted copies, pictures drawn the first time) and the pictures it drew.
 //   node tests/web/bench.mjs [--site build-web/site] [--runs 5]
 // Chromium's clock is coarsened to 0.1 ms in a page that is not cross-origin isolated.
 import fs from 'node:fs';
@@ -79,7 +80,7 @@ try {
     const out = [];
     for (let i = from; i < Module.fl.frames; i++) {
       const k = i % Module.fl.frameWork.length;
-      out.push([Module.fl.frameWork[k], Module.fl.frameDrawing[k]]);
+      out.push([Module.fl.frameWork[k], Module.fl.frameDrawing[k], i, Array.from(Module.fl.frameMade.subarray(k * 4, k * 4 + 4))]);
     }
     return out;
   }, startFrame);
@@ -89,6 +90,9 @@ try {
   line('  whole callback', frames.map((f) => f[0]));
   line('  the game (update, draw list, store, event log)', frames.map((f) => f[0] - f[1]));
   line('  canvas calls of the frames that drew', frames.filter((f) => f[1] > 0).map((f) => f[1]));
+  console.log('slowest frames (ms: whole, canvas; made: words rendered, tinted copies, first drawn pictures, pictures):');
+  for (const f of frames.slice().sort((a, b) => b[0] - a[0]).slice(0, Math.max(3, Math.ceil(frames.length / 50))))
+    console.log(`  frame ${f[2]}: ${ms(f[0])}, ${ms(f[1])}; ${f[3].join(' ')}`);
 } finally {
   await browser.close();
   server.close();

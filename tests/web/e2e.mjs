@@ -1,8 +1,9 @@
 // The browser page end to end in Debian's Chromium as a phone (touch, 390 x 844, 3 device pixels a
 // CSS pixel): first launch with the doors and the tutorial, the tutorial swipe, level 1 won and its
 // completion popup, a reload that keeps the progress, a damaged saved value that starts from the last
-// good copy, the back gesture opening the exit popup, and a reload with no network. Screens are compared with the desktop's
-// headless renders of the same moments (same seed, same screen size).
+// good copy, a move played with the keyboard, the back gesture opening the exit popup, and a reload
+// with no network. Screens are compared with the desktop's headless renders of the same moments
+// (same seed, same screen size).
 //
 //   node tests/web/e2e.mjs [--site build-web/site] [--desktop build/bin/frostline] [--out DIR]
 // Needs the page built (scripts/web-build.sh) and the desktop program (for the renders).
@@ -28,6 +29,9 @@ const SEED = 7;
 const PHONE = { width: 390, height: 844, scale: 3 };
 const DIRS = { left: [-1, 0], top: [0, -1], right: [1, 0], bottom: [0, 1] };
 const DIR_NAMES = ['left', 'top', 'right', 'bottom'];
+// On level 2 an arrow shows the keyboard's cursor (on its first block), Space takes the block and an
+// arrow swipes it: one move.
+const KEY_MOVE = [{ page: 'ArrowRight', script: 'right' }, { page: ' ', script: 'space' }, { page: 'ArrowRight', script: 'right' }];
 // Screens are compared at CSS-pixel size by the mean difference per channel (0..255) and by the share
 // of pixels that differ by more than 64 in some channel. Text is drawn by two rasterisers (FreeType
 // through SDL_ttf on the desktop, Skia in the page) and the page's pictures are lossy WebP: the same
@@ -60,7 +64,8 @@ function desktopRenders() {
   run('first', ['frames 200', `screenshot ${dir}/tutorial.png`,
     ...solution.flatMap((s) => [`swipe ${s.row} ${s.column} ${s.dir}`, 'frames 20']),
     'frames 240', `screenshot ${dir}/complete.png`]);
-  run('again', ['wait 3', 'click BtnPlay', 'wait 2', 'back', 'frames 40', `screenshot ${dir}/exit.png`]);
+  run('again', ['wait 3', 'click BtnPlay', 'wait 2', ...KEY_MOVE.map((k) => 'key ' + k.script), 'frames 40', 'back',
+    'frames 40', `screenshot ${dir}/exit.png`]);
   return dir;
 }
 
@@ -259,6 +264,24 @@ try {
   await tap(page, touch, 'BtnPlay');
   await until(page, 'the game-play screen', (s) => s.scene === 'GamePlay' && s.gameplay);
   await page.waitForTimeout(2000);
+  // Keyboard play: the keys the game uses do nothing else in the page (an arrow or Space would scroll).
+  await page.evaluate(() => {
+    window.keysKept = [];
+    window.addEventListener('keydown', (e) => window.keysKept.push(e.key + ':' + e.defaultPrevented));
+  });
+  await page.keyboard.press(KEY_MOVE[0].page);
+  await page.waitForTimeout(100);
+  check(await page.evaluate(() => Module.fl.node('KeyCursor') !== null), 'an arrow shows the keyboard\'s cursor');
+  for (const k of KEY_MOVE.slice(1)) {
+    await page.keyboard.press(k.page);
+    await page.waitForTimeout(100);
+  }
+  const keyed = await until(page, 'the keyboard\'s move', (s) => s.gameplay.step === 1);
+  await page.keyboard.press('x');
+  const kept = await page.evaluate(() => window.keysKept);
+  check(keyed.gameplay.numberLevel === 1 && kept.join(' ') === 'ArrowRight:true  :true ArrowRight:true x:false',
+    'a key swipe plays a move; the game\'s keys are kept from the page: ' + kept.join(' '));
+  await page.waitForTimeout(700);
   await page.goBack();
   const exit = await until(page, 'the exit popup', (s) => s.gameplay.popupShow === 1);
   check(exit.scene === 'GamePlay', 'the back gesture opens the exit popup');
