@@ -7,7 +7,7 @@
 #include "play/GamePlayScene.h"
 #include "progress/HomeScene.h"
 #include "progress/LevelScene.h"
-#include "shell/StartUp.h"
+#include "launch/StartUp.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

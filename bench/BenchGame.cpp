@@ -10,9 +10,9 @@
 #include "engine/MemoryStore.h"
 #include "pieces/PoolingManager.h"
 #include "play/GamePlayScene.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "shell/SoundController.h"
-#include "shell/StartUp.h"
+#include "launch/StartUp.h"
 #include "shell/Velk_Lib.h"
 
 namespace {

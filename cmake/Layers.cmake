@@ -17,7 +17,7 @@ set(FL_LAYER_rules
 set(FL_LAYER_solver solver/)
 set(FL_LAYER_engine engine/)
 # The stored settings and the configured values, read by every screen and service.
-set(FL_LAYER_settings progress/Setting progress/GameConfig)
+set(FL_LAYER_settings settings/)
 set(FL_LAYER_services services/)
 set(FL_LAYER_shell shell/)
 set(FL_LAYER_board board/)
@@ -28,7 +28,7 @@ set(FL_LAYER_quests quests/)
 set(FL_LAYER_progress progress/)
 # The start-up: makes the objects kept for the whole run (hub, sound, pools) and connects the hub's
 # services to the screens.
-set(FL_LAYER_launch shell/StartUp shell/HubConnections)
+set(FL_LAYER_launch launch/)
 set(FL_LAYER_editor editor/)
 
 # Includes against the order that are allowed, each "FILE -> HEADER"; none is left. The list only

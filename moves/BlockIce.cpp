@@ -5,7 +5,7 @@
 #include "board/Cell.h"
 #include "moves/MoveKinds.h"
 #include "pieces/Ice.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 
 void BlockIce::Invalid(Cell* cellActive, const std::vector<Cell*>& listCells, Direction dirMove, int step, int pieces) {
     for (size_t i = 0; i < listCells.size(); ++i) {

@@ -2,7 +2,7 @@
 #include "board/Cell.h"
 #include "board/GamePlayController.h"
 #include "board/GameSound.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 
 bool GamePlayController::HintBlocks(const Cell* c) const { return isHint && c != cellHelp; }
 

@@ -7,7 +7,7 @@
 #include "pieces/Ice.h"
 #include "pieces/PoolingManager.h"
 #include "pieces/StopBlock.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 
 namespace {
 

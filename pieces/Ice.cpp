@@ -5,7 +5,7 @@
 #include "board/GameSound.h"
 #include "pieces/Blend.h"
 #include "pieces/PiecePicture.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "play/PlayServices.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 
 namespace {
 

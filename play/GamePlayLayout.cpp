@@ -14,7 +14,7 @@
 #include "engine/Text.h"
 #include "play/Hint.h"
 #include "play/PlayServices.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "pieces/PoolingManager.h"
 #include "play/GamePlayLayout.h"
 #include "play/PlayServices.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "shell/HubOverlays.h"
 #include "shell/SoundController.h"
 #include "shell/Velk_Lib.h"

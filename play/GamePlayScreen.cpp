@@ -9,7 +9,7 @@
 #include "play/GamePlayLayout.h"
 #include "play/Hint.h"
 #include "play/PlayServices.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "shell/HowToPlay.h"
 #include "shell/Velk_Lib.h"
 

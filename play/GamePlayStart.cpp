@@ -6,7 +6,7 @@
 #include "engine/Text.h"
 #include "play/GamePlayAutomation.h"
 #include "play/PlayServices.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "shell/SoundController.h"
 
 void GamePlayController::Awake() {

@@ -7,7 +7,7 @@
 #include "engine/RectNode.h"
 #include "engine/Tween.h"
 #include "play/PlayServices.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 
 namespace {
 

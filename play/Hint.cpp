@@ -2,7 +2,7 @@
 
 #include "board/GamePlayController.h"
 #include "engine/Text.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/Sprite.h"
 #include "play/DirectionMarker.h"
 #include "play/PlayServices.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "play/AddCoinButton.h"
 #include "play/InterstitialAds.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "shell/NotifyPopup.h"
 #include "shell/Velk_Lib.h"
 

@@ -3,7 +3,7 @@
 #include "board/Cell.h"
 #include "board/GamePlayController.h"
 #include "engine/Tween.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 
 namespace {
 

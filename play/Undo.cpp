@@ -9,7 +9,7 @@
 #include "engine/Text.h"
 #include "pieces/PoolingManager.h"
 #include "play/PlayServices.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "shell/Velk_Lib.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "progress/CoinManager1.h"
 
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 
 void CoinManager1::GetCoinFirstTime(int coin) {
     engine::KeyValueStore& store = Setting::Store();

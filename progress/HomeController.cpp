@@ -6,7 +6,7 @@
 #include "progress/ButtonMenu.h"
 #include "progress/ProgressDump.h"
 #include "progress/ProgressCalls.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "shell/SoundController.h"
 #include "shell/Velk_Lib.h"
 

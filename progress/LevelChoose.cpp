@@ -6,7 +6,7 @@
 #include "board/TileType.h"
 #include "progress/CellColor.h"
 #include "progress/ProgressCalls.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 
 void LevelChoose::SetLevel(const Level& _level, int lv, int numberLv) {
     level = lv;

@@ -6,7 +6,7 @@
 #include "progress/LevelChoose.h"
 #include "progress/ProgressDump.h"
 #include "progress/ProgressCalls.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 
 void LevelController::Awake() {
     ProgressCalls::PlayGamePlayMusic();

@@ -4,7 +4,7 @@
 
 #include "board/DataScriptTable.h"
 #include "progress/ProgressCalls.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 
 namespace {
 // The pack past the last playable level: always locked, its text as laid out.

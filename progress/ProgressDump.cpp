@@ -5,7 +5,7 @@
 #include "progress/LevelChoose.h"
 #include "progress/LevelController.h"
 #include "progress/Packs.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 
 nlohmann::ordered_json ProgressDump::Home(const HomeController& home) {
     nlohmann::ordered_json packs = nlohmann::ordered_json::array();

@@ -4,7 +4,7 @@
 
 #include "board/DataScriptTable.h"
 #include "engine/Log.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "quests/QuestController.h"
 #include "services/FB_Event.h"
 #include "services/GoogleMobilAdsController.h"

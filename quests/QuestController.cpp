@@ -7,7 +7,7 @@
 #include "board/DataScriptTable.h"
 #include "engine/App.h"
 #include "engine/Log.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "quests/Quest.h"
 #include "quests/QuestBoardLayout.h"
 #include "services/GoogleMobilAdsController.h"

@@ -1,6 +1,6 @@
 // The share kind's action: the platform's share sheet, then the reward whatever the player did in it.
 #include "engine/App.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "quests/Quest.h"
 
 engine::Routine Quest::Share() {

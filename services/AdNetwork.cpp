@@ -9,7 +9,7 @@
 #include "services/AdFullScreen.h"
 #include "services/AdInterstitial.h"
 #include "services/AdRewardedVideo.h"
-#include "progress/GameConfig.h"
+#include "settings/GameConfig.h"
 
 namespace {
 

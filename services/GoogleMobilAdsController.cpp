@@ -2,7 +2,7 @@
 
 #include "engine/App.h"
 #include "engine/Log.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "services/AdBanner.h"
 #include "services/AdControllerHost.h"
 #include "services/AdInterstitial.h"

@@ -20,7 +20,7 @@
 #include "engine/Routine.h"
 #include "services/AdNetwork.h"
 #include "services/AdRequest.h"
-#include "progress/GameConfig.h"
+#include "settings/GameConfig.h"
 
 namespace engine {
 class App;

@@ -3,7 +3,7 @@
 
 #include "engine/App.h"
 #include "engine/Log.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "services/GoogleMobilAdsController.h"
 
 namespace {

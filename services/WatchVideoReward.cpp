@@ -4,7 +4,7 @@
 
 #include "engine/App.h"
 #include "engine/Tween.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "services/RewardReceiver.h"
 
 namespace {

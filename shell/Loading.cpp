@@ -2,7 +2,7 @@
 
 #include "engine/App.h"
 #include "engine/Stopwatch.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "shell/ShellLayout.h"
 #include "shell/Velk_Lib.h"
 

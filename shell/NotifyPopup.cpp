@@ -1,7 +1,7 @@
 #include "shell/NotifyPopup.h"
 
 #include "engine/Tween.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "shell/ShellLayout.h"
 #include "shell/SoundController.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/App.h"
 #include "engine/Canvas.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "shell/ScreenEntry.h"
 #include "shell/ShellLayout.h"
 #include "shell/SoundController.h"

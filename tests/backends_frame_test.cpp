@@ -23,7 +23,7 @@
 #include "engine/MemoryStore.h"
 #include "progress/HomeScene.h"
 #include "progress/LevelScene.h"
-#include "shell/StartUp.h"
+#include "launch/StartUp.h"
 
 namespace {
 

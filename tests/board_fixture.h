@@ -14,7 +14,7 @@
 #include "engine/NullBackend.h"
 #include "pieces/PoolingManager.h"
 #include "play/GamePlayScene.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "rules_board_map.h"
 #include "shell/SoundController.h"
 #include "shell/Velk_Lib.h"

@@ -6,7 +6,7 @@
 #include "progress/CoinManager1.h"
 #include "progress/HomeController.h"
 #include "progress/Packs.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "progress_screens.h"
 #include "shell/Velk_Lib.h"
 

@@ -5,7 +5,7 @@
 
 #include "progress/CellColor.h"
 #include "progress/LevelChoose.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "progress_screens.h"
 #include "shell/Velk_Lib.h"
 

@@ -5,10 +5,10 @@
 #include "engine/Selectable.h"
 #include "progress/HomeScene.h"
 #include "progress/LevelScene.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "shell/NotifyPopup.h"
 #include "shell/SoundController.h"
-#include "shell/StartUp.h"
+#include "launch/StartUp.h"
 #include "shell/Velk_Lib.h"
 
 namespace progresstest {

@@ -15,13 +15,13 @@
 #include "engine/Canvas.h"
 #include "engine/Clock.h"
 #include "engine/MemoryStore.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "quests/Quest.h"
 #include "quests/QuestBoardLayout.h"
 #include "quests/QuestController.h"
 #include "services/FB_Event.h"
 #include "services/GoogleMobilAdsController.h"
-#include "progress/GameConfig.h"
+#include "settings/GameConfig.h"
 #include "shell/SoundController.h"
 
 namespace queststest {

@@ -14,7 +14,7 @@
 #include "services/AdFullScreen.h"
 #include "services/AdNetwork.h"
 #include "services/GoogleMobilAdsController.h"
-#include "progress/GameConfig.h"
+#include "settings/GameConfig.h"
 #include "shell/Velk_Lib.h"
 
 namespace progresstest {

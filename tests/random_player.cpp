@@ -23,8 +23,8 @@
 #include "shell/Velk_Lib.h"
 #include "progress/HomeScene.h"
 #include "progress/LevelScene.h"
-#include "progress/Setting.h"
-#include "shell/StartUp.h"
+#include "settings/Setting.h"
+#include "launch/StartUp.h"
 #include "tests/cell_pictures.h"
 #include "tests/store_memory_disk.h"
 

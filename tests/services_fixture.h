@@ -11,10 +11,10 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/MemoryStore.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "services/AdControllerHost.h"
 #include "services/GoogleMobilAdsController.h"
-#include "progress/GameConfig.h"
+#include "settings/GameConfig.h"
 
 namespace servicestest {
 

@@ -11,7 +11,7 @@
 #include "services/AdBanner.h"
 #include "services/AdNetwork.h"
 #include "services/GoogleMobilAdsController.h"
-#include "progress/GameConfig.h"
+#include "settings/GameConfig.h"
 #include "shell/PlainHome.h"
 #include "shell_test_util.h"
 

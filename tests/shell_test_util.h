@@ -12,10 +12,10 @@
 #include "engine/MemoryStore.h"
 #include "engine/NullBackend.h"
 #include "pieces/PoolingManager.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "shell/Loading.h"
 #include "shell/SoundController.h"
-#include "shell/StartUp.h"
+#include "launch/StartUp.h"
 #include "shell/Velk_Lib.h"
 
 namespace shelltest {

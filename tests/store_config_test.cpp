@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "progress/GameConfig.h"
+#include "settings/GameConfig.h"
 #include "store_temp_folder.h"
 
 using testing::HasSubstr;

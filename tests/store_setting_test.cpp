@@ -5,8 +5,8 @@
 
 #include "engine/FileStore.h"
 #include "engine/MemoryStore.h"
-#include "progress/Setting.h"
-#include "progress/GameConfig.h"
+#include "settings/Setting.h"
+#include "settings/GameConfig.h"
 #include "store_temp_folder.h"
 
 namespace {

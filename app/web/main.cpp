@@ -21,7 +21,7 @@
 #include "progress/HomeScene.h"
 #include "progress/LevelScene.h"
 #include "services/AnalyticsSink.h"
-#include "shell/StartUp.h"
+#include "launch/StartUp.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "board/HelpJson.h"
 #include "engine/JsonText.h"
-#include "progress/GameConfig.h"
+#include "settings/GameConfig.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace fuzz {

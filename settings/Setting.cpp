@@ -1,7 +1,7 @@
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 
 #include "engine/MemoryStore.h"
-#include "progress/GameConfig.h"
+#include "settings/GameConfig.h"
 
 namespace {
 

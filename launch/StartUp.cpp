@@ -1,4 +1,4 @@
-#include "shell/StartUp.h"
+#include "launch/StartUp.h"
 
 #include <filesystem>
 #include <memory>
@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "pieces/PoolingManager.h"
 #include "play/GamePlayScene.h"
-#include "progress/Setting.h"
+#include "settings/Setting.h"
 #include "shell/HubOverlays.h"
 #include "shell/Loading.h"
 #include "shell/PlainHome.h"

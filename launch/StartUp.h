@@ -13,7 +13,7 @@
 #include <string>
 
 #include "board/Level.h"
-#include "progress/GameConfig.h"
+#include "settings/GameConfig.h"
 #include "shell/HubServices.h"
 
 namespace engine {

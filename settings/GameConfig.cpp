@@ -1,4 +1,4 @@
-#include "progress/GameConfig.h"
+#include "settings/GameConfig.h"
 
 #include <cmath>
 #include <fstream>

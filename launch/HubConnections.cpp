@@ -4,7 +4,7 @@
 #include "play/InterstitialAds.h"
 #include "play/PlayConnections.h"
 #include "play/PlayServices.h"
-#include "progress/GameConfig.h"
+#include "settings/GameConfig.h"
 #include "progress/HomeController.h"
 #include "services/FB_Event.h"
 #include "services/GoogleMobilAdsController.h"
