@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "app/DataDir.h"
-#include "board/DataScriptTable.h"
+#include "rules/DataScriptTable.h"
 #include "engine/DateTime.h"
 
 namespace app {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board/Result.h"
+#include "rules/Result.h"
 
 namespace app {
 

@@ -12,8 +12,8 @@
 
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SdlBackend.h"
-#include "board/Direction.h"
-#include "board/Level.h"
+#include "rules/Direction.h"
+#include "rules/Level.h"
 #include "engine/App.h"
 #include "engine/KeyValueStore.h"
 

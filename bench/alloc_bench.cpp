@@ -13,7 +13,7 @@
 #include "bench/AllocCounter.h"
 #include "bench/BenchGame.h"
 #include "board/GamePlayController.h"
-#include "board/LevelJson.h"
+#include "rules/LevelJson.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "bench/BenchGame.h"
 #include "bench/FrameStats.h"
-#include "board/LevelJson.h"
+#include "rules/LevelJson.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The solver's costs on a typical 6 x 6 level: first solution, uniqueness check, full grade.
 #include <benchmark/benchmark.h>
 
-#include "board/LevelJson.h"
-#include "board/LevelList.h"
+#include "rules/LevelJson.h"
+#include "rules/LevelList.h"
 #include "solver/Solver.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "board/GridType.h"
-#include "board/TileType.h"
+#include "rules/GridType.h"
+#include "rules/TileType.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/Routine.h"

@@ -3,7 +3,7 @@
 #include "board/GamePlayController.h"
 
 #include "board/Cell.h"
-#include "board/DataScriptTable.h"
+#include "rules/DataScriptTable.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "shell/Velk_Lib.h"

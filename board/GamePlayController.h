@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "board/CellStep.h"
-#include "board/Direction.h"
-#include "board/IndexHelp.h"
-#include "board/Level.h"
+#include "rules/Direction.h"
+#include "rules/IndexHelp.h"
+#include "rules/Level.h"
 #include "board/PopupShow.h"
-#include "board/TileType.h"
+#include "rules/TileType.h"
 #include "engine/Node.h"
 #include "engine/Routine.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "board/TileType.h"
+#include "rules/TileType.h"
 
 // Index into the activated-block pictures: the block's kind minus one.
 enum class TileActivedType : int {

@@ -9,11 +9,7 @@ set(FL_LAYERS rules solver engine settings services shell board pieces moves pla
               editor)
 
 # The pure rules core: level record, tile vocabulary, picture table, path tracing. No engine.
-set(FL_LAYER_rules
-  board/DataHelpGame board/DataScriptTable board/Direction board/GridType board/HelpJson board/Index
-  board/IndexHelp board/InfoHelp board/ItemIfo board/JsonFields board/Level board/LevelJson
-  board/LevelList board/LevelReader board/Result board/SpriteManager board/TextFile board/TileType
-  moves/MoveKinds moves/PathTrace moves/TraceGrid)
+set(FL_LAYER_rules rules/)
 set(FL_LAYER_solver solver/)
 set(FL_LAYER_engine engine/)
 # The stored settings and the configured values, read by every screen and service.

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/JsonFields.h"
-#include "board/TextFile.h"
+#include "rules/JsonFields.h"
+#include "rules/TextFile.h"
 #include "editor/EditorText.h"
 
 namespace {

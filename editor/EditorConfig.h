@@ -4,7 +4,7 @@
 // folder that is not a plain folder name, a count out of range) is refused whole.
 #include <string>
 
-#include "board/DataScriptTable.h"
+#include "rules/DataScriptTable.h"
 
 struct EditorConfigLoad;
 

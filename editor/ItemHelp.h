@@ -4,8 +4,8 @@
 // button "Remove:K". Laid out in kWidth × kHeight units.
 #include <string>
 
-#include "board/Direction.h"
-#include "board/Index.h"
+#include "rules/Direction.h"
+#include "rules/Index.h"
 #include "editor/Grid.h"
 #include "engine/Image.h"
 #include "engine/Text.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/TileType.h"
+#include "rules/TileType.h"
 #include "editor/EditorText.h"
 #include "editor/EditorWidgets.h"
 #include "editor/ToolMapReport.h"

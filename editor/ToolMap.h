@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/DataScriptTable.h"
+#include "rules/DataScriptTable.h"
 #include "editor/BlockInfo.h"
 #include "editor/Grid.h"
 #include "editor/Item.h"

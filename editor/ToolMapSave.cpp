@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <limits>
 
-#include "board/LevelJson.h"
-#include "board/LevelList.h"
-#include "board/TextFile.h"
+#include "rules/LevelJson.h"
+#include "rules/LevelList.h"
+#include "rules/TextFile.h"
 #include "editor/EditorText.h"
 #include "editor/ToolMap.h"
 #include "editor/ToolMapReport.h"

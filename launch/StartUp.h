@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "board/Level.h"
+#include "rules/Level.h"
 #include "settings/GameConfig.h"
 #include "shell/HubServices.h"
 

@@ -1,7 +1,7 @@
 #include "moves/BlockFire.h"
 
 #include "board/Cell.h"
-#include "moves/MoveKinds.h"
+#include "rules/MoveKinds.h"
 #include "pieces/Fire.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/Cell.h"
-#include "moves/MoveKinds.h"
+#include "rules/MoveKinds.h"
 #include "pieces/Ice.h"
 #include "settings/Setting.h"
 

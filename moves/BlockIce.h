@@ -3,7 +3,7 @@
 // claimed, then piece k walks to the (k + 1)-th of them, stepping down where a lower piece stays.
 #include <vector>
 
-#include "board/Direction.h"
+#include "rules/Direction.h"
 #include "moves/BlockRule.h"
 
 class BlockIce : public BlockRule {

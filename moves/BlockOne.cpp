@@ -1,7 +1,7 @@
 #include "moves/BlockOne.h"
 
 #include "board/Cell.h"
-#include "moves/MoveKinds.h"
+#include "rules/MoveKinds.h"
 #include "pieces/Ice.h"
 
 void BlockOne::Invalid(Cell* cellActive, const std::vector<Cell*>& listCells, Direction dirMove, int step) {

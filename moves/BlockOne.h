@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "board/Direction.h"
+#include "rules/Direction.h"
 #include "moves/BlockRule.h"
 
 // One piece: it walks the whole path and fills its fillable cell.

@@ -3,7 +3,7 @@
 // and a claimed cell is stamped the same way by ice and stop moves.
 #include <vector>
 
-#include "board/TileType.h"
+#include "rules/TileType.h"
 
 class Cell;
 

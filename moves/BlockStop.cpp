@@ -1,7 +1,7 @@
 #include "moves/BlockStop.h"
 
 #include "board/Cell.h"
-#include "moves/MoveKinds.h"
+#include "rules/MoveKinds.h"
 #include "pieces/StopBlock.h"
 
 void BlockStop::Invalid(Cell* cellActive, const std::vector<Cell*>& listCells, int step) {

@@ -2,7 +2,7 @@
 // The game-play controller's board as the trace rules see it: cells are handles, nullptr is "no cell".
 #include "board/Cell.h"
 #include "board/GamePlayController.h"
-#include "moves/TraceGrid.h"
+#include "rules/TraceGrid.h"
 
 class CellGrid {
 public:

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "board/Direction.h"
+#include "rules/Direction.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
 

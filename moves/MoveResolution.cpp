@@ -1,7 +1,7 @@
 // Tracing a swipe on the game-play board, through the rules written once in PathTrace.
 #include "board/GamePlayController.h"
 #include "moves/CellGrid.h"
-#include "moves/PathTrace.h"
+#include "rules/PathTrace.h"
 
 bool GamePlayController::CheckDirectionMove(Cell* c) {
     CellGrid grid(*this);

@@ -5,7 +5,7 @@
 // on leaving each cell where a lower piece stayed, and hands over to its cell's landing.
 #include <vector>
 
-#include "board/Direction.h"
+#include "rules/Direction.h"
 #include "engine/Node.h"
 #include "engine/Routine.h"
 #include "engine/Sprite.h"

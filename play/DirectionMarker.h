@@ -3,7 +3,7 @@
 // when unturned.
 #include <optional>
 
-#include "board/Direction.h"
+#include "rules/Direction.h"
 
 namespace engine {
 class Node;

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "board/Cell.h"
-#include "board/DataScriptTable.h"
+#include "rules/DataScriptTable.h"
 #include "board/GamePlayController.h"
 #include "board/GameSound.h"
 #include "engine/App.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "board/DataScriptTable.h"
+#include "rules/DataScriptTable.h"
 #include "board/GamePlayController.h"
 #include "engine/App.h"
 #include "engine/Button.h"

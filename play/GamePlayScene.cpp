@@ -1,7 +1,7 @@
 #include "play/GamePlayScene.h"
 
 #include "board/GamePlayController.h"
-#include "board/LevelJson.h"
+#include "rules/LevelJson.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "moves/InputHandle.h"

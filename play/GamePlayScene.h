@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "board/Level.h"
-#include "board/Result.h"
+#include "rules/Level.h"
+#include "rules/Result.h"
 
 namespace engine {
 class App;

@@ -1,7 +1,7 @@
 // The game-play screen's start: the level's board, banner, sound and help when it is made, the
 // music, the scale and the tutorial when it starts, and the back key every frame.
 #include "board/GamePlayController.h"
-#include "board/DataScriptTable.h"
+#include "rules/DataScriptTable.h"
 #include "engine/App.h"
 #include "engine/Text.h"
 #include "play/GamePlayAutomation.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "board/TileType.h"
+#include "rules/TileType.h"
 #include "progress/CellColor.h"
 #include "progress/ProgressCalls.h"
 #include "settings/Setting.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "board/Index.h"
-#include "board/Level.h"
+#include "rules/Index.h"
+#include "rules/Level.h"
 #include "engine/Button.h"
 #include "engine/Template.h"
 #include "engine/Text.h"

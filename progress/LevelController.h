@@ -1,7 +1,7 @@
 #pragma once
 // The level-select screen's controller: the thumbnails of the selected pack (PACK_SELECTED) and the
 // way back home. Built once when the screen opens.
-#include "board/DataScriptTable.h"
+#include "rules/DataScriptTable.h"
 #include "engine/Node.h"
 #include "engine/Template.h"
 #include "engine/Text.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/DataScriptTable.h"
+#include "rules/DataScriptTable.h"
 #include "progress/ProgressCalls.h"
 #include "settings/Setting.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/DataScriptTable.h"
+#include "rules/DataScriptTable.h"
 #include "engine/Log.h"
 #include "settings/Setting.h"
 #include "quests/QuestController.h"

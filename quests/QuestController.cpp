@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "board/DataScriptTable.h"
+#include "rules/DataScriptTable.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "settings/Setting.h"

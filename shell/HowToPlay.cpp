@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "board/Level.h"
-#include "board/TileType.h"
+#include "rules/Level.h"
+#include "rules/TileType.h"
 
 #include "shell/ShellLayout.h"
 #include "shell/SoundController.h"

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "board/HelpJson.h"
-#include "board/LevelList.h"
+#include "rules/HelpJson.h"
+#include "rules/LevelList.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Stopwatch.h"

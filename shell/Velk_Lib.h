@@ -11,11 +11,11 @@
 #include <optional>
 #include <string>
 
-#include "board/DataHelpGame.h"
-#include "board/DataScriptTable.h"
-#include "board/Level.h"
-#include "board/Result.h"
-#include "board/SpriteManager.h"
+#include "rules/DataHelpGame.h"
+#include "rules/DataScriptTable.h"
+#include "rules/Level.h"
+#include "rules/Result.h"
+#include "rules/SpriteManager.h"
 #include "engine/Node.h"
 #include "engine/RectNode.h"
 #include "services/AdControllerHost.h"

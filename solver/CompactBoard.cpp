@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "moves/MoveKinds.h"
-#include "moves/PathTrace.h"
+#include "rules/MoveKinds.h"
+#include "rules/PathTrace.h"
 
 namespace {
 

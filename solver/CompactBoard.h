@@ -2,9 +2,9 @@
 #include <array>
 #include <cstdint>
 
-#include "board/Level.h"
-#include "board/Result.h"
-#include "moves/TraceGrid.h"
+#include "rules/Level.h"
+#include "rules/Result.h"
+#include "rules/TraceGrid.h"
 
 // A level's board in small fixed arrays, for the solver: the same trace template and kind changes
 // as the game-play controller (PathTrace, MoveKinds), no allocation once built. Cells are numbered

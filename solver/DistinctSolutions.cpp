@@ -4,7 +4,7 @@
 #include <bitset>
 #include <limits>
 
-#include "moves/MoveKinds.h"
+#include "rules/MoveKinds.h"
 #include "solver/StateTable.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <bit>
 #include <vector>
 
-#include "moves/MoveKinds.h"
-#include "moves/PathTrace.h"
+#include "rules/MoveKinds.h"
+#include "rules/PathTrace.h"
 #include "solver/CompactBoard.h"
 #include "solver/GenEffect.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "board/Level.h"
+#include "rules/Level.h"
 #include "solver/GenPlan.h"
 #include "solver/GenRandom.h"
 

@@ -1,7 +1,7 @@
 #include "solver/GenEffect.h"
 
-#include "moves/MoveKinds.h"
-#include "moves/PathTrace.h"
+#include "rules/MoveKinds.h"
+#include "rules/PathTrace.h"
 
 GenEffect GenEffect::Measure(const CompactBoard& board, CompactBoard::CellRef block, Direction dir,
                              const CompactBoard::Path& path, const std::vector<bool>& melted) {

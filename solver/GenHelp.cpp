@@ -1,6 +1,6 @@
 #include "solver/GenHelp.h"
 
-#include "board/DataScriptTable.h"
+#include "rules/DataScriptTable.h"
 
 namespace {
 

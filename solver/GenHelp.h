@@ -1,5 +1,5 @@
 #pragma once
-#include "board/DataHelpGame.h"
+#include "rules/DataHelpGame.h"
 
 // The help texts shown above the board: the first level of each pack says what is new in it, and a
 // few early levels add a word on the rules.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/DataScriptTable.h"
+#include "rules/DataScriptTable.h"
 
 namespace {
 

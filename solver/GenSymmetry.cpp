@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/TileType.h"
+#include "rules/TileType.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "board/Level.h"
+#include "rules/Level.h"
 
 // The eight rotations and mirrors of a board. A mirrored or rotated level plays the same puzzle, so
 // the generator keeps one of each family and may turn a level to move its solution off the blank

@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "board/DataHelpGame.h"
-#include "board/DataScriptTable.h"
-#include "board/Result.h"
+#include "rules/DataHelpGame.h"
+#include "rules/DataScriptTable.h"
+#include "rules/Result.h"
 #include "solver/GenPlan.h"
 #include "solver/Solver.h"
 

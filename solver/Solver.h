@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "board/IndexHelp.h"
+#include "rules/IndexHelp.h"
 #include "solver/CompactBoard.h"
 #include "solver/StateTable.h"
 

@@ -18,7 +18,7 @@
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/DrawListRenderer.h"
 #include "backends/sdl/RetainedFrame.h"
-#include "board/LevelList.h"
+#include "rules/LevelList.h"
 #include "engine/App.h"
 #include "engine/MemoryStore.h"
 #include "progress/HomeScene.h"

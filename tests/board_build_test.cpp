@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "board/LevelList.h"
+#include "rules/LevelList.h"
 #include "board/TileActivedType.h"
 #include "board_fixture.h"
 #include "pieces/Fire.h"

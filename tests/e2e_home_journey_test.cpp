@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "board/LevelList.h"
+#include "rules/LevelList.h"
 #include "program_run.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/LevelJson.h"
+#include "rules/LevelJson.h"
 #include "editor_fixture.h"
 #include "solver/Solver.h"
 

@@ -4,8 +4,8 @@
 #include "editor/Units.h"
 #include "editor_fixture.h"
 
-#include "board/LevelJson.h"
-#include "board/LevelList.h"
+#include "rules/LevelJson.h"
+#include "rules/LevelList.h"
 
 namespace editortest {
 namespace {

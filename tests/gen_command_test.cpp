@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "app/levels/LevelGenerate.h"
-#include "board/HelpJson.h"
-#include "board/LevelList.h"
-#include "board/TextFile.h"
+#include "rules/HelpJson.h"
+#include "rules/LevelList.h"
+#include "rules/TextFile.h"
 
 namespace {
 

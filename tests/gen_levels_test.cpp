@@ -4,8 +4,8 @@
 #include <bit>
 #include <set>
 
-#include "board/HelpJson.h"
-#include "board/LevelList.h"
+#include "rules/HelpJson.h"
+#include "rules/LevelList.h"
 #include "solver/GenHelp.h"
 #include "solver/GenPlan.h"
 #include "solver/GenSymmetry.h"

@@ -3,7 +3,7 @@
 // what its kind says.
 #include <random>
 
-#include "board/LevelList.h"
+#include "rules/LevelList.h"
 #include "pieces_fixture.h"
 
 namespace {

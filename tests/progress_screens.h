@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "board/DataScriptTable.h"
+#include "rules/DataScriptTable.h"
 #include "engine/App.h"
 #include "engine/MemoryStore.h"
 #include "engine/NullBackend.h"

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/LevelList.h"
+#include "rules/LevelList.h"
 #include "progress_screens.h"
 
 namespace fs = std::filesystem;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "board/Level.h"
-#include "board/TileType.h"
+#include "rules/Level.h"
+#include "rules/TileType.h"
 
 namespace testmap {
 

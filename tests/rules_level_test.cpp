@@ -4,10 +4,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "board/HelpJson.h"
-#include "board/LevelJson.h"
-#include "board/LevelList.h"
-#include "board/TextFile.h"
+#include "rules/HelpJson.h"
+#include "rules/LevelJson.h"
+#include "rules/LevelList.h"
+#include "rules/TextFile.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "board/Direction.h"
-#include "board/Index.h"
+#include "rules/Direction.h"
+#include "rules/Index.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "moves/MoveKinds.h"
-#include "moves/PathTrace.h"
+#include "rules/MoveKinds.h"
+#include "rules/PathTrace.h"
 #include "rules_board_map.h"
 #include "rules_trace_cases.h"
 

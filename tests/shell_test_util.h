@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/LevelJson.h"
+#include "rules/LevelJson.h"
 #include "engine/App.h"
 #include "engine/Clock.h"
 #include "engine/MemoryStore.h"

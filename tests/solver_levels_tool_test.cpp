@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "app/levels/LevelTool.h"
-#include "board/LevelJson.h"
-#include "board/LevelList.h"
-#include "board/TextFile.h"
+#include "rules/LevelJson.h"
+#include "rules/LevelList.h"
+#include "rules/TextFile.h"
 
 namespace {
 

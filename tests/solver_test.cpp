@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/LevelJson.h"
+#include "rules/LevelJson.h"
 #include "rules_board_map.h"
 #include "rules_trace_cases.h"
 #include "solver/Random.h"

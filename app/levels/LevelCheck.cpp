@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <map>
 
-#include "board/HelpJson.h"
-#include "board/LevelJson.h"
-#include "board/LevelList.h"
+#include "rules/HelpJson.h"
+#include "rules/LevelJson.h"
+#include "rules/LevelList.h"
 #include "solver/Solver.h"
 
 namespace {

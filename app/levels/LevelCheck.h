@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "board/Level.h"
+#include "rules/Level.h"
 
 // What `frostline-levels check` verifies: every level file under a data folder parses, is
 // solvable, and its stored solution plays from the start to a win; and the packed list, if there

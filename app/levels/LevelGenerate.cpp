@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <sstream>
 
-#include "board/HelpJson.h"
-#include "board/LevelJson.h"
-#include "board/LevelList.h"
+#include "rules/HelpJson.h"
+#include "rules/LevelJson.h"
+#include "rules/LevelList.h"
 #include "solver/Generator.h"
 
 namespace {

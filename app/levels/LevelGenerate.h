@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "board/DataScriptTable.h"
+#include "rules/DataScriptTable.h"
 
 // `frostline-levels generate`: builds the levels for a seed and writes them as the game's data —
 // Files/Pack1/Level_1.json ... Level_<count>.json, the packed list and the help texts. With `only`

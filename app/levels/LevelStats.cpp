@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "board/DataScriptTable.h"
+#include "rules/DataScriptTable.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "board/Level.h"
+#include "rules/Level.h"
 #include "solver/Solver.h"
 
 // The per-pack table of `frostline-levels stats`, and its per-level listing.

@@ -4,8 +4,8 @@
 
 #include "app/levels/LevelCheck.h"
 #include "app/levels/LevelStats.h"
-#include "board/LevelJson.h"
-#include "board/LevelList.h"
+#include "rules/LevelJson.h"
+#include "rules/LevelList.h"
 
 namespace {
 

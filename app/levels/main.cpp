@@ -6,7 +6,7 @@
 #include "app/DataDir.h"
 #include "app/levels/LevelGenerate.h"
 #include "app/levels/LevelTool.h"
-#include "board/DataScriptTable.h"
+#include "rules/DataScriptTable.h"
 
 namespace {
 

@@ -13,7 +13,7 @@ add_compile_options(-fno-exceptions -DJSON_NOEXCEPTION -Oz)
 # The toolchain's coroutines are still the experimental ones (engine/Coroutine.h) and say so.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
-foreach(dir engine settings services shell board pieces moves play quests progress launch)
+foreach(dir engine rules settings services shell board pieces moves play quests progress launch)
   add_subdirectory(${dir})
 endforeach()
 fl_game_libraries()

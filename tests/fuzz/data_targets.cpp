@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/HelpJson.h"
+#include "rules/HelpJson.h"
 #include "engine/JsonText.h"
 #include "settings/GameConfig.h"
 #include "tests/fuzz/fuzz_check.h"

@@ -3,9 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/JsonFields.h"
-#include "board/LevelJson.h"
-#include "board/LevelList.h"
+#include "rules/JsonFields.h"
+#include "rules/LevelJson.h"
+#include "rules/LevelList.h"
 #include "solver/CompactBoard.h"
 #include "solver/Solver.h"
 #include "tests/fuzz/fuzz_check.h"

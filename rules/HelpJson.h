@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "board/DataHelpGame.h"
-#include "board/Result.h"
+#include "rules/DataHelpGame.h"
+#include "rules/Result.h"
 
 // The help texts: {"levelHelp": [{"level": 0, "textHelp": "..."}, ...]}, in Resources/Files/help.json.
 class HelpJson {

@@ -1,9 +1,9 @@
 #pragma once
 #include <concepts>
 
-#include "board/Direction.h"
-#include "board/GridType.h"
-#include "board/TileType.h"
+#include "rules/Direction.h"
+#include "rules/GridType.h"
+#include "rules/TileType.h"
 
 // What path tracing needs of a board. Both the game-play controller's cells and the solver's
 // compact board provide it, so the rules are written once (PathTrace) and cannot drift apart.

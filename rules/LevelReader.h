@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "board/Level.h"
-#include "board/Result.h"
+#include "rules/Level.h"
+#include "rules/Result.h"
 
 // Reads level records as the parser streams them, with no document tree in between (the whole
 // level list loads in one pass). Keys it does not know are skipped; a key given twice counts with

@@ -2,8 +2,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "board/Level.h"
-#include "board/Result.h"
+#include "rules/Level.h"
+#include "rules/Result.h"
 
 // The text form of a level record: one JSON object, keys in declaration order, integers only.
 class LevelJson {

@@ -1,7 +1,7 @@
-#include "board/LevelJson.h"
+#include "rules/LevelJson.h"
 
-#include "board/LevelReader.h"
-#include "board/TextFile.h"
+#include "rules/LevelReader.h"
+#include "rules/TextFile.h"
 
 Result<Level> LevelJson::Read(const std::string& text, const std::string& name) {
     return LevelReader::ReadLevel(text, name);

@@ -1,10 +1,10 @@
-#include "board/LevelList.h"
+#include "rules/LevelList.h"
 
 #include <filesystem>
 
-#include "board/LevelJson.h"
-#include "board/LevelReader.h"
-#include "board/TextFile.h"
+#include "rules/LevelJson.h"
+#include "rules/LevelReader.h"
+#include "rules/TextFile.h"
 
 std::string LevelList::LevelFilePath(const std::string& resourcesDir, int n) {
     return resourcesDir + "/" + kPackFolder + "/Level_" + std::to_string(n) + ".json";

@@ -1,4 +1,4 @@
-#include "board/TextFile.h"
+#include "rules/TextFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "board/Direction.h"
+#include "rules/Direction.h"
 
 #include <cstring>
 

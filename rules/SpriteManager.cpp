@@ -1,6 +1,6 @@
-#include "board/SpriteManager.h"
+#include "rules/SpriteManager.h"
 
-#include "board/TileType.h"
+#include "rules/TileType.h"
 
 namespace {
 const std::string kNone;

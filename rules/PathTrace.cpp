@@ -1,4 +1,4 @@
-#include "moves/PathTrace.h"
+#include "rules/PathTrace.h"
 
 bool PathTrace::SwitchDirection(TileType typeDir, Direction& dirMove) {
     if (!IsDirectionTile(typeDir)) return false;

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-#include "moves/TraceGrid.h"
+#include "rules/TraceGrid.h"
 
 // The kind changes of a legal move, shared by the controller's block rules and the solver's board:
 // numbered blocks turn the empty cells and bonsai of their path into ice and filled bonsai; a stop

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "board/Result.h"
+#include "rules/Result.h"
 
 // Whole-file text I/O with errors that name the file.
 class TextFile {

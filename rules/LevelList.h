@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "board/DataScriptTable.h"
-#include "board/Result.h"
+#include "rules/DataScriptTable.h"
+#include "rules/Result.h"
 
 // Where the level list comes from. The level files Files/Pack1/Level_N.json (N = 1..count) are the
 // authors' source; Files/levels.json is the packed list, {"levels": [record, ...]} in playing order,

@@ -1,5 +1,5 @@
 #pragma once
-#include "board/Index.h"
+#include "rules/Index.h"
 
 // One placed cell of a level; id is a TileType value, 0 a blank slot every reader skips.
 struct ItemIfo {

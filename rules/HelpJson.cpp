@@ -1,10 +1,10 @@
-#include "board/HelpJson.h"
+#include "rules/HelpJson.h"
 
 #include <climits>
 #include <set>
 
-#include "board/JsonFields.h"
-#include "board/TextFile.h"
+#include "rules/JsonFields.h"
+#include "rules/TextFile.h"
 
 namespace {
 

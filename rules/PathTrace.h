@@ -1,6 +1,6 @@
 #pragma once
-#include "board/Index.h"
-#include "moves/TraceGrid.h"
+#include "rules/Index.h"
+#include "rules/TraceGrid.h"
 
 // Tracing a swipe: from the pressed block, cell by cell towards dirMove, by the block's rule. Only
 // the visited marks, the path and dirMove change; the verdict says whether the move is legal.

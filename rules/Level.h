@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "board/IndexHelp.h"
-#include "board/ItemIfo.h"
+#include "rules/IndexHelp.h"
+#include "rules/ItemIfo.h"
 
 // One level record. Cells of the row x column rectangle that listItem does not name are holes.
 struct Level {

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "board/Level.h"
+#include "rules/Level.h"
 
 // The level list: entry i is level index i, shown to the player as level i + 1.
 struct DataScriptTable {

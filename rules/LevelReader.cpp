@@ -1,12 +1,12 @@
-#include "board/LevelReader.h"
+#include "rules/LevelReader.h"
 
 #include <climits>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "board/JsonFields.h"
-#include "board/TileType.h"
+#include "rules/JsonFields.h"
+#include "rules/TileType.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "board/InfoHelp.h"
+#include "rules/InfoHelp.h"
 
 struct DataHelpGame {
     std::vector<InfoHelp> levelHelp;  // each level index at most once

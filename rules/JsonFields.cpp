@@ -1,4 +1,4 @@
-#include "board/JsonFields.h"
+#include "rules/JsonFields.h"
 
 #include <climits>
 #include <cmath>

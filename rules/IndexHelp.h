@@ -1,6 +1,6 @@
 #pragma once
-#include "board/Direction.h"
-#include "board/Index.h"
+#include "rules/Direction.h"
+#include "rules/Index.h"
 
 // One step of a stored solution: swipe the block at `index` towards `dir`.
 struct IndexHelp {
