@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace engine {
 
@@ -100,5 +101,14 @@ int DateTime::Day() const { return static_cast<int>(DateOf(micros).d); }
 int DateTime::Hour() const { return static_cast<int>(SecondsOfDay(micros) / 3600); }
 int DateTime::Minute() const { return static_cast<int>(SecondsOfDay(micros) / 60 % 60); }
 int DateTime::Second() const { return static_cast<int>(SecondsOfDay(micros) % 60); }
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
+    return text;
+}
 
 }  // namespace engine

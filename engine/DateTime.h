@@ -61,4 +61,7 @@ private:
     int64_t micros = 0;
 };
 
+// Now in UTC as "YYYYMMDDTHHMMSSZ": the stamp in the names of set-aside copies of damaged saves.
+std::string UtcStamp();
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <utility>
 
+#include "engine/DateTime.h"
 #include "engine/StoreFormat.h"
 
 namespace engine {
@@ -17,15 +18,6 @@ std::string Name(const fs::path& path) { return path.string(); }
 
 fs::path Folder(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
-
-std::string UtcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-    return text;
 }
 
 std::string Failure(const std::string& what, const fs::path& path, int error) {

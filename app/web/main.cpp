@@ -15,6 +15,7 @@
 #include "backends/web/WebKeys.h"
 #include "backends/web/WebStore.h"
 #include "engine/App.h"
+#include "engine/DateTime.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/RectNode.h"
@@ -39,15 +40,6 @@ struct Game {
 };
 Game* game = nullptr;
 
-std::string UtcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-    return text;
-}
-
 // The analytics lines written since the last move go to the bounded log in local storage.
 void MoveEventLog() {
     const std::string path = std::string(kSaveDir) + "/" + AnalyticsSink::FileName;
@@ -71,7 +63,7 @@ EMSCRIPTEN_KEEPALIVE void fl_start(int width, int height, double seed) {
     game = new Game();
     std::filesystem::create_directories(kSaveDir);
     game->store = std::make_unique<backends::WebStore>(
-        game->shelf, [](const std::string& line) { engine::Log::Warning(line); }, UtcStamp);
+        game->shelf, [](const std::string& line) { engine::Log::Warning(line); }, engine::UtcStamp);
     game->backend = std::make_unique<backends::WebBackend>(kResources);
     game->app = std::make_unique<engine::App>(game->backend->Parts());
     engine::App& app = *game->app;
