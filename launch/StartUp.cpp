@@ -35,13 +35,21 @@ void StartUp::Launch(engine::App& app, engine::KeyValueStore& store, StartUpOpti
     app.RegisterScene(kSceneName, [shared](engine::App& a, engine::Node& root) { Build(a, root, *shared); });
 }
 
+AppServices& StartUp::Services(engine::App& app) {
+    if (Velk_Lib::velk_Lib) return *Velk_Lib::velk_Lib;
+    // Every screen is built after the start-up made the hub; one built before still gets a hub
+    // (without ads or analytics) rather than none.
+    engine::Log::Error("a screen was built before the hub was made");
+    return *app.KeptRoot().CreateChild<Velk_Lib>("Velk_Lib");
+}
+
 std::string StartUp::FirstScene(const StartUpOptions& options) {
     return options.OpensGamePlay() ? GamePlayScene::kSceneName : kSceneName;
 }
 
 void StartUp::RegisterGamePlay(engine::App& app) {
     app.RegisterScene(GamePlayScene::kSceneName, [](engine::App& a, engine::Node& root) {
-        GamePlayScene::Build(a, root);
+        GamePlayScene::Build(a, root, Services(a), Setting::LEVEL_SELECTED);
         root.CreateChild<ScreenEntry>("ScreenEntry");
     });
 }

@@ -16,6 +16,7 @@
 #include "settings/GameConfig.h"
 #include "shell/HubServices.h"
 
+class AppServices;
 namespace engine {
 class App;
 class KeyValueStore;
@@ -48,6 +49,9 @@ public:
                        bool readConfig = true);
     static std::string FirstScene(const StartUpOptions& options);
     static void Build(engine::App& app, engine::Node& root, const StartUpOptions& options);
-    // "GamePlay" with the screen entry that opens the doors and ends a pending load.
+    // "GamePlay" with the screen entry that opens the doors and ends a pending load; it is built on
+    // the level Setting::LEVEL_SELECTED names, with the hub's services.
     static void RegisterGamePlay(engine::App& app);
+    // What the start-up hands each screen as its scene is built: the running hub's services.
+    static AppServices& Services(engine::App& app);
 };

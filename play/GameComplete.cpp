@@ -11,7 +11,7 @@
 #include "engine/RectNode.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
-#include "play/PlayServices.h"
+#include "shell/AppServices.h"
 #include "settings/Setting.h"
 
 namespace {
@@ -29,7 +29,7 @@ void OpenLevel(GamePlayController& controller, int numberLevel) {
     PlayGameSound(TypeSound::button);
     controller.numberLevel = std::clamp(numberLevel, 1, GamePlayController::kLastLevel);
     Setting::LEVEL_SELECTED = controller.numberLevel;
-    PlayServices::Get().LoadScene(*controller.GetApp(), Setting::SCENE_GAMEPLAY);
+    controller.services->LoadScene(Setting::SCENE_GAMEPLAY);
 }
 
 }  // namespace
@@ -45,7 +45,13 @@ engine::Routine GamePlayController::ShowGameComplete() {
             if (c && c->typeCell == GridType::normal && c->typeTile == TileType::tile_ice) listIce.push_back(c);
         }
     }
-    for (Cell* c : listIce) PlayServices::Get().CompleteCell(*c, GetApp()->GetRandom().Range(0.0f, kMaxBounceDelay));
+    for (Cell* c : listIce) {
+        const float delay = GetApp()->GetRandom().Range(0.0f, kMaxBounceDelay);
+        if (completeCell)
+            completeCell(*c, delay);
+        else
+            c->Complete(delay);
+    }
     co_await engine::Wait(1.0f);
     PlayGameSound(TypeSound::complete);
     CloseExit();
@@ -63,7 +69,7 @@ engine::Routine GamePlayController::ShowGameComplete() {
 void GamePlayController::StoreSolve() {
     isComplete = true;
     EffectBtnUndo();
-    PlayServices::Get().LogLevelWin(numberLevel + 1);
+    services->LogLevelWin(numberLevel + 1);
     if (numberLevel >= Setting::GetInPrefab(Setting::LEVEL_CURRENT, 0)) {
         Setting::SetInPrefab(Setting::LEVEL_CURRENT, numberLevel + 1);
         const std::string quest = Setting::QUEST + Setting::LEVEL;
@@ -86,7 +92,7 @@ std::string GamePlayController::PercentComplete(int number, int levelCurrent) {
 void GamePlayController::ShowPopupComplete() {
     const int pack = numberLevel / kLevelsPerPack;
     if (txtTitleComplete)
-        txtTitleComplete->SetText(PlayServices::Get().NamePack(pack) + " - " +
+        txtTitleComplete->SetText(services->NamePack(pack) + " - " +
                                   std::to_string(numberLevel % kLevelsPerPack + 1));
     const std::string percent = PercentComplete(numberLevel, Setting::GetInPrefab(Setting::LEVEL_CURRENT, 0));
     if (txtDiscription)
@@ -102,13 +108,13 @@ void GamePlayController::ShowPopupComplete() {
 
 void GamePlayController::NextLevel() {
     OpenLevel(*this, numberLevel + 1);
-    PlayServices::Get().RequestInterstitial();
+    services->ShowInterstitial();
 }
 
 void GamePlayController::PreViewLevel() { OpenLevel(*this, numberLevel - 1); }
 
 void GamePlayController::Btn_BackLevel() {
     PlayGameSound(TypeSound::button);
-    PlayServices::Get().LoadScene(*GetApp(), Setting::LEVEL);
-    PlayServices::Get().RequestInterstitial();
+    services->LoadScene(Setting::LEVEL);
+    services->ShowInterstitial();
 }

@@ -13,8 +13,9 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "play/Hint.h"
-#include "play/PlayServices.h"
+#include "play/VideoOffers.h"
 #include "settings/Setting.h"
+#include "shell/AppServices.h"
 
 namespace {
 
@@ -72,20 +73,21 @@ void StretchAcross(engine::RectNode& bar) {
 void BuildTopBar(engine::Node& canvas, GamePlayController& controller) {
     auto* bar = Picture(canvas, "TopBar", "top_bar", {720, 140}, kTop, {0, -GamePlayLayout::kBannerHeight});
     StretchAcross(*bar);
-    const int number = Setting::LEVEL_SELECTED;
+    const int number = controller.numberLevel;
+    AppServices& services = *controller.services;
     AddText(*bar, "txtLevel", "Level " + std::to_string(number % kLevelsPerPack + 1), {320, 60}, 46,
             engine::Color::White(), {0, 16});
-    AddText(*bar, "txtNamePack", PlayServices::Get().NamePack(number / kLevelsPerPack), {320, 36}, 24,
+    AddText(*bar, "txtNamePack", services.NamePack(number / kLevelsPerPack), {320, 36}, 24,
             engine::Color::FromRgb(0xbfe3ff), {0, -34});
     auto* counter = Picture(*bar, "CoinCounter", "counter_bg", {220, 72}, kCentre, {235, 0});
     Picture(*counter, "IconCoin", "icon_coin", {64, 64}, kCentre, {-78, 0});
     controller.txtCoin = AddText(*counter, "txtCoin", "0", {130, 60}, 36, engine::Color::White(), {22, 0});
     // Over the "+" painted at the counter's right end.
-    if (auto* plus = dynamic_cast<engine::RectNode*>(PlayServices::Get().MakeCoinButton(*counter))) {
+    if (auto* plus = dynamic_cast<engine::RectNode*>(VideoOffers::MakeCoinButton(*counter, services))) {
         plus->SetAnchors(kCentre, kCentre);
         plus->anchoredPosition = {76, 0};
     }
-    engine::Node* offer = PlayServices::Get().MakeVideoOffer(*bar);
+    engine::Node* offer = VideoOffers::MakeVideoOffer(*bar, services);
     if (auto* rect = dynamic_cast<engine::RectNode*>(offer)) {
         rect->SetAnchors(kCentre, kCentre);
         rect->anchoredPosition = {-290, 0};
@@ -93,7 +95,7 @@ void BuildTopBar(engine::Node& canvas, GamePlayController& controller) {
     if (offer) offer->SetActive(false);
     controller.objWatchVideoReward = offer;
     // In the bar beside the offer: below the bar an 8-row board reaches the bottom bar.
-    if (auto* item = dynamic_cast<engine::RectNode*>(PlayServices::Get().MakeVideoItem(*bar))) {
+    if (auto* item = dynamic_cast<engine::RectNode*>(VideoOffers::MakeVideoItem(*bar, services))) {
         Place(item, {kVideoItemSize, kVideoItemSize}, kCentre, {-190, 0});
         // Above the item, where the offer beside it leaves room for the words.
         if (auto* label = item->FindAs<engine::RectNode>("txtReward:ItemWatchVideo")) {

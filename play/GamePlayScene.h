@@ -8,6 +8,7 @@
 #include "rules/Level.h"
 #include "rules/Result.h"
 
+class AppServices;
 namespace engine {
 class App;
 class KeyValueStore;
@@ -35,6 +36,8 @@ public:
                        const LaunchLevel& launch);
     // The hub, pools and sound controller, kept across scenes; the level list's load error, if any.
     static Status CreateHub(engine::App& app, const std::string& resourcesDir);
-    static void Register(engine::App& app);
-    static void Build(engine::App& app, engine::Node& root);
+    // The screen on the level Setting::LEVEL_SELECTED names when it is built, with these services.
+    static void Register(engine::App& app, AppServices& services);
+    // The screen on level index `level`; services must outlive it.
+    static void Build(engine::App& app, engine::Node& root, AppServices& services, int level);
 };

@@ -8,10 +8,9 @@
 #include "moves/InputHandle.h"
 #include "play/GamePlayLayout.h"
 #include "play/Hint.h"
-#include "play/PlayServices.h"
+#include "shell/AppServices.h"
 #include "settings/Setting.h"
 #include "shell/HowToPlay.h"
-#include "shell/Velk_Lib.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ void GamePlayController::ButtonSound() {
 }
 
 void GamePlayController::SetTextLevelHelp() {
-    const std::string* help = Velk_Lib::velk_Lib ? Velk_Lib::velk_Lib->FindHelp(numberLevel) : nullptr;
+    const std::string* help = services->FindHelp(numberLevel);
     if (!help) return;
     if (objHelp) objHelp->SetActive(true);
     if (txtHelp) txtHelp->SetText(*help);
@@ -55,15 +54,15 @@ void GamePlayController::SetTextLevelHelp() {
 }
 
 void GamePlayController::BtnHowToPlay() {
-    if (TutorialPending() || PlayServices::Get().IsHelpShown() || !Velk_Lib::velk_Lib) return;
+    if (TutorialPending() || services->IsHelpShown()) return;
     PlayGameSound(TypeSound::button);
-    Velk_Lib::velk_Lib->ShowTutorial(HowToPlay::PageFor(level));
+    services->ShowHelp(HowToPlay::PageFor(level));
 }
 
 engine::Routine GamePlayController::ShowWatchVideo() {
     // Even indices are the 1st, 3rd, 5th … level of a pack as the player counts them.
     if (numberLevel % 2 == 0) co_return;
-    while (!PlayServices::Get().IsRewardVideoLoaded()) co_await engine::Wait(1.0f);
+    while (!services->IsRewardVideoLoaded()) co_await engine::Wait(1.0f);
     if (objWatchVideoReward) objWatchVideoReward->SetActive(true);
 }
 
@@ -75,8 +74,8 @@ engine::Routine GamePlayController::HandleTimeClick() {
 
 void GamePlayController::HandleBackPopup() {
     // The How to Play panel can come up over the board; the back key closes it first, as at home.
-    if (PlayServices::Get().IsHelpShown()) {
-        PlayServices::Get().HideHelp();
+    if (services->IsHelpShown()) {
+        services->HideHelp();
         return;
     }
     if (TutorialPending()) return;

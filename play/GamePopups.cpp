@@ -6,7 +6,7 @@
 #include "engine/Canvas.h"
 #include "engine/RectNode.h"
 #include "engine/Tween.h"
-#include "play/PlayServices.h"
+#include "shell/AppServices.h"
 #include "settings/Setting.h"
 
 namespace {
@@ -41,7 +41,7 @@ void GamePlayController::BtnYes() {
     if (click) return;
     PlayGameSound(TypeSound::button);
     StartRoutine(HandleTimeClick());
-    PlayServices::Get().Rate();
+    services->Rate();
     SlideRateOut(*this);
 }
 
@@ -69,8 +69,8 @@ void GamePlayController::Btn_Yes_Exit() {
     if (click) return;
     PlayGameSound(TypeSound::button);
     StartRoutine(HandleTimeClick());
-    PlayServices::Get().LoadScene(*GetApp(), Setting::LEVEL);
-    PlayServices::Get().RequestInterstitial();
+    services->LoadScene(Setting::LEVEL);
+    services->ShowInterstitial();
 }
 
 void GamePlayController::Btn_No_Exit() { HideExit(); }

@@ -8,9 +8,9 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "pieces/PoolingManager.h"
-#include "play/PlayServices.h"
+#include "rules/SpriteManager.h"
 #include "settings/Setting.h"
-#include "shell/Velk_Lib.h"
+#include "shell/AppServices.h"
 
 namespace {
 
@@ -25,9 +25,7 @@ void ChargeCoin(engine::Text* txtCoin) {
     Setting::SetInPrefab(quest, Setting::GetInPrefab(quest, 0) + 1);
 }
 
-void ShowUnplayed(Cell& block) {
-    static const SpriteManager kDefaultSprites;
-    const SpriteManager& sprites = Velk_Lib::velk_Lib ? Velk_Lib::velk_Lib->spriteManager : kDefaultSprites;
+void ShowUnplayed(Cell& block, const SpriteManager& sprites) {
     block.SetTileRender(sprites.GetSpriteTile(block.id));
     block.isActived = false;
 }
@@ -38,7 +36,7 @@ void GamePlayController::Btn_Undo() {
     if (TutorialPending() || isHint || isComplete || stack.empty()) return;
     PlayGameSound(TypeSound::undo);
     if (Setting::GetInPrefab(Setting::COIN_CURRENT, 0) <= 0) {
-        PlayServices::Get().Notify(kNoCoin);
+        services->Notify(kNoCoin);
         return;
     }
     ChargeCoin(txtCoin);
@@ -46,7 +44,7 @@ void GamePlayController::Btn_Undo() {
     stack.pop();
     Cell& block = *entry.cell;
     if (PoolingManager::Instane) PoolingManager::Instane->GetEffectRevert(block.Position());
-    ShowUnplayed(block);
+    ShowUnplayed(block, services->Pictures());
     if (IsNumberedBlock(block.typeTile)) {
         RevertCells(entry.listCellPoint, false);
         block.UndoIce();
@@ -83,6 +81,6 @@ void GamePlayController::EffectBtnUndo() {
 void GamePlayController::Btn_Restart() {
     if (TutorialPending() || stack.empty()) return;
     PlayGameSound(TypeSound::button);
-    PlayServices::Get().LoadScene(*GetApp(), Setting::SCENE_GAMEPLAY);
-    PlayServices::Get().RequestInterstitial();
+    services->LoadScene(Setting::SCENE_GAMEPLAY);
+    services->ShowInterstitial();
 }

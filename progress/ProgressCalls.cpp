@@ -25,7 +25,7 @@ void ProgressCalls::Notify(const std::string& text) {
     if (Velk_Lib::velk_Lib && Velk_Lib::velk_Lib->notify) Velk_Lib::velk_Lib->notify->ShowNotify(text);
 }
 
-bool ProgressCalls::IsShowingFullScreenAd() { return Velk_Lib::IsShowingFullScreenAd(); }
+bool ProgressCalls::IsShowingFullScreenAd() { return Velk_Lib::velk_Lib && Velk_Lib::velk_Lib->IsShowingFullScreenAd(); }
 
 void ProgressCalls::ShowBanner() {
     if (Velk_Lib::velk_Lib) Velk_Lib::velk_Lib->services.ShowBanner();

@@ -39,7 +39,7 @@ protected:
         GameConfig config;
         config.adLoadDelay = 0.5f;
         config.adLoadFailureRate = 0;
-        ads = std::make_unique<GoogleMobilAdsController>(*app, config, nullptr, 7);
+        ads = std::make_unique<GoogleMobilAdsController>(*app, config, 7);
         ads->Init();
         Velk_Lib::velk_Lib->StartRoutine(ads->RequestAds());
         Frames(150);

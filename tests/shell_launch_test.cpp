@@ -144,7 +144,7 @@ TEST(ShellLaunch, TheDoorsCoverTheBannerToo) {
     GameConfig config;
     config.adLoadDelay = 0.5f;
     config.adLoadFailureRate = 0;
-    GoogleMobilAdsController ads(*run.app, config, nullptr, 7);
+    GoogleMobilAdsController ads(*run.app, config, 7);
     ads.Init();
     run.Hub().StartRoutine(ads.RequestAds());
     run.Frames(60);
