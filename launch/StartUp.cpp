@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "pieces/PoolingManager.h"
 #include "play/GamePlayScene.h"
+#include "progress/HomeScene.h"
+#include "progress/LevelScene.h"
 #include "settings/Setting.h"
 #include "shell/HubOverlays.h"
 #include "shell/Loading.h"
@@ -45,6 +47,13 @@ AppServices& StartUp::Services(engine::App& app) {
 
 std::string StartUp::FirstScene(const StartUpOptions& options) {
     return options.OpensGamePlay() ? GamePlayScene::kSceneName : kSceneName;
+}
+
+void StartUp::RegisterScreens(engine::App& app) {
+    app.RegisterScene(HomeScene::kSceneName,
+                      [](engine::App& a, engine::Node& root) { HomeScene::Build(a, root, Services(a)); });
+    app.RegisterScene(LevelScene::kSceneName,
+                      [](engine::App& a, engine::Node& root) { LevelScene::Build(a, root, Services(a)); });
 }
 
 void StartUp::RegisterGamePlay(engine::App& app) {

@@ -3,7 +3,8 @@
 // overlay, all kept across scenes. main() calls Launch once, then registers the screens that
 // replace the plain ones:
 //   StartUp::Launch(app, store, options);   // scenes "StartUp", "GamePlay" and a plain "Home"
-//   HomeScene::Register(app);               // the full home screen, replacing the plain one
+//   StartUp::RegisterScreens(app);          // the home and level-select screens (the full home
+//                                           // screen replaces the plain one)
 //   program.firstScene = StartUp::FirstScene(options);
 // With a level from the command line the game-play screen is the first scene: Launch then makes the
 // kept objects at once, without the doors, so the board is up from the first frame, and on a fresh
@@ -52,6 +53,8 @@ public:
     // "GamePlay" with the screen entry that opens the doors and ends a pending load; it is built on
     // the level Setting::LEVEL_SELECTED names, with the hub's services.
     static void RegisterGamePlay(engine::App& app);
+    // The home and level-select screens, each built with the hub's services.
+    static void RegisterScreens(engine::App& app);
     // What the start-up hands each screen as its scene is built: the running hub's services.
     static AppServices& Services(engine::App& app);
 };

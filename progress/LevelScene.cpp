@@ -7,7 +7,7 @@
 #include "progress/LevelChoose.h"
 #include "progress/LevelController.h"
 #include "progress/UiKit.h"
-#include "shell/Velk_Lib.h"
+#include "shell/AppServices.h"
 
 namespace {
 
@@ -51,10 +51,9 @@ std::unique_ptr<LevelChoose> MakeThumbnail() {
 
 }  // namespace
 
-void LevelScene::Register(engine::App& app) { app.RegisterScene(kSceneName, Build); }
-
-void LevelScene::Build(engine::App& app, engine::Node& root) {
+void LevelScene::Build(engine::App& app, engine::Node& root, AppServices& services) {
     auto* controller = root.CreateChild<LevelController>("LevelController");
+    controller->services = &services;
     engine::Canvas* canvas = UiKit::AddScreen(app, root);
 
     UiKit::AddBar(*canvas, "imgTopBar", "top_bar", kTopBar, 1)->anchoredPosition.y = -kBanner;
@@ -73,5 +72,5 @@ void LevelScene::Build(engine::App& app, engine::Node& root) {
     grid->columns = kColumns;
     controller->contents = grid;
     controller->objLevelChoose = engine::Template<LevelChoose>(MakeThumbnail);
-    if (Velk_Lib::velk_Lib) controller->dataLevel = &Velk_Lib::velk_Lib->dataLevel;
+    controller->dataLevel = &services.Levels();
 }
