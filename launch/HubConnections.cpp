@@ -12,16 +12,9 @@ void Velk_Lib::ConnectServices(engine::App& app, const GameConfig& config, const
     googleMobileAdsController = std::make_unique<GoogleMobilAdsController>(app, config, seed);
     const auto eventLog = std::filesystem::path(saveDir) / AnalyticsSink::FileName;
     fbEvent = std::make_unique<FB_Event>(AnalyticsSink(eventLog, [&app] { return app.GetClock().Now(); }));
-    GoogleMobilAdsController* ads = googleMobileAdsController.get();
-    services.initAds = [ads] { ads->Init(); };
-    services.requestAds = [ads] { return ads->RequestAds(); };
-    services.showBanner = [ads] { ads->ShowBanner(); };
-    services.hideBanner = [ads] { ads->HideBanner(); };
-    FB_Event* events = fbEvent.get();
-    services.logEventGame = [events](const std::string& name) { events->LogEventGame(name); };
     // The game-play screen names its pack as the home screen does.
     namePack = [](int pack) { return HomeController::NamePack(static_cast<Pack>(pack)); };
     // A hub made into a live scene (the game-play screen opened directly) woke before it had the
     // controller; the network's set-up is idempotent.
-    if (IsLive()) services.InitAds();
+    if (IsLive()) googleMobileAdsController->Init();
 }

@@ -72,7 +72,6 @@ void StartUp::Build(engine::App& app, engine::Node& root, const StartUpOptions& 
     if (!options.OpensGamePlay()) Loading::Create(root);
     auto* hub = root.CreateChild<Velk_Lib>("Velk_Lib");
     hub->launchOnStart = true;
-    hub->services = options.services;
     if (options.saveDir) hub->ConnectServices(app, options.config, *options.saveDir, options.seed);
     hub->Configure(options.config);
     const Status data = hub->LoadData(options.resourcesDir);

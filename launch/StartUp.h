@@ -15,7 +15,6 @@
 
 #include "rules/Level.h"
 #include "settings/GameConfig.h"
-#include "shell/HubServices.h"
 
 class AppServices;
 namespace engine {
@@ -27,9 +26,8 @@ class Node;
 struct StartUpOptions {
     std::string resourcesDir;
     GameConfig config;
-    HubServices services;
-    // The player's save folder: when set, the hub makes the real ad controller and analytics
-    // logger (events.jsonl there) in place of `services`.
+    // The player's save folder: when set, the hub makes the ad controller and the analytics
+    // logger (events.jsonl there); without it the hub runs without ads or analytics.
     std::optional<std::string> saveDir;
     uint64_t seed = 1;
     // From the command line: open the game-play screen on this level index ...

@@ -48,7 +48,7 @@ void Velk_Lib::Awake() {
     } else if (velk_Lib != this) {
         Destroy();
     }
-    services.InitAds();
+    if (googleMobileAdsController) googleMobileAdsController->Init();
 }
 
 void Velk_Lib::OnDestroy() {
@@ -66,13 +66,13 @@ void Velk_Lib::Start() {
     } else {
         GetApp()->LoadSceneAsync(firstScene);
     }
-    if (services.requestAds) StartRoutine(services.requestAds());
+    if (googleMobileAdsController) StartRoutine(googleMobileAdsController->RequestAds());
     // The staged requests hide the banner; a screen opened from the command line (game-play) has
     // already asked for it, so ask again.
-    if (openScene) services.ShowBanner();
+    if (openScene) ShowBanner();
     SetDataHelp();
     if (Setting::Store().GetInt(Setting::KEY_RATE_APP, 0) == 0) Setting::IS_RATE = true;
-    services.LogEventGame("StartGame");
+    if (fbEvent) fbEvent->LogEventGame("StartGame");
 }
 
 // "first_app" goes last: a run cut short before it repeats the whole first run instead of leaving
@@ -141,6 +141,14 @@ void Velk_Lib::Notify(const std::string& text) {
         notify->ShowNotify(text);
     else
         engine::Log::Info("Notice: " + text);
+}
+
+void Velk_Lib::ShowBanner() {
+    if (googleMobileAdsController) googleMobileAdsController->ShowBanner();
+}
+
+void Velk_Lib::HideBanner() {
+    if (googleMobileAdsController) googleMobileAdsController->HideBanner();
 }
 
 bool Velk_Lib::IsNoticeShown() const { return notify && notify->isShow; }

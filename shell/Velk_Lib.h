@@ -19,7 +19,6 @@
 #include "engine/Node.h"
 #include "engine/RectNode.h"
 #include "shell/AppServices.h"
-#include "shell/HubServices.h"
 
 class FB_Event;
 class GoogleMobilAdsController;
@@ -32,8 +31,6 @@ class Velk_Lib : public engine::Node, public AppServices {
 public:
     static Velk_Lib* velk_Lib;
 
-    // The ad controller and the analytics logger, as far as the hub calls them.
-    HubServices services;
     std::unique_ptr<GoogleMobilAdsController> googleMobileAdsController;
     std::unique_ptr<FB_Event> fbEvent;
     DataHelpGame dataHelpGame;
@@ -76,8 +73,8 @@ public:
     // Plays `record` as level index `numberLevel` (an author's file), growing the list if need be.
     void SetLevel(int numberLevel, Level record);
 
-    // Makes the ad controller and the analytics logger (events.jsonl in saveDir) and points
-    // `services` at them. Called once by the start-up scene, before the hub wakes.
+    // Makes the ad controller and the analytics logger (events.jsonl in saveDir). Called once by
+    // the start-up scene, before the hub wakes.
     void ConnectServices(engine::App& app, const GameConfig& config, const std::string& saveDir, uint64_t seed);
 
     void NewApp();
@@ -102,8 +99,8 @@ public:
     void DropHelp() override { DropTutorial(); }
     bool IsHelpShown() const override;
     void Rate() override;
-    void ShowBanner() override { services.ShowBanner(); }
-    void HideBanner() override { services.HideBanner(); }
+    void ShowBanner() override;
+    void HideBanner() override;
     void ShowInterstitial() override;
     bool IsShowingFullScreenAd() const override;
     bool IsRewardVideoLoaded() const override;

@@ -10,10 +10,12 @@
 #include "rules_board_map.h"
 #include "services/AdBanner.h"
 #include "services/AdNetwork.h"
+#include "services/AnalyticsSink.h"
 #include "services/GoogleMobilAdsController.h"
 #include "settings/GameConfig.h"
 #include "shell/PlainHome.h"
 #include "shell_test_util.h"
+#include "store_temp_folder.h"
 
 namespace {
 
@@ -37,7 +39,9 @@ void ExpectFirstRunValues(const engine::KeyValueStore& store) {
 
 TEST(ShellLaunch, FreshSaveStoresTheFirstRunValuesWithTheMarkerLastAndPicksGamePlay) {
     RecordingStore store;
+    TempFolder save;
     Launch run(store);
+    run.options.saveDir = save.path.string();
     run.Start();
     run.Frames(1);
     ExpectFirstRunValues(store);
@@ -45,7 +49,11 @@ TEST(ShellLaunch, FreshSaveStoresTheFirstRunValuesWithTheMarkerLastAndPicksGameP
     EXPECT_EQ(store.writes.back(), "first_app");
     EXPECT_EQ(run.Hub().firstScene, "GamePlay");
     EXPECT_TRUE(Setting::IS_RATE);
-    EXPECT_EQ(run.calls, (std::vector<std::string>{"Init", "Log StartGame"}));
+    // The hub started its ad network when it was made and logged the start of the game once.
+    ASSERT_NE(run.Hub().Ads(), nullptr);
+    EXPECT_NE(run.Hub().Ads()->Network(), nullptr);
+    EXPECT_EQ(ReadAll(save / AnalyticsSink::FileName),
+              AnalyticsSink::Line(engine::DateTime::FromFields(2026, 1, 31, 8, 0, 0), "StartGame", {}) + "\n");
     ASSERT_NE(run.Hub().FindHelp(0), nullptr);
     EXPECT_EQ(*run.Hub().FindHelp(0), "Swipe the block");
 }
