@@ -27,7 +27,8 @@ void StartUp::Launch(engine::App& app, engine::KeyValueStore& store, StartUpOpti
     }
     Setting::LINK_SHARE = options.config.linkShare;
     if (options.level) Setting::LEVEL_SELECTED = *options.level;
-    PlainHome::Register(app);
+    app.RegisterScene(Setting::SCENE_HOME,
+                      [](engine::App& a, engine::Node& root) { PlainHome::Build(a, root, Services(a)); });
     RegisterGamePlay(app);
     if (options.OpensGamePlay()) {
         Build(app, app.KeptRoot(), options);
@@ -58,8 +59,9 @@ void StartUp::RegisterScreens(engine::App& app) {
 
 void StartUp::RegisterGamePlay(engine::App& app) {
     app.RegisterScene(GamePlayScene::kSceneName, [](engine::App& a, engine::Node& root) {
-        GamePlayScene::Build(a, root, Services(a), Setting::LEVEL_SELECTED);
-        root.CreateChild<ScreenEntry>("ScreenEntry");
+        AppServices& services = Services(a);
+        GamePlayScene::Build(a, root, services, Setting::LEVEL_SELECTED);
+        root.CreateChild<ScreenEntry>("ScreenEntry")->services = &services;
     });
 }
 

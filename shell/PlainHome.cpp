@@ -8,7 +8,7 @@
 #include "shell/ScreenEntry.h"
 #include "shell/ShellLayout.h"
 #include "shell/SoundController.h"
-#include "shell/Velk_Lib.h"
+#include "shell/AppServices.h"
 
 namespace {
 
@@ -16,12 +16,11 @@ constexpr int kLastLevel = 382;
 
 }  // namespace
 
-void PlainHome::Register(engine::App& app) { app.RegisterScene(Setting::SCENE_HOME, Build); }
-
-void PlainHome::Build(engine::App& app, engine::Node& root) {
+void PlainHome::Build(engine::App& app, engine::Node& root, AppServices& services) {
     app.MainCamera().backgroundColor = engine::Color::FromRgb(0x0d1b2a);
     auto* home = root.CreateChild<PlainHome>("PlainHome");
-    root.CreateChild<ScreenEntry>("ScreenEntry");
+    home->services = &services;
+    root.CreateChild<ScreenEntry>("ScreenEntry")->services = &services;
     auto* canvas = root.CreateChild<engine::Canvas>("Canvas");
     auto* bg = shell_layout::AddImage(*canvas, "imgBackground", "screen_bg", {}, {});
     bg->Stretch();
@@ -30,12 +29,12 @@ void PlainHome::Build(engine::App& app, engine::Node& root) {
     auto* play = shell_layout::AddButton(*canvas, "BtnPlay", "Play", {0, -200}, {360, 130});
     play->picture = "btn_bg_green";
     play->onClick.AddListener([home] { home->BtnPlay(); });
-    if (SoundController::instance) SoundController::instance->PlayMusic(TypeMusic::home);
+    services.PlayMusic(TypeMusic::home);
 }
 
 void PlainHome::BtnPlay() {
-    if (SoundController::instance) SoundController::instance->PlaySound(TypeSound::button);
+    services->PlaySound(TypeSound::button);
     Setting::LEVEL_SELECTED = std::clamp(Setting::GetInPrefab(Setting::LEVEL_CURRENT, 0), 0, kLastLevel);
     Setting::PACK_SELECTED = Setting::LEVEL_SELECTED / 48;
-    if (Velk_Lib::velk_Lib) Velk_Lib::velk_Lib->LoadScene(Setting::SCENE_GAMEPLAY);
+    services->LoadScene(Setting::SCENE_GAMEPLAY);
 }

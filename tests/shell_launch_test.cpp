@@ -14,6 +14,7 @@
 #include "services/GoogleMobilAdsController.h"
 #include "settings/GameConfig.h"
 #include "shell/PlainHome.h"
+#include "fake_services.h"
 #include "shell_test_util.h"
 #include "store_temp_folder.h"
 
@@ -269,7 +270,8 @@ TEST(ShellLaunch, CommandLineLevelOnAFreshSaveShowsTheFirstRunValues) {
 // a caption loop after it keeps the slower pace.
 TEST(ShellLaunch, SlowCaptionLoadsHomeAndKeepsItsPace) {
     engine::App app;
-    PlainHome::Register(app);
+    servicesfake::FakeServices noHub;
+    app.RegisterScene("Home", [&noHub](engine::App& a, engine::Node& root) { PlainHome::Build(a, root, noHub); });
     app.RegisterScene("Bare", [](engine::App&, engine::Node& root) { Loading::Create(root); });
     app.LoadSceneAsync("Bare");
     app.Frame(shelltest::kFrame);
@@ -300,7 +302,8 @@ TEST(ShellLaunch, SlowCaptionLoadsHomeAndKeepsItsPace) {
 // The closing path, unused by the launch: doors shut in 0.25 s, then the 2 s caption, then the load.
 TEST(ShellLaunch, LoadingSceneClosesTheDoorsThenRunsTheCaptionAndLoads) {
     engine::App app;
-    PlainHome::Register(app);
+    servicesfake::FakeServices noHub;
+    app.RegisterScene("Home", [&noHub](engine::App& a, engine::Node& root) { PlainHome::Build(a, root, noHub); });
     app.RegisterScene("Bare", [](engine::App&, engine::Node& root) { Loading::Create(root); });
     app.LoadSceneAsync("Bare");
     app.Frame(shelltest::kFrame);
