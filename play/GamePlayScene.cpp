@@ -3,7 +3,6 @@
 #include "board/GamePlayController.h"
 #include "rules/LevelJson.h"
 #include "engine/App.h"
-#include "engine/Log.h"
 #include "moves/InputHandle.h"
 #include "pieces/PoolingManager.h"
 #include "play/GamePlayLayout.h"
@@ -20,16 +19,6 @@ Result<GamePlayScene::LaunchLevel> GamePlayScene::ReadLaunch(std::optional<int> 
     if (!record) return Result<LaunchLevel>::Fail(record.Error());
     launch.record = std::move(record.Value());
     return launch;
-}
-
-void GamePlayScene::Launch(engine::App& app, engine::KeyValueStore& store, const std::string& resourcesDir,
-                           const LaunchLevel& launch) {
-    Setting::SetStore(&store);
-    const Status hub = CreateHub(app, resourcesDir);
-    if (!hub) engine::Log::Warning("Level data: " + hub.Error());
-    if (launch.level) Setting::LEVEL_SELECTED = *launch.level;
-    if (launch.record) Velk_Lib::velk_Lib->SetLevel(Setting::LEVEL_SELECTED, *launch.record);
-    Register(app, *Velk_Lib::velk_Lib);
 }
 
 Status GamePlayScene::CreateHub(engine::App& app, const std::string& resourcesDir) {

@@ -1,7 +1,7 @@
 #pragma once
 // The "GamePlay" scene and the app-wide objects it needs, for main() and tests:
 //   auto launch = GamePlayScene::ReadLaunch(level, levelFile);   // --level N, --level-file FILE
-//   GamePlayScene::Launch(app, store, resourcesDir, launch.Value());
+//   GamePlayScene::Build(app, root, services, level);           // from the scene's registration
 #include <optional>
 #include <string>
 
@@ -11,7 +11,6 @@
 class AppServices;
 namespace engine {
 class App;
-class KeyValueStore;
 class Node;
 }  // namespace engine
 
@@ -30,10 +29,6 @@ public:
     // A bad level file is an error naming the file and the fault.
     static Result<LaunchLevel> ReadLaunch(std::optional<int> level, const std::string& levelFile);
 
-    // Once per run, before the first scene: the stored settings' store, the hub (level list and help
-    // texts from resourcesDir), the pools and the sound controller, the selected level, the scene.
-    static void Launch(engine::App& app, engine::KeyValueStore& store, const std::string& resourcesDir,
-                       const LaunchLevel& launch);
     // The hub, pools and sound controller, kept across scenes; the level list's load error, if any.
     static Status CreateHub(engine::App& app, const std::string& resourcesDir);
     // The screen on the level Setting::LEVEL_SELECTED names when it is built, with these services.
