@@ -1,6 +1,8 @@
 #pragma once
-// The game-play screen's controller: it owns the board of the level being played and all move,
-// undo and hint state. Declared once here and defined where each subsystem lives:
+// The game-play screen's controller: the face the other screens and the script hooks use. It owns
+// the board of the level being played and the parts that do the work:
+//   boardState (rules/BoardState.h)  the move history and undo on the cells' state, no engine
+// Declared once here and defined where each subsystem lives:
 //   board/GamePlayController.cpp   making and unmaking, the level record, board layout and lookups
 //   pieces/BoardPieces.cpp         the cells and block pieces, from the pools
 //   play/GamePlayStart.cpp         the screen's creation and start steps, the back key
@@ -43,6 +45,9 @@ public:
     static constexpr int kLastLevel = 382;
     static constexpr float kTallScreen = 1.6f;
 
+    // The undo stack and the move counter; `stack` and `step` below are its fields.
+    BoardState<Cell> boardState;
+
     int numberLevel = 1;
     int row = 0;
     int column = 0;
@@ -53,7 +58,7 @@ public:
     Direction dirStart = Direction::left;
     engine::Node* tfEffectDir = nullptr;
     engine::Node* tfEffectHint = nullptr;
-    std::stack<CellStep> stack;
+    std::stack<CellStep>& stack = boardState.stack;
     std::vector<Cell*> listCellActive;
     Level level;
     engine::Node* objPanelPopup = nullptr;
@@ -80,7 +85,7 @@ public:
     Cell* cell = nullptr;
     engine::RoutineHandle IECo;
     std::vector<Cell*> listCellMove;
-    int step = 0;
+    int& step = boardState.step;
     float timeHandle = 0;
     float timeMoveIce = 0.25f;
     float timeMoveFire = 0.1f;

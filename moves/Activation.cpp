@@ -28,7 +28,7 @@ void GamePlayController::HandleActive(Cell* c) {
     c->isActived = true;
     c->HoldBlockOpen();
     const std::vector<Cell*> listCells = listCellMove;
-    stack.push(CellStep(c, listCellMove));
+    boardState.Record(c, listCellMove);
     EffectBtnUndo();
     const TileType kind = c->typeTile;
     const float cells = static_cast<float>(listCells.size());

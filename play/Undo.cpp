@@ -25,11 +25,10 @@ void ChargeCoin(engine::Text* txtCoin) {
     Setting::SetInPrefab(quest, Setting::GetInPrefab(quest, 0) + 1);
 }
 
-void ShowUnplayed(Cell& block) {
+const std::string& UnplayedPicture(const Cell& block) {
     static const SpriteManager kDefaultSprites;
     const SpriteManager& sprites = Velk_Lib::velk_Lib ? Velk_Lib::velk_Lib->spriteManager : kDefaultSprites;
-    block.SetTileRender(sprites.GetSpriteTile(block.id));
-    block.isActived = false;
+    return sprites.GetSpriteTile(block.id);
 }
 
 }  // namespace
@@ -42,23 +41,20 @@ void GamePlayController::Btn_Undo() {
         return;
     }
     ChargeCoin(txtCoin);
-    const CellStep entry = stack.top();
-    stack.pop();
-    Cell& block = *entry.cell;
+    // The board's state first (rules/BoardState.h), then what shows of it.
+    const BoardState<Cell>::Undone undone = boardState.Undo();
+    Cell& block = *undone.entry.cell;
     if (PoolingManager::Instane) PoolingManager::Instane->GetEffectRevert(block.Position());
-    ShowUnplayed(block);
+    block.SetTileRender(UnplayedPicture(block));
+    for (Cell* c : undone.restored) c->ShowUndone(undone.step);
     if (IsNumberedBlock(block.typeTile)) {
-        RevertCells(entry.listCellPoint, false);
         block.UndoIce();
     } else if (block.typeTile == TileType::block_stop) {
-        RevertCells(entry.listCellPoint, false);
         block.UndoStopBlock();
     } else if (block.typeTile == TileType::block_fire) {
-        RevertCells(entry.listCellPoint, true);
         block.UndoFire();
     }
     EffectBtnUndo();
-    --step;
     // Every move taken back: the board is the level's start again, and the hints start over.
     if (stack.empty()) {
         isStartGame = false;
@@ -67,9 +63,7 @@ void GamePlayController::Btn_Undo() {
 }
 
 void GamePlayController::RevertCells(const std::vector<Cell*>& listCells, bool isFire) {
-    for (Cell* c : listCells) {
-        if (step == (isFire ? c->stepFire : c->step)) c->RevertCell();
-    }
+    for (Cell* c : boardState.RevertCells(listCells, isFire)) c->ShowUndone(step);
 }
 
 void GamePlayController::EffectBtnUndo() {
