@@ -1,5 +1,5 @@
 // The game-play controller's making and unmaking, the level record, laying out the board's cells
-// and finding them.
+// and finding them; the cells and the blocks' pieces come from its pieces part.
 #include "board/GamePlayController.h"
 
 #include "board/Cell.h"
@@ -81,6 +81,12 @@ void GamePlayController::BuildMap(const Level& record) {
     SetIceToCell();
 }
 
+void GamePlayController::SetIceToCell() {
+    for (Cell* c : listCellActive) SetIce(c);
+}
+
+void GamePlayController::SetIce(Cell* c) { pieces.Attach(*c); }
+
 void GamePlayController::GetCellActive(Cell* c) {
     if (IsBlock(c->typeTile)) listCellActive.push_back(c);
 }
@@ -112,3 +118,5 @@ bool GamePlayController::IsVisible(int r, int c) const { return r >= 0 && r < ro
 Cell* GamePlayController::GetCell(int r, int c) const { return IsVisible(r, c) ? gridCell[r][c] : nullptr; }
 
 Cell* GamePlayController::GetCell(Index index) const { return GetCell(index.row, index.column); }
+
+Cell* GamePlayController::GetCell() { return pieces.TakeCell(*tfContainerMap); }

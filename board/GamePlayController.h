@@ -2,9 +2,9 @@
 // The game-play screen's controller: the face the other screens and the script hooks use. It owns
 // the board of the level being played and the parts that do the work:
 //   boardState (rules/BoardState.h)  the move history and undo on the cells' state, no engine
+//   pieces (board/BoardPieces.h)     the pieces in flight: pools, their travel time, undo's return
 // Declared once here and defined where each subsystem lives:
 //   board/GamePlayController.cpp   making and unmaking, the level record, board layout and lookups
-//   pieces/BoardPieces.cpp         the cells and block pieces, from the pools
 //   play/GamePlayStart.cpp         the screen's creation and start steps, the back key
 //   moves/MoveResolution.cpp       path tracing over the board
 //   moves/Activation.cpp           applying a legal move, showing a refused one, the win test
@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardPieces.h"
 #include "board/CellStep.h"
 #include "rules/Direction.h"
 #include "rules/IndexHelp.h"
@@ -45,8 +46,9 @@ public:
     static constexpr int kLastLevel = 382;
     static constexpr float kTallScreen = 1.6f;
 
-    // The undo stack and the move counter; `stack` and `step` below are its fields.
+    // The parts; the fields below that name their state are theirs.
     BoardState<Cell> boardState;
+    BoardPieces pieces;
 
     int numberLevel = 1;
     int row = 0;
@@ -80,16 +82,16 @@ public:
     engine::Node* objWatchVideoReward = nullptr;
     bool isSound = false;
     bool isTexHelp = false;
-    float timeCount = 0;
+    float& timeCount = pieces.timeCount;
     bool isStartGame = false;
     Cell* cell = nullptr;
     engine::RoutineHandle IECo;
     std::vector<Cell*> listCellMove;
     int& step = boardState.step;
-    float timeHandle = 0;
-    float timeMoveIce = 0.25f;
-    float timeMoveFire = 0.1f;
-    float timeMoveStop = 0.25f;
+    float& timeHandle = pieces.timeHandle;
+    float& timeMoveIce = pieces.timeMoveIce;
+    float& timeMoveFire = pieces.timeMoveFire;
+    float& timeMoveStop = pieces.timeMoveStop;
     int indexHelp = 0;
     IndexHelp indexCell;
     Cell* cellHelp = nullptr;

@@ -7,7 +7,6 @@
 #include "engine/App.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "pieces/PoolingManager.h"
 #include "play/PlayServices.h"
 #include "settings/Setting.h"
 #include "shell/Velk_Lib.h"
@@ -41,19 +40,12 @@ void GamePlayController::Btn_Undo() {
         return;
     }
     ChargeCoin(txtCoin);
-    // The board's state first (rules/BoardState.h), then what shows of it.
+    // The board's state first (rules/BoardState.h), then what shows of it, then the pieces.
     const BoardState<Cell>::Undone undone = boardState.Undo();
     Cell& block = *undone.entry.cell;
-    if (PoolingManager::Instane) PoolingManager::Instane->GetEffectRevert(block.Position());
     block.SetTileRender(UnplayedPicture(block));
     for (Cell* c : undone.restored) c->ShowUndone(undone.step);
-    if (IsNumberedBlock(block.typeTile)) {
-        block.UndoIce();
-    } else if (block.typeTile == TileType::block_stop) {
-        block.UndoStopBlock();
-    } else if (block.typeTile == TileType::block_fire) {
-        block.UndoFire();
-    }
+    pieces.PutBack(block);
     EffectBtnUndo();
     // Every move taken back: the board is the level's start again, and the hints start over.
     if (stack.empty()) {
