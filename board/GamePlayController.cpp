@@ -120,3 +120,33 @@ Cell* GamePlayController::GetCell(int r, int c) const { return IsVisible(r, c) ?
 Cell* GamePlayController::GetCell(Index index) const { return GetCell(index.row, index.column); }
 
 Cell* GamePlayController::GetCell() { return pieces.TakeCell(*tfContainerMap); }
+
+// --- the screen around the board is its part's work
+void GamePlayController::SetSound() { screen.SetSound(); }
+void GamePlayController::ButtonSound() { screen.ButtonSound(); }
+void GamePlayController::SetTextLevelHelp() { screen.SetTextLevelHelp(); }
+void GamePlayController::BtnHowToPlay() { screen.BtnHowToPlay(); }
+engine::Routine GamePlayController::ShowWatchVideo() { return screen.ShowWatchVideo(); }
+engine::Routine GamePlayController::HandleTimeClick() { return screen.HandleTimeClick(); }
+void GamePlayController::HandleBackPopup() { screen.HandleBackPopup(); }
+void GamePlayController::UpdateCoin(int value) { screen.UpdateCoin(value); }
+void GamePlayController::UpdateHint(int value) { screen.UpdateHint(value); }
+engine::Routine GamePlayController::UpdateText(engine::Text* text, int valueOld, int valueNew) {
+    return screen.UpdateText(text, valueOld, valueNew);
+}
+void GamePlayController::EffectBtnUndo() { screen.EffectBtnUndo(); }
+void GamePlayController::ShowPopupComplete() { screen.ShowPopupComplete(); }
+void GamePlayController::NextLevel() { screen.NextLevel(); }
+void GamePlayController::PreViewLevel() { screen.PreViewLevel(); }
+void GamePlayController::Btn_BackLevel() { screen.Btn_BackLevel(); }
+std::string GamePlayController::PercentComplete(int number, int levelCurrent) {
+    return GamePlayScreen::PercentComplete(number, levelCurrent);
+}
+void GamePlayController::ShowRate() { screen.ShowRate(); }
+void GamePlayController::BtnYes() { screen.BtnYes(); }
+void GamePlayController::BtnNo() { screen.BtnNo(); }
+void GamePlayController::HideRate() { screen.HideRate(); }
+void GamePlayController::ShowExit() { screen.ShowExit(); }
+void GamePlayController::Btn_Yes_Exit() { screen.Btn_Yes_Exit(); }
+void GamePlayController::Btn_No_Exit() { screen.Btn_No_Exit(); }
+void GamePlayController::HideExit() { screen.HideExit(); }

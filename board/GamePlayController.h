@@ -3,8 +3,10 @@
 // the board of the level being played and the parts that do the work:
 //   boardState (rules/BoardState.h)  the move history and undo on the cells' state, no engine
 //   pieces (board/BoardPieces.h)     the pieces in flight: pools, their travel time, undo's return
+//   screen (board/GamePlayScreen.h)  the screen around the board: buttons, counters, popups
 // Declared once here and defined where each subsystem lives:
-//   board/GamePlayController.cpp   making and unmaking, the level record, board layout and lookups
+//   board/GamePlayController.cpp   making and unmaking, the level record, board layout and lookups,
+//                                  and the operations its parts do, handed to them
 //   play/GamePlayStart.cpp         the screen's creation and start steps, the back key
 //   moves/MoveResolution.cpp       path tracing over the board
 //   moves/Activation.cpp           applying a legal move, showing a refused one, the win test
@@ -12,9 +14,7 @@
 //   play/Hints.cpp                 hint requests and the hint marker
 //   play/DirectionMarker.cpp       the direction arrow after a swipe
 //   play/Tutorial.cpp              the first level's demonstration
-//   play/GamePlayScreen.cpp        sound toggle, help text, video offer, counters, back key
-//   play/GameComplete.cpp          the end of a level and the way to the next
-//   play/GamePopups.cpp            the rate and exit popups
+//   play/GameComplete.cpp          the end of a level: the bounce and the solve stored
 //   play/Undo.cpp                  the undo and restart buttons
 #include <optional>
 #include <stack>
@@ -23,6 +23,7 @@
 
 #include "board/BoardPieces.h"
 #include "board/CellStep.h"
+#include "board/GamePlayScreen.h"
 #include "rules/Direction.h"
 #include "rules/IndexHelp.h"
 #include "rules/Level.h"
@@ -49,13 +50,14 @@ public:
     // The parts; the fields below that name their state are theirs.
     BoardState<Cell> boardState;
     BoardPieces pieces;
+    GamePlayScreen screen{*this};
 
     int numberLevel = 1;
     int row = 0;
     int column = 0;
     engine::Node* tfContainerMap = nullptr;
     std::vector<std::vector<Cell*>> gridCell;
-    engine::Text* txtCoin = nullptr;
+    engine::Text*& txtCoin = screen.txtCoin;
     Direction dirMove = Direction::left;
     Direction dirStart = Direction::left;
     engine::Node* tfEffectDir = nullptr;
@@ -63,25 +65,25 @@ public:
     std::stack<CellStep>& stack = boardState.stack;
     std::vector<Cell*> listCellActive;
     Level level;
-    engine::Node* objPanelPopup = nullptr;
-    engine::Node* rtPopupComplete = nullptr;
-    engine::Node* rtPopupRate = nullptr;
-    engine::Node* rtExit = nullptr;
-    Hint* hint = nullptr;
-    engine::Text* txtTitleComplete = nullptr;
-    engine::Text* txtDiscription = nullptr;
-    engine::Node* objHelp = nullptr;
-    engine::Text* txtHelp = nullptr;
-    engine::Image* imgUndo = nullptr;
-    engine::Image* imgRestart = nullptr;
-    PopupShow popupShow = PopupShow::none;
-    bool click = false;
+    engine::Node*& objPanelPopup = screen.objPanelPopup;
+    engine::Node*& rtPopupComplete = screen.rtPopupComplete;
+    engine::Node*& rtPopupRate = screen.rtPopupRate;
+    engine::Node*& rtExit = screen.rtExit;
+    Hint*& hint = screen.hint;
+    engine::Text*& txtTitleComplete = screen.txtTitleComplete;
+    engine::Text*& txtDiscription = screen.txtDiscription;
+    engine::Node*& objHelp = screen.objHelp;
+    engine::Text*& txtHelp = screen.txtHelp;
+    engine::Image*& imgUndo = screen.imgUndo;
+    engine::Image*& imgRestart = screen.imgRestart;
+    PopupShow& popupShow = screen.popupShow;
+    bool& click = screen.click;
     float ratioScaleScreen = 1;
-    engine::Image* imgSound = nullptr;
-    std::vector<std::string> spriteSound;
-    engine::Node* objWatchVideoReward = nullptr;
-    bool isSound = false;
-    bool isTexHelp = false;
+    engine::Image*& imgSound = screen.imgSound;
+    std::vector<std::string>& spriteSound = screen.spriteSound;
+    engine::Node*& objWatchVideoReward = screen.objWatchVideoReward;
+    bool& isSound = screen.isSound;
+    bool& isTexHelp = screen.isTexHelp;
     float& timeCount = pieces.timeCount;
     bool isStartGame = false;
     Cell* cell = nullptr;
@@ -202,8 +204,6 @@ protected:
 private:
     // The solve counts from the winning move, whatever the player presses during the end wait.
     void StoreSolve();
-    // The level is over: an exit popup still up gives way to the completion popup.
-    void CloseExit();
     // Position in listHelp of the next step that is not blank, from indexHelp on.
     std::optional<size_t> NextHelpStep() const;
     void TutorialPress(Cell* taught);

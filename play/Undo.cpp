@@ -5,7 +5,6 @@
 #include "board/GamePlayController.h"
 #include "board/GameSound.h"
 #include "engine/App.h"
-#include "engine/Image.h"
 #include "engine/Text.h"
 #include "play/PlayServices.h"
 #include "settings/Setting.h"
@@ -56,14 +55,6 @@ void GamePlayController::Btn_Undo() {
 
 void GamePlayController::RevertCells(const std::vector<Cell*>& listCells, bool isFire) {
     for (Cell* c : boardState.RevertCells(listCells, isFire)) c->ShowUndone(step);
-}
-
-void GamePlayController::EffectBtnUndo() {
-    auto look = [](engine::Image* button, bool idle) {
-        if (button) button->color = engine::Color{1, 1, 1, idle ? 0.5f : 1.0f};
-    };
-    look(imgUndo, stack.empty() || isComplete);
-    look(imgRestart, stack.empty() || TutorialPending());
 }
 
 void GamePlayController::Btn_Restart() {
