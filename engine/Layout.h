@@ -51,6 +51,11 @@ T* Place(T* rect, Vec2 at, Vec2 size, Vec2 anchor) {
 // A band over the parent's whole width along one edge, `thickness` high and `inset` in from that
 // edge: on a window wider than the layout it still reaches both sides.
 void PinToEdge(RectNode& rect, Edge edge, float thickness, float inset = 0);
+template <class T>
+T* PinToEdge(T* rect, Edge edge, float thickness, float inset = 0) {
+    PinToEdge(static_cast<RectNode&>(*rect), edge, thickness, inset);
+    return rect;
+}
 
 // Where item `index` of `count` falls on a line centred on 0, its items `gap` apart.
 float Spread(int index, int count, float gap);
