@@ -49,7 +49,7 @@ void Cell::SetProperty(int r, int c, GridType cellType, TileType tileType, const
     typeTile = tileType;
     SetMainRender(spriteMainRender);
     SetTileRender(spriteTileRender);
-    isEmpty = empty;
+    Empty(empty);
 }
 
 void Cell::SetPosition(int r, int c) {

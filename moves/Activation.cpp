@@ -27,10 +27,9 @@ void GamePlayController::HandleActive(Cell* c) {
     c->isActived = true;
     c->HoldBlockOpen();
     const std::vector<Cell*> listCells = listCellMove;
-    stack.push(CellStep(c, listCellMove));
+    boardState.Record(c, listCellMove);
     EffectBtnUndo();
     const TileType kind = c->typeTile;
-    const float cells = static_cast<float>(listCells.size());
     if (IsNumberedBlock(kind)) {
         c->SetTileRender(ActivedPicture(services->Pictures(), kind));
         switch (kind) {
@@ -40,18 +39,15 @@ void GamePlayController::HandleActive(Cell* c) {
             case TileType::block_four: BlockFour::Invalid(c, listCells, dirStart, step); break;
             default: BlockFive::Invalid(c, listCells, dirStart, step); break;
         }
-        timeHandle = cells * timeMoveIce;
     } else if (kind == TileType::block_stop) {
         c->SetTileRender(ActivedPicture(services->Pictures(), kind));
         BlockStop::Invalid(c, listCells, step);
-        timeHandle = cells * timeMoveStop;
     } else if (kind == TileType::block_fire) {
         PlayGameSound(TypeSound::moveFireBlock);
         c->SetTileRender(ActivedPicture(services->Pictures(), kind));
         BlockFire::Invalid(c, listCells, step);
-        timeHandle = cells * timeMoveFire;
     }
-    timeCount = std::max(timeCount, timeHandle);
+    pieces.SetOff(kind, listCells.size());
 }
 
 void GamePlayController::HandleInActive(Cell* c) {

@@ -45,6 +45,6 @@ void GamePlayController::Start() {
 }
 
 void GamePlayController::Update(float dt) {
-    if (timeCount > 0) timeCount -= dt;
+    pieces.Tick(dt);
     if (GetApp()->GetInput().BackPressed() && !services->IsShowingFullScreenAd()) HandleBackPopup();
 }
