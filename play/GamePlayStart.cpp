@@ -27,7 +27,7 @@ void GamePlayController::Awake() {
 }
 
 void GamePlayController::Start() {
-    if (SoundController::instance) SoundController::instance->PlayMusic(TypeMusic::gameplay);
+    services->PlayMusic(TypeMusic::gameplay);
     services->UnloadScene();
     if (!isTexHelp) StartRoutine(ShowWatchVideo());
     if (numberLevel > kLastLevel) {
