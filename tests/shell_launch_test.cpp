@@ -326,3 +326,24 @@ TEST(ShellLaunch, LoadingSceneClosesTheDoorsThenRunsTheCaptionAndLoads) {
 }
 
 }  // namespace
+
+// A screen built before the start-up made the hub (a fault in the order of a program's start)
+// still gets a hub, which answers its services, and the log says so.
+TEST(ShellLaunch, AScreenBuiltBeforeTheHubGetsOneAndTheLogSaysSo) {
+    engine::MemoryStore store;
+    store.SetInt("first_app", 1);
+    Launch run(store);
+    std::vector<std::string> log;
+    const int listener =
+        engine::Log::AddListener([&log](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+    StartUp::Launch(*run.app, store, run.options, false);
+    run.app->LoadSceneAsync("Home");  // the plain home, without the start-up scene before it
+    run.Frames(1);
+    engine::Log::RemoveListener(listener);
+    ASSERT_NE(Velk_Lib::velk_Lib, nullptr);
+    EXPECT_EQ(run.app->ActiveScene(), "Home");
+    EXPECT_NE(std::find(log.begin(), log.end(), "a screen was built before the hub was made"), log.end());
+    run.app->FindNodeAs<PlainHome>("PlainHome", true)->BtnPlay();
+    run.Frames(2);
+    EXPECT_EQ(run.app->ActiveScene(), "GamePlay") << "the hub it got loads the next screen";
+}
