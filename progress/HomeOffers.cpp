@@ -1,6 +1,5 @@
 // The "+" buttons of the home screen's counters.
 #include "progress/HomeController.h"
-#include "services/GoogleMobilAdsController.h"
 #include "services/NodeAction.h"
 #include "services/WatchVideoReward.h"
 #include "shell/AppServices.h"
@@ -17,14 +16,13 @@ void HomeController::BtnMoreCoin() { OfferVideo(false); }
 void HomeController::BtnMoreHint() { OfferVideo(true); }
 
 void HomeController::OfferVideo(bool hint) {
-    GoogleMobilAdsController* ads = services->Ads();
-    if (!ads || !ads->IsRewardVideoLoaded()) {
+    if (!services->IsRewardVideoLoaded()) {
         BtnMenu(kQuestPage);
         return;
     }
     services->PlaySound(TypeSound::button);
     // The same rewards as the game-play screen's video offer.
-    ads->ShowRewardVideo(NodeAction(*this, hint ? &HomeController::VideoHint : &HomeController::VideoCoin), [] {});
+    services->ShowRewardVideo(NodeAction(*this, hint ? &HomeController::VideoHint : &HomeController::VideoCoin), [] {});
 }
 
 void HomeController::VideoCoin() { UpdateCoin(WatchVideoReward::kCoinReward); }

@@ -5,6 +5,7 @@
 // test hands a fake instead.
 //   services.LoadScene(Setting::SCENE_HOME);   // the overlay is up until the screen's start step
 //   services.ShowInterstitial();               // at a break in play; the ad pacing decides
+#include <functional>
 #include <string>
 
 class DataScriptTable;
@@ -41,6 +42,8 @@ public:
     // An interstitial or rewarded video covers the screen: board input and the back key wait.
     virtual bool IsShowingFullScreenAd() const = 0;
     virtual bool IsRewardVideoLoaded() const = 0;
+    // A loaded rewarded video: reward runs when it was watched to its end, close when it closes.
+    virtual void ShowRewardVideo(std::function<void()> reward, std::function<void()> close) = 0;
     // The ad controller the video offers and the quest board bind to; nullptr in a run without ads.
     virtual GoogleMobilAdsController* Ads() = 0;
 

@@ -1,6 +1,7 @@
 #include "shell/Velk_Lib.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "rules/HelpJson.h"
 #include "rules/LevelList.h"
@@ -168,6 +169,10 @@ bool Velk_Lib::IsShowingFullScreenAd() const {
 
 bool Velk_Lib::IsRewardVideoLoaded() const {
     return googleMobileAdsController && googleMobileAdsController->IsRewardVideoLoaded();
+}
+
+void Velk_Lib::ShowRewardVideo(std::function<void()> reward, std::function<void()> close) {
+    if (googleMobileAdsController) googleMobileAdsController->ShowRewardVideo(std::move(reward), std::move(close));
 }
 
 void Velk_Lib::LogLevelStart(int levelNumber) {

@@ -104,6 +104,7 @@ public:
     void ShowInterstitial() override;
     bool IsShowingFullScreenAd() const override;
     bool IsRewardVideoLoaded() const override;
+    void ShowRewardVideo(std::function<void()> reward, std::function<void()> close) override;
     GoogleMobilAdsController* Ads() override { return googleMobileAdsController.get(); }
     void LogLevelStart(int levelNumber) override;
     void LogLevelWin(int levelNumber) override;

@@ -3,6 +3,7 @@
 // other goes to `hub` (the real hub, when the test made one), or does nothing without one.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "rules/DataScriptTable.h"
 #include "rules/SpriteManager.h"
@@ -48,6 +49,9 @@ public:
     void ShowInterstitial() override { Call(showInterstitial, &AppServices::ShowInterstitial); }
     bool IsShowingFullScreenAd() const override { return Ask(isShowingFullScreenAd, &AppServices::IsShowingFullScreenAd); }
     bool IsRewardVideoLoaded() const override { return Ask(isRewardVideoLoaded, &AppServices::IsRewardVideoLoaded); }
+    void ShowRewardVideo(std::function<void()> reward, std::function<void()> close) override {
+        if (hub) hub->ShowRewardVideo(std::move(reward), std::move(close));
+    }
     GoogleMobilAdsController* Ads() override { return hub ? hub->Ads() : nullptr; }
     void LogLevelStart(int level) override { Call(logLevelStart, &AppServices::LogLevelStart, level); }
     void LogLevelWin(int level) override { Call(logLevelWin, &AppServices::LogLevelWin, level); }
