@@ -7,7 +7,7 @@
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "rules/SpriteManager.h"
-#include "shell/AppServices.h"
+#include "services/AppServices.h"
 
 GamePlayController* GamePlayController::gamePlayController = nullptr;
 

@@ -13,7 +13,7 @@
 #include "moves/BlockThree.h"
 #include "moves/BlockTwo.h"
 #include "rules/SpriteManager.h"
-#include "shell/AppServices.h"
+#include "services/AppServices.h"
 
 namespace {
 

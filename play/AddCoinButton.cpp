@@ -1,9 +1,7 @@
 #include "play/AddCoinButton.h"
 
-#include "services/GoogleMobilAdsController.h"
-#include "services/RewardReceiver.h"
+#include "services/AppServices.h"
 #include "services/WatchVideoReward.h"
-#include "shell/AppServices.h"
 
 AddCoinButton::AddCoinButton() {
     // The "+" itself is painted into the counter; the button only takes the press over it.
@@ -12,12 +10,11 @@ AddCoinButton::AddCoinButton() {
 }
 
 void AddCoinButton::BtnAddCoin() {
-    if (ads && ads->IsRewardVideoLoaded())
+    if (!services) return;
+    if (services->IsRewardVideoLoaded())
         AskForVideo();
-    else if (services)
+    else
         services->Notify(kNoVideo);
 }
 
-void AddCoinButton::Reward() {
-    if (receiver) receiver->UpdateCoin(WatchVideoReward::kCoinReward);
-}
+void AddCoinButton::Reward() { Pays(TypeReward::Coin, WatchVideoReward::kCoinReward); }

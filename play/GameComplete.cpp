@@ -12,7 +12,7 @@
 #include "engine/RectNode.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
-#include "shell/AppServices.h"
+#include "services/AppServices.h"
 #include "settings/Setting.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "play/Hint.h"
 #include "play/VideoOffers.h"
 #include "settings/Setting.h"
-#include "shell/AppServices.h"
+#include "services/AppServices.h"
 
 namespace {
 

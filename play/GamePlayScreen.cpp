@@ -10,7 +10,7 @@
 #include "moves/InputHandle.h"
 #include "play/GamePlayLayout.h"
 #include "play/Hint.h"
-#include "shell/AppServices.h"
+#include "services/AppServices.h"
 #include "settings/Setting.h"
 #include "shell/HowToPlay.h"
 

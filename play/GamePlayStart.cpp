@@ -5,7 +5,7 @@
 #include "engine/App.h"
 #include "engine/Text.h"
 #include "play/GamePlayAutomation.h"
-#include "shell/AppServices.h"
+#include "services/AppServices.h"
 #include "settings/Setting.h"
 #include "shell/SoundController.h"
 

@@ -7,7 +7,7 @@
 #include "engine/Canvas.h"
 #include "engine/RectNode.h"
 #include "engine/Tween.h"
-#include "shell/AppServices.h"
+#include "services/AppServices.h"
 #include "settings/Setting.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "board/GameSound.h"
 #include "engine/Sprite.h"
 #include "play/DirectionMarker.h"
-#include "shell/AppServices.h"
+#include "services/AppServices.h"
 #include "settings/Setting.h"
 
 namespace {

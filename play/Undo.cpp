@@ -8,7 +8,7 @@
 #include "engine/Text.h"
 #include "rules/SpriteManager.h"
 #include "settings/Setting.h"
-#include "shell/AppServices.h"
+#include "services/AppServices.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "progress/ButtonMenu.h"
 #include "progress/ProgressDump.h"
 #include "settings/Setting.h"
-#include "shell/AppServices.h"
+#include "services/AppServices.h"
 #include "shell/Loading.h"
 #include "shell/SoundController.h"
 

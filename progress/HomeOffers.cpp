@@ -2,7 +2,7 @@
 #include "progress/HomeController.h"
 #include "services/NodeAction.h"
 #include "services/WatchVideoReward.h"
-#include "shell/AppServices.h"
+#include "services/AppServices.h"
 #include "shell/SoundController.h"
 
 namespace {

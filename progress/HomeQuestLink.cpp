@@ -6,7 +6,7 @@
 #include "progress/HomeController.h"
 #include "quests/QuestBoardLayout.h"
 #include "quests/QuestController.h"
-#include "shell/AppServices.h"
+#include "services/AppServices.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "rules/TileType.h"
 #include "progress/CellColor.h"
 #include "settings/Setting.h"
-#include "shell/AppServices.h"
+#include "services/AppServices.h"
 #include "shell/SoundController.h"
 
 void LevelChoose::SetLevel(const Level& _level, int lv, int numberLv) {

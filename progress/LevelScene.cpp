@@ -8,7 +8,7 @@
 #include "progress/LevelChoose.h"
 #include "progress/LevelController.h"
 #include "progress/ScreenLook.h"
-#include "shell/AppServices.h"
+#include "services/AppServices.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "rules/DataScriptTable.h"
 #include "settings/Setting.h"
-#include "shell/AppServices.h"
+#include "services/AppServices.h"
 #include "shell/SoundController.h"
 
 namespace {

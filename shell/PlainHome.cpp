@@ -8,7 +8,7 @@
 #include "settings/Setting.h"
 #include "shell/ScreenEntry.h"
 #include "shell/SoundController.h"
-#include "shell/AppServices.h"
+#include "services/AppServices.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "shell/ScreenEntry.h"
 
 #include "shell/Loading.h"
-#include "shell/AppServices.h"
+#include "services/AppServices.h"
 
 void ScreenEntry::Awake() { Loading::OpenFirstScreen(); }
 

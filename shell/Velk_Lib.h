@@ -18,7 +18,7 @@
 #include "rules/SpriteManager.h"
 #include "engine/Node.h"
 #include "engine/RectNode.h"
-#include "shell/AppServices.h"
+#include "services/AppServices.h"
 
 class FB_Event;
 class GoogleMobilAdsController;

@@ -1,19 +1,22 @@
 #pragma once
 // The app's services as a test hands them to a screen: each call a test sets is its own, every
-// other goes to `hub` (the real hub, when the test made one), or does nothing without one.
+// other goes to `hub` (the real hub, when the test made one), or does nothing without one; the
+// rewarded video goes to `ads` when a test set that instead of a hub.
 #include <functional>
 #include <string>
 #include <utility>
 
 #include "rules/DataScriptTable.h"
 #include "rules/SpriteManager.h"
-#include "shell/AppServices.h"
+#include "services/GoogleMobilAdsController.h"
+#include "services/AppServices.h"
 
 namespace servicesfake {
 
 class FakeServices : public AppServices {
 public:
     AppServices* hub = nullptr;
+    GoogleMobilAdsController* ads = nullptr;
 
     std::function<void(const std::string&)> loadScene;
     std::function<void()> unloadScene;
@@ -47,12 +50,21 @@ public:
     void ShowBanner() override { Call(showBanner, &AppServices::ShowBanner); }
     void HideBanner() override { Call(hideBanner, &AppServices::HideBanner); }
     void ShowInterstitial() override { Call(showInterstitial, &AppServices::ShowInterstitial); }
-    bool IsShowingFullScreenAd() const override { return Ask(isShowingFullScreenAd, &AppServices::IsShowingFullScreenAd); }
-    bool IsRewardVideoLoaded() const override { return Ask(isRewardVideoLoaded, &AppServices::IsRewardVideoLoaded); }
-    void ShowRewardVideo(std::function<void()> reward, std::function<void()> close) override {
-        if (hub) hub->ShowRewardVideo(std::move(reward), std::move(close));
+    bool IsShowingFullScreenAd() const override {
+        if (!isShowingFullScreenAd && !hub) return ads && ads->IsShowingFullScreenAd();
+        return Ask(isShowingFullScreenAd, &AppServices::IsShowingFullScreenAd);
     }
-    GoogleMobilAdsController* Ads() override { return hub ? hub->Ads() : nullptr; }
+    bool IsRewardVideoLoaded() const override {
+        if (!isRewardVideoLoaded && !hub) return ads && ads->IsRewardVideoLoaded();
+        return Ask(isRewardVideoLoaded, &AppServices::IsRewardVideoLoaded);
+    }
+    void ShowRewardVideo(std::function<void()> reward, std::function<void()> close) override {
+        if (hub)
+            hub->ShowRewardVideo(std::move(reward), std::move(close));
+        else if (ads)
+            ads->ShowRewardVideo(std::move(reward), std::move(close));
+    }
+    GoogleMobilAdsController* Ads() override { return hub ? hub->Ads() : ads; }
     void LogLevelStart(int level) override { Call(logLevelStart, &AppServices::LogLevelStart, level); }
     void LogLevelWin(int level) override { Call(logLevelWin, &AppServices::LogLevelWin, level); }
     FB_Event* Events() override { return hub ? hub->Events() : nullptr; }
