@@ -33,13 +33,8 @@ QuestController* HomeQuestLink::Attach(HomeController& home) {
     }
     auto* link = home.CreateChild<HomeQuestLink>("HomeQuestLink");
     link->home = &home;
-    AppServices& app = *home.services;
-    QuestServices services;
-    services.ads = app.Ads();
-    services.fbEvent = app.Events();
-    services.notify = [&app](const std::string& text) { app.Notify(text); };
     engine::Node* badge = home.btnQuest ? AddBadge(*home.btnQuest) : nullptr;
-    home.questController = QuestBoardLayout::Create(*board, link, std::move(services), badge);
+    home.questController = QuestBoardLayout::Create(*board, link, home.services, badge);
     return home.questController;
 }
 

@@ -3,7 +3,7 @@
 // HomeController's UpdateCoin/UpdateHint, keeps its IsClaim, names packs with NamePack and puts
 // the badge on the menu bar's quest button; it lives as the home controller's child, so it goes
 // with the screen. HomeScene::Build calls Attach once the pages and the menu bar exist; the board
-// gets the ad controller, the analytics logger and the notices of the home screen's services.
+// is handed the home screen's services.
 #include "engine/Node.h"
 #include "quests/QuestHome.h"
 

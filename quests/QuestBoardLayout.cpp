@@ -28,11 +28,11 @@ engine::Node* AddBadge(QuestController& board) {
 
 }  // namespace
 
-QuestController* QuestBoardLayout::Create(engine::RectNode& frame, QuestHome* home, QuestServices services,
+QuestController* QuestBoardLayout::Create(engine::RectNode& frame, QuestHome* home, AppServices* services,
                                           engine::Node* badge) {
     auto* board = frame.CreateChild<QuestController>("QuestController");
     board->Stretch();
-    board->Bind(home, std::move(services));
+    board->Bind(home, services);
     AddCountdown(*board);
     for (TypeQuest type : QuestController::Kinds()) {
         Quest* row = QuestRowView::Create(*board, type);

@@ -1,7 +1,7 @@
 #pragma once
 // The app's services as a test hands them to a screen: each call a test sets is its own, every
 // other goes to `hub` (the real hub, when the test made one), or does nothing without one; the
-// rewarded video goes to `ads` when a test set that instead of a hub.
+// ad controller and the analytics logger are `ads` and `events` when a test set those instead.
 #include <functional>
 #include <string>
 #include <utility>
@@ -17,6 +17,7 @@ class FakeServices : public AppServices {
 public:
     AppServices* hub = nullptr;
     GoogleMobilAdsController* ads = nullptr;
+    FB_Event* events = nullptr;  // the analytics logger, likewise
 
     std::function<void(const std::string&)> loadScene;
     std::function<void()> unloadScene;
@@ -67,7 +68,7 @@ public:
     GoogleMobilAdsController* Ads() override { return hub ? hub->Ads() : ads; }
     void LogLevelStart(int level) override { Call(logLevelStart, &AppServices::LogLevelStart, level); }
     void LogLevelWin(int level) override { Call(logLevelWin, &AppServices::LogLevelWin, level); }
-    FB_Event* Events() override { return hub ? hub->Events() : nullptr; }
+    FB_Event* Events() override { return hub ? hub->Events() : events; }
     const SpriteManager& Pictures() const override { return hub ? hub->Pictures() : pictures; }
     void PlaySound(TypeSound sound) override {
         if (hub) hub->PlaySound(sound);
