@@ -17,6 +17,7 @@ namespace engine::layout {
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kBottom{0.5f, 0};
+constexpr Vec2 kTopLeft{0, 1};
 
 enum class Edge { Top, Bottom };
 // Whether a picture takes the presses that land on it (a panel, a dimmer over a screen) or lets
