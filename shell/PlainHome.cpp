@@ -4,9 +4,9 @@
 
 #include "engine/App.h"
 #include "engine/Canvas.h"
+#include "engine/Layout.h"
 #include "settings/Setting.h"
 #include "shell/ScreenEntry.h"
-#include "shell/ShellLayout.h"
 #include "shell/SoundController.h"
 #include "shell/Velk_Lib.h"
 
@@ -16,6 +16,8 @@ constexpr int kLastLevel = 382;
 
 }  // namespace
 
+namespace layout = engine::layout;
+
 void PlainHome::Register(engine::App& app) { app.RegisterScene(Setting::SCENE_HOME, Build); }
 
 void PlainHome::Build(engine::App& app, engine::Node& root) {
@@ -23,13 +25,11 @@ void PlainHome::Build(engine::App& app, engine::Node& root) {
     auto* home = root.CreateChild<PlainHome>("PlainHome");
     root.CreateChild<ScreenEntry>("ScreenEntry");
     auto* canvas = root.CreateChild<engine::Canvas>("Canvas");
-    auto* bg = shell_layout::AddImage(*canvas, "imgBackground", "screen_bg", {}, {});
-    bg->Stretch();
-    bg->raycastTarget = false;
-    shell_layout::AddText(*canvas, "txtTitle", "Frostline", 96, {0, 380}, {680, 160})->bold = true;
-    auto* play = shell_layout::AddButton(*canvas, "BtnPlay", "Play", {0, -200}, {360, 130});
-    play->picture = "btn_bg_green";
-    play->onClick.AddListener([home] { home->BtnPlay(); });
+    layout::AddCover(*canvas, "imgBackground", "screen_bg", layout::Presses::Pass);
+    layout::AddText(*canvas, "txtTitle", "Frostline", {.size = 96, .bold = true}, {0, 380}, {680, 160});
+    auto* play =
+        layout::AddButton(*canvas, "BtnPlay", "btn_bg_green", {0, -200}, {360, 130}, [home] { home->BtnPlay(); });
+    layout::AddCaption(*play, "txtBtnPlay", "Play", {.size = 40, .bold = true});
     if (SoundController::instance) SoundController::instance->PlayMusic(TypeMusic::home);
 }
 
