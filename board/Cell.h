@@ -100,6 +100,7 @@ private:
         int step = 0;
         engine::RoutineHandle drop;
     };
+    static constexpr size_t kLandings = 2;
     std::vector<Landing> listLanding;
 
     engine::Routine DropPicture(engine::Sprite& picture);

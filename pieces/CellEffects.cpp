@@ -8,11 +8,8 @@ void Cell::RevertCell() {
 }
 
 void Cell::ShowUndone(int moveStep) {
-    for (auto it = listLanding.begin(); it != listLanding.end(); ++it) {
-        if (it->step != moveStep) continue;
-        StopRoutine(it->drop);
-        listLanding.erase(it);
-        break;
+    for (Landing& landing : listLanding) {
+        if (landing.step == moveStep) StopRoutine(landing.drop);
     }
     ShowResting();
 }

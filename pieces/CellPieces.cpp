@@ -66,9 +66,10 @@ void Cell::ShowArrival(int moveStep, Arrival arrival) {
 }
 
 void Cell::KeepLanding(int moveStep, engine::RoutineHandle drop) {
+    // A landing that has ended has nothing left to stop: its place serves the next one.
     for (Landing& landing : listLanding) {
-        if (landing.step != moveStep) continue;
-        landing.drop = drop;
+        if (landing.drop.IsRunning()) continue;
+        landing = {moveStep, drop};
         return;
     }
     listLanding.push_back({moveStep, drop});

@@ -3,6 +3,7 @@
 // the newest move back on the cells' state (rules/CellState.h says how one cell's state comes
 // back). Written over the cell type, so the game-play board and a board of plain CellState share it.
 #include <stack>
+#include <utility>
 #include <vector>
 
 #include "rules/CellState.h"
@@ -40,7 +41,7 @@ public:
     // Takes the newest move back: the block is unplayed again, each path cell the move stamped
     // gets back its state before it, and the counter goes back one. Call only with a move on record.
     Undone Undo() {
-        Undone undone{stack.top(), step, {}};
+        Undone undone{std::move(stack.top()), step, {}};
         stack.pop();
         C& block = *undone.entry.cell;
         block.isActived = false;
