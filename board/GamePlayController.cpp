@@ -6,7 +6,8 @@
 #include "rules/DataScriptTable.h"
 #include "engine/App.h"
 #include "engine/Log.h"
-#include "shell/Velk_Lib.h"
+#include "rules/SpriteManager.h"
+#include "shell/AppServices.h"
 
 GamePlayController* GamePlayController::gamePlayController = nullptr;
 
@@ -27,17 +28,17 @@ GamePlayController::~GamePlayController() {
 
 void GamePlayController::OnDestroy() {
     if (gamePlayController == this) gamePlayController = nullptr;
-    if (Velk_Lib::velk_Lib) Velk_Lib::velk_Lib->DropTutorial();
+    if (services) services->DropHelp();
 }
 
 const Level& GamePlayController::GetLevel(int number) {
-    const Velk_Lib* hub = Velk_Lib::velk_Lib;
-    if (!hub || number < 0 || number >= static_cast<int>(hub->dataLevel.levels.size())) {
+    const DataScriptTable* levels = services ? &services->Levels() : nullptr;
+    if (!levels || number < 0 || number >= static_cast<int>(levels->levels.size())) {
         engine::Log::Error("GamePlay: no level with index " + std::to_string(number) + " in the level list");
         level = kNoLevel;
         return level;
     }
-    level = hub->dataLevel.levels[number];
+    level = levels->levels[number];
     return level;
 }
 
@@ -57,7 +58,7 @@ void GamePlayController::BuildMap(const Level& record) {
         }
     }
     static const SpriteManager kDefaultSprites;
-    const SpriteManager& sprites = Velk_Lib::velk_Lib ? Velk_Lib::velk_Lib->spriteManager : kDefaultSprites;
+    const SpriteManager& sprites = services ? services->Pictures() : kDefaultSprites;
     for (const ItemIfo& item : record.listItem) {
         Cell* c = item.id > 0 && item.id < kTileTypeCount ? GetCell(item.index) : nullptr;
         if (!c) continue;

@@ -16,6 +16,7 @@
 //   play/Tutorial.cpp              the first level's demonstration
 //   play/GameComplete.cpp          the end of a level: the bounce and the solve stored
 //   play/Undo.cpp                  the undo and restart buttons
+#include <functional>
 #include <optional>
 #include <stack>
 #include <string>
@@ -32,6 +33,7 @@
 #include "engine/Node.h"
 #include "engine/Routine.h"
 
+class AppServices;
 class Cell;
 class Hint;
 namespace engine {
@@ -102,6 +104,10 @@ public:
     engine::Node* objHand = nullptr;
     // Set by the winning move: the solve is stored at once and the board takes nothing more.
     bool isComplete = false;
+    // The app's services, handed over by the scene's builder before the controller wakes.
+    AppServices* services = nullptr;
+    // The completion bounce of one ice cell; empty, the cell's own (a test watches it instead).
+    std::function<void(Cell&, float)> completeCell;
 
     GamePlayController();
     ~GamePlayController() override;

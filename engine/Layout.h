@@ -1,9 +1,9 @@
 #pragma once
 // The layout kit: how screens put rectangles on the layout canvas. Where a rectangle sits in its
 // parent (a point from an anchor, a band along an edge, a cover over the whole), where the items of
-// a centred row fall, the scale that makes a picture cover a box, and the widgets every screen
-// makes (pictures, texts, buttons, captions). Screens keep their own numbers; the kit only applies
-// them, so every screen places things the same way.
+// a centred row fall, the scales that fit content in a box or make it cover one, and the widgets
+// every screen makes (pictures, texts, buttons, captions). Screens keep their own numbers; the kit
+// only applies them, so every screen places things the same way.
 #include <functional>
 #include <string>
 
@@ -17,6 +17,7 @@ namespace engine::layout {
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kBottom{0.5f, 0};
+constexpr Vec2 kTopLeft{0, 1};
 
 enum class Edge { Top, Bottom };
 // Whether a picture takes the presses that land on it (a panel, a dimmer over a screen) or lets

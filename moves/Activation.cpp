@@ -12,13 +12,12 @@
 #include "moves/BlockStop.h"
 #include "moves/BlockThree.h"
 #include "moves/BlockTwo.h"
-#include "shell/Velk_Lib.h"
+#include "rules/SpriteManager.h"
+#include "shell/AppServices.h"
 
 namespace {
 
-const std::string& ActivedPicture(TileType block) {
-    static const SpriteManager kDefaultSprites;
-    const SpriteManager& sprites = Velk_Lib::velk_Lib ? Velk_Lib::velk_Lib->spriteManager : kDefaultSprites;
+const std::string& ActivedPicture(const SpriteManager& sprites, TileType block) {
     return sprites.GetSpriteTileActived(static_cast<int>(ActivedTypeOf(block)));
 }
 
@@ -32,7 +31,7 @@ void GamePlayController::HandleActive(Cell* c) {
     EffectBtnUndo();
     const TileType kind = c->typeTile;
     if (IsNumberedBlock(kind)) {
-        c->SetTileRender(ActivedPicture(kind));
+        c->SetTileRender(ActivedPicture(services->Pictures(), kind));
         switch (kind) {
             case TileType::block_one: BlockOne::Invalid(c, listCells, dirStart, step); break;
             case TileType::block_two: BlockTwo::Invalid(c, listCells, dirStart, step); break;
@@ -41,11 +40,11 @@ void GamePlayController::HandleActive(Cell* c) {
             default: BlockFive::Invalid(c, listCells, dirStart, step); break;
         }
     } else if (kind == TileType::block_stop) {
-        c->SetTileRender(ActivedPicture(kind));
+        c->SetTileRender(ActivedPicture(services->Pictures(), kind));
         BlockStop::Invalid(c, listCells, step);
     } else if (kind == TileType::block_fire) {
         PlayGameSound(TypeSound::moveFireBlock);
-        c->SetTileRender(ActivedPicture(kind));
+        c->SetTileRender(ActivedPicture(services->Pictures(), kind));
         BlockFire::Invalid(c, listCells, step);
     }
     pieces.SetOff(kind, listCells.size());

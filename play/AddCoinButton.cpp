@@ -1,9 +1,9 @@
 #include "play/AddCoinButton.h"
 
-#include "play/PlayServices.h"
 #include "services/GoogleMobilAdsController.h"
 #include "services/RewardReceiver.h"
 #include "services/WatchVideoReward.h"
+#include "shell/AppServices.h"
 
 AddCoinButton::AddCoinButton() {
     // The "+" itself is painted into the counter; the button only takes the press over it.
@@ -14,8 +14,8 @@ AddCoinButton::AddCoinButton() {
 void AddCoinButton::BtnAddCoin() {
     if (ads && ads->IsRewardVideoLoaded())
         AskForVideo();
-    else
-        PlayServices::Get().Notify(kNoVideo);
+    else if (services)
+        services->Notify(kNoVideo);
 }
 
 void AddCoinButton::Reward() {

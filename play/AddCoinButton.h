@@ -4,11 +4,16 @@
 // quest board in a notice. Unbound (no ad controller), it only points to the quest board.
 #include "services/VideoOffer.h"
 
+class AppServices;
+
 class AddCoinButton : public VideoOffer {
 public:
     static constexpr const char* kNoVideo = "No video right now. Earn coins on the Quests board at home!";
 
     AddCoinButton();
+
+    // Where its notice goes.
+    AppServices* services = nullptr;
 
     void OnClick() override { BtnAddCoin(); }
     void BtnAddCoin();

@@ -12,7 +12,7 @@
 #include "engine/RectNode.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
-#include "play/PlayServices.h"
+#include "shell/AppServices.h"
 #include "settings/Setting.h"
 
 namespace {
@@ -30,7 +30,7 @@ void OpenLevel(GamePlayController& controller, int numberLevel) {
     PlayGameSound(TypeSound::button);
     controller.numberLevel = std::clamp(numberLevel, 1, GamePlayController::kLastLevel);
     Setting::LEVEL_SELECTED = controller.numberLevel;
-    PlayServices::Get().LoadScene(*controller.GetApp(), Setting::SCENE_GAMEPLAY);
+    controller.services->LoadScene(Setting::SCENE_GAMEPLAY);
 }
 
 }  // namespace
@@ -46,7 +46,13 @@ engine::Routine GamePlayController::ShowGameComplete() {
             if (c && c->typeCell == GridType::normal && c->typeTile == TileType::tile_ice) listIce.push_back(c);
         }
     }
-    for (Cell* c : listIce) PlayServices::Get().CompleteCell(*c, GetApp()->GetRandom().Range(0.0f, kMaxBounceDelay));
+    for (Cell* c : listIce) {
+        const float delay = GetApp()->GetRandom().Range(0.0f, kMaxBounceDelay);
+        if (completeCell)
+            completeCell(*c, delay);
+        else
+            c->Complete(delay);
+    }
     co_await engine::Wait(1.0f);
     PlayGameSound(TypeSound::complete);
     screen.CloseExit();
@@ -64,7 +70,7 @@ engine::Routine GamePlayController::ShowGameComplete() {
 void GamePlayController::StoreSolve() {
     isComplete = true;
     EffectBtnUndo();
-    PlayServices::Get().LogLevelWin(numberLevel + 1);
+    services->LogLevelWin(numberLevel + 1);
     if (numberLevel >= Setting::GetInPrefab(Setting::LEVEL_CURRENT, 0)) {
         Setting::SetInPrefab(Setting::LEVEL_CURRENT, numberLevel + 1);
         const std::string quest = Setting::QUEST + Setting::LEVEL;
@@ -87,7 +93,7 @@ std::string GamePlayScreen::PercentComplete(int number, int levelCurrent) {
 void GamePlayScreen::ShowPopupComplete() {
     const int pack = board.numberLevel / kLevelsPerPack;
     if (txtTitleComplete)
-        txtTitleComplete->SetText(PlayServices::Get().NamePack(pack) + " - " +
+        txtTitleComplete->SetText(board.services->NamePack(pack) + " - " +
                                   std::to_string(board.numberLevel % kLevelsPerPack + 1));
     const std::string percent = PercentComplete(board.numberLevel, Setting::GetInPrefab(Setting::LEVEL_CURRENT, 0));
     if (txtDiscription)
@@ -103,13 +109,13 @@ void GamePlayScreen::ShowPopupComplete() {
 
 void GamePlayScreen::NextLevel() {
     OpenLevel(board, board.numberLevel + 1);
-    PlayServices::Get().RequestInterstitial();
+    board.services->ShowInterstitial();
 }
 
 void GamePlayScreen::PreViewLevel() { OpenLevel(board, board.numberLevel - 1); }
 
 void GamePlayScreen::Btn_BackLevel() {
     PlayGameSound(TypeSound::button);
-    PlayServices::Get().LoadScene(*board.GetApp(), Setting::LEVEL);
-    PlayServices::Get().RequestInterstitial();
+    board.services->LoadScene(Setting::LEVEL);
+    board.services->ShowInterstitial();
 }

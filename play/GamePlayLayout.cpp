@@ -12,8 +12,9 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "play/Hint.h"
-#include "play/PlayServices.h"
+#include "play/VideoOffers.h"
 #include "settings/Setting.h"
+#include "shell/AppServices.h"
 
 namespace {
 
@@ -32,20 +33,21 @@ const engine::Color kSoftInk = engine::Color::FromRgb(0xbfe3ff);
 void BuildTopBar(engine::Node& canvas, GamePlayController& controller) {
     auto* bar = layout::PinToEdge(layout::AddPicture(canvas, "TopBar", "top_bar", {}, {}), layout::Edge::Top, 140,
                                   GamePlayLayout::kBannerHeight);
-    const int number = Setting::LEVEL_SELECTED;
+    const int number = controller.numberLevel;
+    AppServices& services = *controller.services;
     layout::AddText(*bar, "txtLevel", "Level " + std::to_string(number % kLevelsPerPack + 1),
                     {.size = 46, .bold = true}, {0, 16}, {320, 60});
-    layout::AddText(*bar, "txtNamePack", PlayServices::Get().NamePack(number / kLevelsPerPack),
+    layout::AddText(*bar, "txtNamePack", services.NamePack(number / kLevelsPerPack),
                     {.size = 24, .color = kSoftInk, .bold = true}, {0, -34}, {320, 36});
     auto* counter = layout::AddPicture(*bar, "CoinCounter", "counter_bg", {235, 0}, {220, 72});
     layout::AddPicture(*counter, "IconCoin", "icon_coin", {-78, 0}, {64, 64});
     controller.txtCoin = layout::AddText(*counter, "txtCoin", "0", {.size = 36, .bold = true}, {22, 0}, {130, 60});
     // Over the "+" painted at the counter's right end.
-    if (auto* plus = dynamic_cast<engine::RectNode*>(PlayServices::Get().MakeCoinButton(*counter))) {
+    if (auto* plus = dynamic_cast<engine::RectNode*>(VideoOffers::MakeCoinButton(*counter, services))) {
         plus->SetAnchors(kCentre, kCentre);
         plus->anchoredPosition = {76, 0};
     }
-    engine::Node* offer = PlayServices::Get().MakeVideoOffer(*bar);
+    engine::Node* offer = VideoOffers::MakeVideoOffer(*bar, services);
     if (auto* rect = dynamic_cast<engine::RectNode*>(offer)) {
         rect->SetAnchors(kCentre, kCentre);
         rect->anchoredPosition = {-290, 0};
@@ -53,7 +55,7 @@ void BuildTopBar(engine::Node& canvas, GamePlayController& controller) {
     if (offer) offer->SetActive(false);
     controller.objWatchVideoReward = offer;
     // In the bar beside the offer: below the bar an 8-row board reaches the bottom bar.
-    if (auto* item = dynamic_cast<engine::RectNode*>(PlayServices::Get().MakeVideoItem(*bar))) {
+    if (auto* item = dynamic_cast<engine::RectNode*>(VideoOffers::MakeVideoItem(*bar, services))) {
         layout::Place(item, {-190, 0}, {kVideoItemSize, kVideoItemSize}, kCentre);
         // Above the item, where the offer beside it leaves room for the words.
         if (auto* label = item->FindAs<engine::RectNode>("txtReward:ItemWatchVideo")) {

@@ -10,10 +10,9 @@
 #include "moves/InputHandle.h"
 #include "play/GamePlayLayout.h"
 #include "play/Hint.h"
-#include "play/PlayServices.h"
+#include "shell/AppServices.h"
 #include "settings/Setting.h"
 #include "shell/HowToPlay.h"
-#include "shell/Velk_Lib.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ void GamePlayScreen::ButtonSound() {
 }
 
 void GamePlayScreen::SetTextLevelHelp() {
-    const std::string* help = Velk_Lib::velk_Lib ? Velk_Lib::velk_Lib->FindHelp(board.numberLevel) : nullptr;
+    const std::string* help = board.services->FindHelp(board.numberLevel);
     if (!help) return;
     if (objHelp) objHelp->SetActive(true);
     if (txtHelp) txtHelp->SetText(*help);
@@ -57,15 +56,15 @@ void GamePlayScreen::SetTextLevelHelp() {
 }
 
 void GamePlayScreen::BtnHowToPlay() {
-    if (board.TutorialPending() || PlayServices::Get().IsHelpShown() || !Velk_Lib::velk_Lib) return;
+    if (board.TutorialPending() || board.services->IsHelpShown()) return;
     PlayGameSound(TypeSound::button);
-    Velk_Lib::velk_Lib->ShowTutorial(HowToPlay::PageFor(board.level));
+    board.services->ShowHelp(HowToPlay::PageFor(board.level));
 }
 
 engine::Routine GamePlayScreen::ShowWatchVideo() {
     // Even indices are the 1st, 3rd, 5th … level of a pack as the player counts them.
     if (board.numberLevel % 2 == 0) co_return;
-    while (!PlayServices::Get().IsRewardVideoLoaded()) co_await engine::Wait(1.0f);
+    while (!board.services->IsRewardVideoLoaded()) co_await engine::Wait(1.0f);
     if (objWatchVideoReward) objWatchVideoReward->SetActive(true);
 }
 
@@ -77,8 +76,8 @@ engine::Routine GamePlayScreen::HandleTimeClick() {
 
 void GamePlayScreen::HandleBackPopup() {
     // The How to Play panel can come up over the board; the back key closes it first, as at home.
-    if (PlayServices::Get().IsHelpShown()) {
-        PlayServices::Get().HideHelp();
+    if (board.services->IsHelpShown()) {
+        board.services->HideHelp();
         return;
     }
     if (board.TutorialPending()) return;

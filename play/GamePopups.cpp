@@ -7,7 +7,7 @@
 #include "engine/Canvas.h"
 #include "engine/RectNode.h"
 #include "engine/Tween.h"
-#include "play/PlayServices.h"
+#include "shell/AppServices.h"
 #include "settings/Setting.h"
 
 namespace {
@@ -42,7 +42,7 @@ void GamePlayScreen::BtnYes() {
     if (click) return;
     PlayGameSound(TypeSound::button);
     board.StartRoutine(HandleTimeClick());
-    PlayServices::Get().Rate();
+    board.services->Rate();
     SlideRateOut(*this);
 }
 
@@ -70,8 +70,8 @@ void GamePlayScreen::Btn_Yes_Exit() {
     if (click) return;
     PlayGameSound(TypeSound::button);
     board.StartRoutine(HandleTimeClick());
-    PlayServices::Get().LoadScene(*board.GetApp(), Setting::LEVEL);
-    PlayServices::Get().RequestInterstitial();
+    board.services->LoadScene(Setting::LEVEL);
+    board.services->ShowInterstitial();
 }
 
 void GamePlayScreen::Btn_No_Exit() { HideExit(); }

@@ -6,9 +6,9 @@
 #include "board/GameSound.h"
 #include "engine/App.h"
 #include "engine/Text.h"
-#include "play/PlayServices.h"
+#include "rules/SpriteManager.h"
 #include "settings/Setting.h"
-#include "shell/Velk_Lib.h"
+#include "shell/AppServices.h"
 
 namespace {
 
@@ -23,9 +23,7 @@ void ChargeCoin(engine::Text* txtCoin) {
     Setting::SetInPrefab(quest, Setting::GetInPrefab(quest, 0) + 1);
 }
 
-const std::string& UnplayedPicture(const Cell& block) {
-    static const SpriteManager kDefaultSprites;
-    const SpriteManager& sprites = Velk_Lib::velk_Lib ? Velk_Lib::velk_Lib->spriteManager : kDefaultSprites;
+const std::string& UnplayedPicture(const SpriteManager& sprites, const Cell& block) {
     return sprites.GetSpriteTile(block.id);
 }
 
@@ -35,14 +33,14 @@ void GamePlayController::Btn_Undo() {
     if (TutorialPending() || isHint || isComplete || stack.empty()) return;
     PlayGameSound(TypeSound::undo);
     if (Setting::GetInPrefab(Setting::COIN_CURRENT, 0) <= 0) {
-        PlayServices::Get().Notify(kNoCoin);
+        services->Notify(kNoCoin);
         return;
     }
     ChargeCoin(txtCoin);
     // The board's state first (rules/BoardState.h), then what shows of it, then the pieces.
     const BoardState<Cell>::Undone undone = boardState.Undo();
     Cell& block = *undone.entry.cell;
-    block.SetTileRender(UnplayedPicture(block));
+    block.SetTileRender(UnplayedPicture(services->Pictures(), block));
     for (Cell* c : undone.restored) c->ShowUndone(undone.step);
     pieces.PutBack(block);
     EffectBtnUndo();
@@ -60,6 +58,6 @@ void GamePlayController::RevertCells(const std::vector<Cell*>& listCells, bool i
 void GamePlayController::Btn_Restart() {
     if (TutorialPending() || stack.empty()) return;
     PlayGameSound(TypeSound::button);
-    PlayServices::Get().LoadScene(*GetApp(), Setting::SCENE_GAMEPLAY);
-    PlayServices::Get().RequestInterstitial();
+    services->LoadScene(Setting::SCENE_GAMEPLAY);
+    services->ShowInterstitial();
 }

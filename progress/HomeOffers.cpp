@@ -1,10 +1,10 @@
 // The "+" buttons of the home screen's counters.
 #include "progress/HomeController.h"
-#include "progress/HomeQuestLink.h"
-#include "progress/ProgressCalls.h"
 #include "services/GoogleMobilAdsController.h"
 #include "services/NodeAction.h"
 #include "services/WatchVideoReward.h"
+#include "shell/AppServices.h"
+#include "shell/SoundController.h"
 
 namespace {
 
@@ -17,12 +17,12 @@ void HomeController::BtnMoreCoin() { OfferVideo(false); }
 void HomeController::BtnMoreHint() { OfferVideo(true); }
 
 void HomeController::OfferVideo(bool hint) {
-    GoogleMobilAdsController* ads = HomeQuestLink::AdController();
+    GoogleMobilAdsController* ads = services->Ads();
     if (!ads || !ads->IsRewardVideoLoaded()) {
         BtnMenu(kQuestPage);
         return;
     }
-    ProgressCalls::PlayButton();
+    services->PlaySound(TypeSound::button);
     // The same rewards as the game-play screen's video offer.
     ads->ShowRewardVideo(NodeAction(*this, hint ? &HomeController::VideoHint : &HomeController::VideoCoin), [] {});
 }

@@ -34,10 +34,11 @@ engine::Button* AddRow(engine::RectNode& page, const std::string& name, const st
     return row;
 }
 
-void AddPack(engine::RectNode& page, int pack, float y) {
+void AddPack(engine::RectNode& page, HomeController& home, int pack, float y) {
     const std::string key = std::to_string(pack);
     auto* button = layout::AddButton<Packs>(page, "Packs:" + key, "pack_button", {0, y}, {600, 92});
     button->pack = pack;
+    button->services = home.services;
     layout::AddText(*button, "txtNamePack:" + key, HomeController::NamePack(static_cast<Pack>(pack)),
                     {.size = 32, .bold = true, .align = HAlign::Left}, {-20, 14}, {400, 40});
     layout::AddPicture(*button, "imgTrack:" + key, "", {-40, -22}, {360, 12})->color = engine::Color::FromRgb(0x0f2f4c);
@@ -71,9 +72,9 @@ void HomePages::AddSettings(engine::RectNode& page, HomeController& home) {
            [h] { h->BtnExitGame(); });
 }
 
-void HomePages::AddPacks(engine::RectNode& page) {
+void HomePages::AddPacks(engine::RectNode& page, HomeController& home) {
     AddHeading(page, "txtTitlePack", "PACKS");
-    for (int pack = 0; pack < kPackCount; ++pack) AddPack(page, pack, kTop - 160 - pack * 100.0f);
+    for (int pack = 0; pack < kPackCount; ++pack) AddPack(page, home, pack, kTop - 160 - pack * 100.0f);
 }
 
 void HomePages::AddHome(engine::RectNode& page, HomeController& home) {

@@ -59,7 +59,7 @@ void AddStrip(engine::Canvas& canvas, HomeController& home) {
         return p;
     };
     HomePages::AddSettings(*page("pageSetting", 2), home);
-    HomePages::AddPacks(*page("pagePack", 1));
+    HomePages::AddPacks(*page("pagePack", 1), home);
     HomePages::AddHome(*page("pageHome", 0), home);
     HomePages::AddQuests(*page("pageQuest", -1));
 }
@@ -93,10 +93,9 @@ void AddMenuBar(engine::Canvas& canvas, HomeController& home) {
 
 }  // namespace
 
-void HomeScene::Register(engine::App& app) { app.RegisterScene(kSceneName, Build); }
-
-void HomeScene::Build(engine::App& app, engine::Node& root) {
+void HomeScene::Build(engine::App& app, engine::Node& root, AppServices& services) {
     auto* home = root.CreateChild<HomeController>("HomeController");
+    home->services = &services;
     home->index = kFirstPage;
     home->menu = Menu::Home;
     root.CreateChild<CoinManager1>("CoinManager1");

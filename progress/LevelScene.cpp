@@ -8,7 +8,7 @@
 #include "progress/LevelChoose.h"
 #include "progress/LevelController.h"
 #include "progress/ScreenLook.h"
-#include "shell/Velk_Lib.h"
+#include "shell/AppServices.h"
 
 namespace {
 
@@ -53,10 +53,9 @@ std::unique_ptr<LevelChoose> MakeThumbnail() {
 
 }  // namespace
 
-void LevelScene::Register(engine::App& app) { app.RegisterScene(kSceneName, Build); }
-
-void LevelScene::Build(engine::App& app, engine::Node& root) {
+void LevelScene::Build(engine::App& app, engine::Node& root, AppServices& services) {
     auto* controller = root.CreateChild<LevelController>("LevelController");
+    controller->services = &services;
     engine::Canvas* canvas = ScreenLook::AddScreen(app, root);
 
     layout::PinToEdge(layout::AddPicture(*canvas, "imgTopBar", "top_bar", {}, {}), layout::Edge::Top, kTopBar, kBanner);
@@ -75,5 +74,5 @@ void LevelScene::Build(engine::App& app, engine::Node& root) {
     grid->columns = kColumns;
     controller->contents = grid;
     controller->objLevelChoose = engine::Template<LevelChoose>(MakeThumbnail);
-    if (Velk_Lib::velk_Lib) controller->dataLevel = &Velk_Lib::velk_Lib->dataLevel;
+    controller->dataLevel = &services.Levels();
 }

@@ -58,7 +58,7 @@ void Loading::OnDestroy() {
 }
 
 void Loading::LoadingScene(const std::string& nameScene) {
-    if (Velk_Lib::velk_Lib) Velk_Lib::velk_Lib->services.HideBanner();
+    if (Velk_Lib::velk_Lib) Velk_Lib::velk_Lib->HideBanner();
     StartRoutine(ShowLoading(nameScene));
 }
 

@@ -85,7 +85,7 @@ protected:
     }
     // The ad controller as the hub makes it, with its launch requests loaded (videos ready).
     void MakeAds(bool requestAds = true) {
-        ads = std::make_unique<GoogleMobilAdsController>(app, Config(), nullptr, 7);
+        ads = std::make_unique<GoogleMobilAdsController>(app, Config(), 7);
         ads->Init();
         if (requestAds) hub->StartRoutine(ads->RequestAds());
         Frames(150);

@@ -28,7 +28,7 @@ TEST(QuestsScreenshot, BoardWithRowsInEveryStateRendersToPng) {
     config.adLoadDelay = 0.5f;
     config.adLoadFailureRate = 0;
     auto* hub = app.KeptRoot().CreateChild<engine::Node>("Hub");
-    GoogleMobilAdsController ads(app, config, nullptr, 3);
+    GoogleMobilAdsController ads(app, config, 3);
     ads.Init();
     hub->StartRoutine(ads.RequestAds());
     QuestController* board = nullptr;

@@ -8,7 +8,7 @@
 #include "engine/Canvas.h"
 #include "engine/Random.h"
 #include "play/AddCoinButton.h"
-#include "play/PlayServices.h"
+#include "fake_services.h"
 #include "services/AdFullScreen.h"
 #include "services/ItemWatchVideo.h"
 #include "services/RewardReceiver.h"
@@ -216,8 +216,10 @@ TEST_F(OffersTest, AVideoEndingAfterItsScreenClosedPaysNobody) {
 // says so and pays nothing); with none loaded, or no ads at all, a notice names the quest board.
 TEST_F(OffersTest, CoinPlusPlaysAVideoForCoinsOrPointsToTheQuestBoard) {
     std::vector<std::string> notices;
-    PlayServices::Get().notify = [&notices](const std::string& text) { notices.push_back(text); };
+    servicesfake::FakeServices services;
+    services.notify = [&notices](const std::string& text) { notices.push_back(text); };
     AddCoinButton* plus = Place<AddCoinButton>();
+    plus->services = &services;
     plus->Click();
     EXPECT_TRUE(ads->IsShowingFullScreenAd());
     Frames(kWatch);
@@ -231,12 +233,12 @@ TEST_F(OffersTest, CoinPlusPlaysAVideoForCoinsOrPointsToTheQuestBoard) {
     ASSERT_FALSE(ads->IsRewardVideoLoaded());  // the next video is still loading
     plus->Click();
     AddCoinButton* unbound = canvas->CreateChild<AddCoinButton>("Unbound");
+    unbound->services = &services;
     Frames(1);
     unbound->Click();
     Frames(kWatch);
     EXPECT_EQ(notices, (std::vector<std::string>{AddCoinButton::kNoVideo, AddCoinButton::kNoVideo}));
     EXPECT_EQ(screen.calls.size(), 2u);
-    PlayServices::Reset();
 }
 
 }  // namespace
