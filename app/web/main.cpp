@@ -88,8 +88,14 @@ EMSCRIPTEN_KEEPALIVE void fl_resize(int width, int height) {
     if (game) game->backend->Resize(*game->app, width, height);
 }
 
-EMSCRIPTEN_KEEPALIVE void fl_redraw() {
-    if (game) game->backend->Invalidate();
+// A picture the page was loading can be drawn now.
+EMSCRIPTEN_KEEPALIVE void fl_picture_ready(int id) {
+    if (game) game->backend->PictureReady(id);
+}
+
+// For the page's check of its partial redraws: the frame on the canvas drawn again whole.
+EMSCRIPTEN_KEEPALIVE void fl_draw_whole() {
+    if (game) game->backend->DrawWhole();
 }
 
 // kind: 0 down, 1 move, 2 up; position in device pixels of the canvas.
