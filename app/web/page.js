@@ -66,6 +66,7 @@
   // changed, each item clipped to its region (and its own clip)
   let ctx = screen;
   let clipKey = '';
+  let redrawnArea = 0;  // device pixels cleared and drawn again by the last frame drawn
   let drawBegan = 0;
   fl.begin = function (w, h) {
     drawBegan = performance.now();
@@ -77,10 +78,12 @@
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.imageSmoothingEnabled = true;
+    redrawnArea = 0;
     fl.drawn++;
   };
   fl.drawn = 0;
   fl.clear = function (x, y, w, h, r, g, b) {
+    redrawnArea += w * h;
     fl.clip(0);
     ctx.fillStyle = css(r, g, b, 1);
     ctx.fillRect(x, y, w, h);
@@ -101,12 +104,13 @@
     fl.clip(0);
     lastPartial = !!partial;
   };
+  // The item's own frame (centre, rotation, flips) as the transform; unplace() goes back. The clip
+  // is not part of the transform, so no save and restore of the whole state is needed.
   function place(cx, cy, angle, fx, fy) {
-    ctx.save();
-    ctx.translate(cx, cy);
-    if (angle) ctx.rotate((angle * Math.PI) / 180);
-    if (fx || fy) ctx.scale(fx ? -1 : 1, fy ? -1 : 1);
+    const rad = (angle * Math.PI) / 180, c = Math.cos(rad), s = Math.sin(rad), sx = fx ? -1 : 1, sy = fy ? -1 : 1;
+    ctx.setTransform(c * sx, s * sx, -s * sy, c * sy, cx, cy);
   }
+  function unplace() { ctx.setTransform(1, 0, 0, 1, 0, 0); }
   fl.picture = function (id, sx, sy, sw, sh, cx, cy, w, h, angle, fx, fy, r, g, b, a) {
     const entry = pictures[id];
     if (!entry || !entry.ready) {
@@ -127,11 +131,10 @@
       // A copy that is only scaled is stepped across each clipped row from where the clip starts
       // it, so a region drawn again would differ a little from the whole frame; a shear far below a
       // pixel (a millionth of y) makes the canvas sample every pixel on its own, the same under any clip.
-      ctx.save();
-      ctx.transform(1, 0, 1e-6, 1, 0, 0);
+      ctx.setTransform(1, 0, 1e-6, 1, 0, 0);
       ctx.drawImage(src, x0, y0, pw, ph, cx - w / 2, cy - h / 2, w, h);
     }
-    ctx.restore();
+    unplace();
     ctx.globalAlpha = 1;
   };
   fl.solid = function (cx, cy, w, h, angle, r, g, b, a) {
@@ -139,7 +142,7 @@
     if (angle) {
       place(cx, cy, angle, 0, 0);
       ctx.fillRect(-w / 2, -h / 2, w, h);
-      ctx.restore();
+      unplace();
     } else {
       ctx.fillRect(cx - w / 2, cy - h / 2, w, h);
     }
@@ -151,7 +154,7 @@
     ctx.strokeStyle = css(1, 0, 1, a);
     ctx.lineWidth = Math.max(1, Math.min(4, Math.min(w, h) / 10));
     ctx.strokeRect(-w / 2, -h / 2, w, h);
-    ctx.restore();
+    unplace();
   }
 
   // --- text: the font ships with the page; the game lays words out with these measures
@@ -207,6 +210,24 @@
     fl.made[0]++;
     return c;
   }
+  fl.prepareWord = function (text, px, bold, width, height, r, g, b) {
+    wordImage(text, px, bold, width, height, r, g, b);
+  };
+  // Rendering a glyph the first time at a size is most of what a new word costs; rendering the
+  // font's characters once at a size the screens will use leaves a copy of each with the browser.
+  const GLYPHS = ' !"#$%&\'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~';
+  const GLYPHS_A_LINE = 16;
+  let glyphSheet = null;
+  fl.prepareGlyphs = function (px, bold) {
+    if (!glyphSheet) glyphSheet = document.createElement('canvas').getContext('2d');
+    const lines = Math.ceil(GLYPHS.length / GLYPHS_A_LINE);
+    glyphSheet.canvas.width = GLYPHS_A_LINE * px;
+    glyphSheet.canvas.height = Math.ceil(lines * px * 1.25);
+    glyphSheet.font = font(px, bold);
+    glyphSheet.textBaseline = 'top';
+    for (let i = 0; i < lines; i++)
+      glyphSheet.fillText(GLYPHS.substr(i * GLYPHS_A_LINE, GLYPHS_A_LINE), 0, i * px * 1.25);
+  };
   fl.text = function (text, x, y, px, bold, width, height, r, g, b, a) {
     ctx.globalAlpha = a;
     ctx.drawImage(wordImage(text, px, bold, width, height, r, g, b), x - PAD, y - PAD);
@@ -447,6 +468,9 @@
   fl.made = [0, 0, 0, 0];
   fl.frameMade = new Int32Array(8192 * 4);
   fl.frameDrawing = new Float64Array(8192);
+  // and the share of the screen it drew again (0: nothing), and 1 where it built a screen
+  fl.frameRedrawn = new Float32Array(8192);
+  fl.frameBuilt = new Uint8Array(8192);
   fl.frames = 0;
   // For tests, ?step=fixed steps 1/60 s a frame whatever the clock says (as the desktop's scripts do),
   // and fl.holdAt = N (or ?hold=N) stops the game after its frame N until it is cleared.
@@ -484,14 +508,30 @@
       return;
     }
     const begin = performance.now(), drawn = fl.drawn, made = fl.made.slice();
-    Module._fl_frame(fixedStep ? (fl.frames * 1000) / 60 : t);
+    const built = Module._fl_frame(fixedStep ? (fl.frames * 1000) / 60 : t);
     const end = performance.now();
-    fl.frameDrawing[fl.frames % fl.frameWork.length] = fl.drawn > drawn ? end - drawBegan : 0;
+    const k = fl.frames % fl.frameWork.length;
+    fl.frameDrawing[k] = fl.drawn > drawn ? end - drawBegan : 0;
+    fl.frameRedrawn[k] = fl.drawn > drawn ? redrawnArea / (canvas.width * canvas.height) : 0;
+    fl.frameBuilt[k] = built;
     for (let i = 0; i < 4; i++) fl.frameMade[(fl.frames % fl.frameWork.length) * 4 + i] = fl.made[i] - made[i];
     fl.frameWork[fl.frames++ % fl.frameWork.length] = end - begin;
     if (checking && fl.drawn > drawn && lastPartial) checkPartial();
     if (fl.firstFrameMs === undefined) fl.firstFrameMs = performance.now();  // since the page opened
     requestAnimationFrame(tick);
+    if (!idlePending) {
+      idlePending = true;
+      if (window.requestIdleCallback) requestIdleCallback(idle, { timeout: 500 });
+      else setTimeout(function () { idle(null); }, 0);
+    }
+  }
+  // Between frames the game prepares what the next ones will show (words of hidden popups).
+  let idlePending = false;
+  const IDLE_BUDGET_MS = 4, IDLE_FALLBACK_MS = 1;
+  function idle(deadline) {
+    idlePending = false;
+    if (!running) return;
+    Module._fl_idle(deadline ? Math.min(deadline.timeRemaining(), IDLE_BUDGET_MS) : IDLE_FALLBACK_MS);
   }
   Module.onRuntimeInitialized = function () {
     fontReady.then(function () {

@@ -29,6 +29,10 @@ EM_JS(void, fl_page_solid, (float cx, float cy, float w, float h, float angle, f
 EM_JS(void, fl_page_text,
       (const char* text, float x, float y, int px, int bold, float width, int height, float r, float g, float b, float a),
       { Module.fl.text(UTF8ToString(text), x, y, px, bold, width, height, r, g, b, a); });
+EM_JS(void, fl_page_prepare_word,
+      (const char* text, int px, int bold, float width, int height, float r, float g, float b),
+      { Module.fl.prepareWord(UTF8ToString(text), px, bold, width, height, r, g, b); });
+EM_JS(void, fl_page_prepare_glyphs, (int px, int bold), { Module.fl.prepareGlyphs(px, bold); });
 EM_JS(float, fl_page_measure, (const char* text, int px, int bold),
       { return Module.fl.measure(UTF8ToString(text), px, bold); });
 EM_JS(int, fl_page_ascent, (int px, int bold), { return Module.fl.ascent(px, bold); });
@@ -170,12 +174,16 @@ void WebBackend::DrawWhole() {
 void WebBackend::DrawRegions(const engine::DrawList& list, bool whole) {
     const Box screen{0, 0, std::max(list.screenWidth, 1), std::max(list.screenHeight, 1)};
     if (whole) regions.assign(1, screen);
+    boxes.clear();
+    if (!whole)
+        for (const engine::DrawItem& item : list.items) boxes.push_back(Bounds(item, screen));
     fl_page_begin(screen.w, screen.h);
     for (const Box& region : regions) {
         fl_page_clear(region.x, region.y, region.w, region.h, list.clearColor.r, list.clearColor.g, list.clearColor.b);
-        for (const engine::DrawItem& item : list.items) {
+        for (std::size_t i = 0; i < list.items.size(); ++i) {
+            const engine::DrawItem& item = list.items[i];
             if (item.tint.a <= 0) continue;
-            if (!whole && !RectsMeet(Bounds(item, region), region)) continue;
+            if (!whole && !RectsMeet(boxes[i], region)) continue;
             const Box clip = item.clipped ? CutRect(ClipBox(item.clip), region) : region;
             if (clip.w <= 0 || clip.h <= 0) continue;
             fl_page_clip(item.clipped || !whole, clip.x, clip.y, clip.w, clip.h);
@@ -206,6 +214,16 @@ void WebBackend::DrawItem(const engine::DrawItem& item) {
                              p.color.r, p.color.g, p.color.b, p.color.a);
             break;
         }
+    }
+}
+
+void WebBackend::Prepare(const engine::DrawItem& text) {
+    placed.clear();
+    FlowText(text, *this, placed);
+    for (const auto& p : placed) {
+        const Word& w = *p.text;
+        if (glyphsReady.insert({w.px, w.bold}).second) fl_page_prepare_glyphs(w.px, w.bold);
+        fl_page_prepare_word(w.text.c_str(), w.px, w.bold, w.width, w.height, p.color.r, p.color.g, p.color.b);
     }
 }
 
