@@ -213,21 +213,6 @@
   fl.prepareWord = function (text, px, bold, width, height, r, g, b) {
     wordImage(text, px, bold, width, height, r, g, b);
   };
-  // Rendering a glyph the first time at a size is most of what a new word costs; rendering the
-  // font's characters once at a size the screens will use leaves a copy of each with the browser.
-  const GLYPHS = ' !"#$%&\'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~';
-  const GLYPHS_A_LINE = 16;
-  let glyphSheet = null;
-  fl.prepareGlyphs = function (px, bold) {
-    if (!glyphSheet) glyphSheet = document.createElement('canvas').getContext('2d');
-    const lines = Math.ceil(GLYPHS.length / GLYPHS_A_LINE);
-    glyphSheet.canvas.width = GLYPHS_A_LINE * px;
-    glyphSheet.canvas.height = Math.ceil(lines * px * 1.25);
-    glyphSheet.font = font(px, bold);
-    glyphSheet.textBaseline = 'top';
-    for (let i = 0; i < lines; i++)
-      glyphSheet.fillText(GLYPHS.substr(i * GLYPHS_A_LINE, GLYPHS_A_LINE), 0, i * px * 1.25);
-  };
   fl.text = function (text, x, y, px, bold, width, height, r, g, b, a) {
     ctx.globalAlpha = a;
     ctx.drawImage(wordImage(text, px, bold, width, height, r, g, b), x - PAD, y - PAD);

@@ -32,7 +32,6 @@ EM_JS(void, fl_page_text,
 EM_JS(void, fl_page_prepare_word,
       (const char* text, int px, int bold, float width, int height, float r, float g, float b),
       { Module.fl.prepareWord(UTF8ToString(text), px, bold, width, height, r, g, b); });
-EM_JS(void, fl_page_prepare_glyphs, (int px, int bold), { Module.fl.prepareGlyphs(px, bold); });
 EM_JS(float, fl_page_measure, (const char* text, int px, int bold),
       { return Module.fl.measure(UTF8ToString(text), px, bold); });
 EM_JS(int, fl_page_ascent, (int px, int bold), { return Module.fl.ascent(px, bold); });
@@ -222,7 +221,6 @@ void WebBackend::Prepare(const engine::DrawItem& text) {
     FlowText(text, *this, placed);
     for (const auto& p : placed) {
         const Word& w = *p.text;
-        if (glyphsReady.insert({w.px, w.bold}).second) fl_page_prepare_glyphs(w.px, w.bold);
         fl_page_prepare_word(w.text.c_str(), w.px, w.bold, w.width, w.height, p.color.r, p.color.g, p.color.b);
     }
 }

@@ -6,7 +6,6 @@
 // again, with every item that reaches them (backends/common/FrameDamage.h): a frame whose list is
 // unchanged draws nothing, one with a small animation about that animation.
 #include <map>
-#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -35,8 +34,8 @@ public:
     void Invalidate() { dirty = true; }
     // A picture finished loading: the items that show it are drawn again.
     void PictureReady(int id) { ready.push_back(id); }
-    // Renders ahead the words of a text item not shown yet (a hidden popup's), and the glyphs of its
-    // sizes, so that the frame that first shows it only copies them; for the page's idle time.
+    // Renders ahead the words of a text item not shown yet (a hidden popup's), so that the frame that
+    // first shows it only copies them; for the page's idle time.
     void Prepare(const engine::DrawItem& text);
     // Draws the frame on the canvas whole again, as a full redraw would (the page's check of the
     // partial redraws).
@@ -91,7 +90,6 @@ private:
     std::map<std::string, Picture> pictures;
     std::map<std::tuple<std::string, int, bool>, Word> words;
     std::map<std::pair<int, bool>, std::pair<int, int>> metrics;  // ascent, line height
-    std::set<std::pair<int, bool>> glyphsReady;                    // sizes whose glyphs were rendered
     engine::DrawList shown;
     std::vector<Box> regions;
     std::vector<Box> boxes;  // the bounds of the items of the list being drawn in part
