@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "backends/sdl/ResourceName.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 
 namespace backends {
@@ -35,37 +39,118 @@ std::optional<engine::PictureSize> PngSize(const std::string& path) {
     return engine::PictureSize{be32(16), be32(20)};
 }
 
+// The source pixels one target pixel covers along one axis, with the share of each.
+struct Span {
+    int first = 0, count = 0, weights = 0;  // weights: index of the first share
+};
+
+void Spans(int from, int to, std::vector<Span>& spans, std::vector<float>& shares) {
+    const double step = static_cast<double>(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const double begin = i * step, end = std::min<double>(from, (i + 1) * step);
+        Span s{static_cast<int>(begin), 0, static_cast<int>(shares.size())};
+        for (int j = s.first; j < from && j < end; ++j, ++s.count)
+            shares.push_back(static_cast<float>((std::min<double>(end, j + 1) - std::max<double>(begin, j)) / step));
+        spans.push_back(s);
+    }
+}
+
+// The size of a picture of `full` px kept at `scale`, at least one pixel.
+int Scaled(int full, float scale) { return std::clamp(static_cast<int>(std::lround(full * scale)), 1, full); }
+
 }  // namespace
+
+SDL_Surface* ShrinkPicture(SDL_Surface* source, int width, int height) {
+    if (!source || width < 1 || height < 1 || width > source->w || height > source->h) return nullptr;
+    SDL_Surface* src = source->format->format == SDL_PIXELFORMAT_ARGB8888
+                           ? source
+                           : SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!src) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out && SDL_LockSurface(src) == 0) {
+        std::vector<Span> across, down;
+        std::vector<float> acrossShares, downShares;
+        Spans(src->w, width, across, acrossShares);
+        Spans(src->h, height, down, downShares);
+        // One target row at a time: the source rows it covers summed into one line (premultiplied),
+        // then that line's pixels summed across.
+        std::vector<float> line(static_cast<std::size_t>(src->w) * 4);
+        for (int y = 0; y < height; ++y) {
+            std::fill(line.begin(), line.end(), 0.0f);
+            for (int k = 0; k < down[y].count; ++k) {
+                const float share = downShares[down[y].weights + k];
+                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
+                                                                  static_cast<std::size_t>(down[y].first + k) * src->pitch);
+                for (int x = 0; x < src->w; ++x) {
+                    const Uint32 p = row[x];
+                    const float a = static_cast<float>(p >> 24) * share;
+                    float* l = &line[static_cast<std::size_t>(x) * 4];
+                    l[0] += static_cast<float>((p >> 16) & 0xff) * a;
+                    l[1] += static_cast<float>((p >> 8) & 0xff) * a;
+                    l[2] += static_cast<float>(p & 0xff) * a;
+                    l[3] += a;
+                }
+            }
+            auto* target = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + static_cast<std::size_t>(y) * out->pitch);
+            for (int x = 0; x < width; ++x) {
+                float sum[4] = {0, 0, 0, 0};
+                for (int k = 0; k < across[x].count; ++k) {
+                    const float share = acrossShares[across[x].weights + k];
+                    const float* l = &line[static_cast<std::size_t>(across[x].first + k) * 4];
+                    for (int c = 0; c < 4; ++c) sum[c] += l[c] * share;
+                }
+                auto byte = [](float v) { return static_cast<Uint32>(std::clamp(std::lround(v), 0L, 255L)); };
+                const float a = sum[3];
+                target[x] = a > 0 ? byte(a) << 24 | byte(sum[0] / a) << 16 | byte(sum[1] / a) << 8 | byte(sum[2] / a) : 0;
+            }
+        }
+        SDL_UnlockSurface(src);
+    } else if (out) {
+        SDL_FreeSurface(out);
+        out = nullptr;
+    }
+    if (src != source) SDL_FreeSurface(src);
+    return out;
+}
 
 PictureCache::PictureCache(SDL_Renderer* r, std::string dir) : renderer(r), spritesDir(std::move(dir)) {
     IMG_Init(IMG_INIT_PNG);  // here, on this thread: decoding threads must find the codec ready
 }
 
 PictureCache::~PictureCache() {
-    for (auto& [name, texture] : textures) {
-        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [name, entry] : textures) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
     }
+    for (SDL_Texture* texture : replaced) SDL_DestroyTexture(texture);
 }
 
 SDL_Texture* PictureCache::Get(const std::string& name) {
     auto it = textures.find(name);
-    if (it != textures.end()) return it->second;
-    SDL_Texture* texture = Load(name);
-    textures.emplace(name, texture);
-    return texture;
+    if (it != textures.end()) return it->second.texture;
+    const float base = BaseScale(name);
+    Load({{&name, base > 0 ? base : 1.0f}});
+    it = textures.find(name);
+    return it != textures.end() ? it->second.texture : nullptr;
+}
+
+float PictureCache::Scale(const std::string& name) const {
+    auto it = textures.find(name);
+    return it != textures.end() && it->second.texture ? it->second.scale : 1.0f;
 }
 
 std::optional<engine::PictureSize> PictureCache::Size(const std::string& name) {
     if (auto it = sizes.find(name); it != sizes.end()) return it->second;
     std::optional<engine::PictureSize> size;
     auto loaded = textures.find(name);
-    if (loaded == textures.end() && IsPlainName(name)) size = PngSize(Path(name));
-    if (size) {
+    if (loaded != textures.end()) {
+        if (loaded->second.texture) size = loaded->second.full;
+    } else if (IsPlainName(name)) {
+        size = PngSize(Path(name));
+    }
+    if (size && loaded == textures.end()) {
         ahead.push_back(name);
-    } else if (SDL_Texture* texture = Get(name)) {  // not a PNG header we read: the file itself tells
-        engine::PictureSize measured;
-        SDL_QueryTexture(texture, nullptr, nullptr, &measured.width, &measured.height);
-        size = measured;
+    } else if (!size && loaded == textures.end() && Get(name)) {  // not a PNG header we read: the file itself tells
+        size = textures.find(name)->second.full;
     }
     sizes.emplace(name, size);
     return size;
@@ -75,32 +160,81 @@ bool PictureCache::LoadAhead() {
     while (!ahead.empty()) {
         const std::string name = std::move(ahead.front());
         ahead.pop_front();
-        if (textures.find(name) != textures.end()) continue;
+        if (Has(name)) continue;
         Get(name);
         return true;
     }
     return false;
 }
 
-void PictureCache::Prefetch(const std::vector<const std::string*>& names) {
+void PictureCache::SetScreen(float canvas, float world) {
+    canvasScale = canvas > 0 ? canvas : 1;
+    worldPixelsPerUnit = world;
+}
+
+float PictureCache::Shortfall(const std::string& name, const engine::Vec2& drawn, const engine::Rect& source) {
+    auto it = textures.find(name);
+    std::optional<engine::PictureSize> full;
+    if (it == textures.end()) {
+        full = Size(name);  // from its header, or loaded where that cannot tell
+        it = textures.find(name);
+    } else if (it->second.texture) {
+        full = it->second.full;
+    }
+    if (!full) return 0;
+    const float across = source.w > 0 ? drawn.x / (source.w * full->width) : 0;
+    const float down = source.h > 0 ? drawn.y / (source.h * full->height) : 0;
+    const float scale = std::min(1.0f, std::max(across, down));
+    if (it != textures.end() && (!it->second.texture || it->second.scale >= scale)) return 0;
+    return std::max(scale, 1e-6f);
+}
+
+void PictureCache::Load(const std::vector<Wanted>& wanted) {
     struct Job {
         const std::string* name;
+        float scale;
         std::string path;
         SDL_Surface* decoded = nullptr;
+        engine::PictureSize full;
         std::string error;
     };
     std::vector<Job> jobs;
-    for (const std::string* name : names) {
-        if (!Has(*name) && IsPlainName(*name) &&
-            std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return *j.name == *name; }))
-            jobs.push_back({name, Path(*name)});
+    for (const Wanted& w : wanted) {
+        auto same = std::find_if(jobs.begin(), jobs.end(), [&](const Job& j) { return *j.name == *w.name; });
+        if (same != jobs.end()) {
+            same->scale = std::max(same->scale, w.scale);
+            continue;
+        }
+        if (!IsPlainName(*w.name)) {
+            if (FirstReport(*w.name))
+                engine::Log::Warning("picture '" + *w.name + "': not a picture name, drawn as a magenta box");
+            Store(*w.name, Entry{});
+            continue;
+        }
+        jobs.push_back({w.name, w.scale, Path(*w.name)});
     }
-    if (jobs.size() < 2) return;  // one file is decoded where it is drawn
+    for (Job& job : jobs) {
+        // Room for a pulse or an overshoot, and for a picture made again, at least twice the texture it replaces.
+        auto it = textures.find(*job.name);
+        const float before = it != textures.end() ? it->second.scale : 0;
+        job.scale = std::min(1.0f, std::max({job.scale, BaseScale(*job.name), 2 * before}) * kRoom);
+    }
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            jobs[i].decoded = IMG_Load(jobs[i].path.c_str());
-            if (!jobs[i].decoded) jobs[i].error = IMG_GetError();  // errors are kept per thread
+            Job& job = jobs[i];
+            job.decoded = IMG_Load(job.path.c_str());
+            if (!job.decoded) {
+                job.error = IMG_GetError();  // errors are kept per thread
+                continue;
+            }
+            job.full = {job.decoded->w, job.decoded->h};
+            const int w = Scaled(job.full.width, job.scale), h = Scaled(job.full.height, job.scale);
+            if (w == job.full.width && h == job.full.height) continue;
+            if (SDL_Surface* shrunk = ShrinkPicture(job.decoded, w, h)) {
+                SDL_FreeSurface(job.decoded);
+                job.decoded = shrunk;
+            }
         }
     };
     const std::size_t count = std::min<std::size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
@@ -108,30 +242,70 @@ void PictureCache::Prefetch(const std::vector<const std::string*>& names) {
     for (std::size_t i = 1; i < count; ++i) workers.emplace_back(work);
     work();
     for (std::thread& w : workers) w.join();
-    for (Job& job : jobs) textures.emplace(*job.name, Adopt(*job.name, job.decoded, job.error));
+    for (Job& job : jobs) Store(*job.name, Make(*job.name, job.decoded, job.full, job.error));
 }
 
-SDL_Texture* PictureCache::Load(const std::string& name) {
-    if (!IsPlainName(name)) {
-        if (FirstReport(name)) engine::Log::Warning("picture '" + name + "': not a picture name, drawn as a magenta box");
-        return nullptr;
+void PictureCache::Store(const std::string& name, Entry entry) {
+    auto [it, fresh] = textures.try_emplace(name, entry);
+    if (fresh) return;
+    if (!entry.texture) return;  // the file went bad meanwhile: what is on screen stays
+    if (it->second.texture) replaced.push_back(it->second.texture);
+    it->second = entry;
+}
+
+// The texture of a decoded picture of a file `full` px large (the surface is freed), or a missing
+// entry, logged once per name.
+PictureCache::Entry PictureCache::Make(const std::string& name, SDL_Surface* decoded, engine::PictureSize full,
+                                       const std::string& error) {
+    Entry entry;
+    if (decoded) {
+        entry.full = full;
+        if (decoded->w < full.width || decoded->h < full.height)
+            entry.scale = std::min(static_cast<float>(decoded->w) / full.width, static_cast<float>(decoded->h) / full.height);
+        entry.texture = SDL_CreateTextureFromSurface(renderer, decoded);
     }
-    SDL_Surface* decoded = IMG_Load(Path(name).c_str());
-    return Adopt(name, decoded, decoded ? "" : IMG_GetError());
-}
-
-// The texture of a decoded picture (the surface is freed), or nullptr logged once per name.
-SDL_Texture* PictureCache::Adopt(const std::string& name, SDL_Surface* decoded, const std::string& error) {
-    SDL_Texture* texture = decoded ? SDL_CreateTextureFromSurface(renderer, decoded) : nullptr;
-    const std::string why = decoded && !texture ? SDL_GetError() : error;
+    const std::string why = decoded && !entry.texture ? SDL_GetError() : error;
     if (decoded) SDL_FreeSurface(decoded);
-    if (!texture) {
+    if (!entry.texture) {
         if (FirstReport(name))
             engine::Log::Warning("picture '" + name + "' missing (" + Path(name) + ": " + why + "), drawn as a magenta box");
-        return nullptr;
+        return Entry{};
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    return entry;
+}
+
+// The scale the window shows the picture's painted density at; 0 when its density is not known.
+float PictureCache::BaseScale(const std::string& name) {
+    if (!manifestRead) ReadManifest();
+    auto it = densities.find(name);
+    if (it == densities.end() || it->second.pixelsPerUnit <= 0) return 0;
+    const float screenPerUnit = it->second.world ? worldPixelsPerUnit : canvasScale;
+    if (screenPerUnit <= 0) return 0;
+    return std::min(1.0f, screenPerUnit / it->second.pixelsPerUnit);
+}
+
+// Sprites/manifest.json, as the art build writes it: {"pictures": [{"name", "pixelsPerUnit",
+// "board"}...]}. Without it (a player's own pictures, a test folder) pictures are sized as drawn.
+void PictureCache::ReadManifest() {
+    manifestRead = true;
+    std::ifstream file(spritesDir + "/manifest.json", std::ios::binary);
+    if (!file) return;
+    std::stringstream text;
+    text << file.rdbuf();
+    nlohmann::json manifest;
+    if (std::string error = engine::JsonText::Parse(text.str(), manifest); !error.empty()) {
+        engine::Log::Warning(spritesDir + "/manifest.json: " + error + "; pictures are sized as drawn");
+        return;
+    }
+    const auto list = manifest.find("pictures");
+    if (list == manifest.end() || !list->is_array()) return;
+    for (const nlohmann::json& p : *list) {
+        if (!p.is_object()) continue;
+        const auto name = p.find("name"), ppu = p.find("pixelsPerUnit"), board = p.find("board");
+        if (name == p.end() || !name->is_string() || ppu == p.end() || !ppu->is_number()) continue;
+        densities[name->get<std::string>()] = {ppu->get<float>(), board != p.end() && board->is_boolean() && board->get<bool>()};
+    }
 }
 
 }  // namespace backends

@@ -15,7 +15,10 @@ namespace backends {
 namespace {
 
 const double kFrameSeconds = 1.0 / 60.0;
-const int kRestAfterFrames = 60;
+// Steps without input or anything moving after which the window steps at half the rate (after one
+// second), then at a quarter (after four more).
+const int kRestAfterSteps = 60;
+const int kDeepRestAfterSteps = kRestAfterSteps + 4 * 30;
 
 // True when the window's OpenGL is drawn by the CPU (a machine without a graphics driver, a virtual
 // display): there SDL's own software renderer, which can send the screen only what changed, costs
@@ -155,7 +158,7 @@ void SdlBackend::UpdateScreenSize(engine::App& app) {
 void SdlBackend::PollEvents(engine::App& app) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        restingFrames = 0;
+        restingSteps = 0;
         if (e.type == SDL_QUIT) closed = true;
         if (e.type == SDL_WINDOWEVENT) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize(app);
@@ -174,7 +177,13 @@ bool SdlBackend::Step(engine::App& app) {
     Uint64 now = SDL_GetPerformanceCounter();
     float elapsed = static_cast<float>(static_cast<double>(now - frameStart) / SDL_GetPerformanceFrequency());
     frameStart = now;
+    const int drawnBefore = framesDrawn;
     app.Frame(config.fixedStep ? static_cast<float>(kFrameSeconds) : std::clamp(elapsed, 0.0f, kLongestFrame));
+    // A lone change at rest (a countdown ticking once a second) keeps the slower pace; two changed
+    // frames in a row (something moving) bring the full rate back.
+    const bool presented = framesDrawn != drawnBefore;
+    if (presented && (presentedLastStep || restingSteps <= kRestAfterSteps)) restingSteps = 0;
+    presentedLastStep = presented;
     OpenAudioAfterFirstPresent();
     Pace();
     return !closed && !platform->QuitRequested();
@@ -193,8 +202,9 @@ void SdlBackend::OpenAudioAfterFirstPresent() {
 // Once the first frame is shown, the rest of a frame's time first goes to loading the pictures the
 // screens measured but have not drawn yet, then the sound effects, one at a time while at least
 // half a frame is left.
-// A screen that has shown nothing new for a second steps half as often (input still wakes it at
-// once, and the first change brings the full rate back); scripts keep exact 1/60 s frames.
+// A screen that has shown nothing new for a second steps half as often, after four more seconds a
+// quarter as often (input still wakes it at once, and a change that goes on brings the full rate
+// back); scripts keep exact 1/60 s frames.
 void SdlBackend::Pace() {
     auto spent = [this] {
         return static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
@@ -202,8 +212,9 @@ void SdlBackend::Pace() {
     auto loadOne = [this] { return drawer->LoadAhead() || (mixer && mixer->LoadAhead()); };
     while (framesDrawn > 0 && spent() < kFrameSeconds / 2 && loadOne()) {
     }
-    const bool resting = !config.fixedStep && ++restingFrames > kRestAfterFrames;
-    int ms = static_cast<int>(((resting ? 2 : 1) * kFrameSeconds - spent()) * 1000);
+    ++restingSteps;
+    const int slower = config.fixedStep ? 1 : restingSteps > kDeepRestAfterSteps ? 4 : restingSteps > kRestAfterSteps ? 2 : 1;
+    int ms = static_cast<int>((slower * kFrameSeconds - spent()) * 1000);
     if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
 }
 
@@ -222,7 +233,6 @@ void SdlBackend::Draw(const engine::DrawList& list) {
     drawer->EndFrame();
     dirty = false;
     ++framesDrawn;
-    restingFrames = 0;
 }
 
 bool SdlBackend::Screenshot(engine::App& app, const std::string& path, std::string& error) {
