@@ -67,6 +67,8 @@ TEST(AppRender, PicturesFollowFlipTintAlphaRotationAndClip) {
         {"rotated 90 clockwise: white below", [](DrawItem& i) { i.angle = 90; }, 100, 80, kWhite},
         {"clipped to the left", [](DrawItem& i) { i.clipped = true; i.clip = {0, 0, 100, 100}; }, 130, 50, kBlack},
         {"source: right half only", [](DrawItem& i) { i.source = {0.5f, 0, 0.5f, 1}; }, 70, 50, kWhite},
+        {"drawn smaller than its file: left", [](DrawItem& i) { i.size = {10, 5}; }, 96, 50, kRed},
+        {"drawn smaller than its file: right", [](DrawItem& i) { i.size = {10, 5}; }, 104, 50, kWhite},
     };
     for (const Case& c : cases) {
         DrawItem item = Halves();

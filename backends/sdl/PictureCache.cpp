@@ -1,14 +1,19 @@
 #include "backends/sdl/PictureCache.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "backends/sdl/ResourceName.h"
 #include "engine/JsonText.h"
@@ -58,6 +63,122 @@ void Spans(int from, int to, std::vector<Span>& spans, std::vector<float>& share
 // The size of a picture of `full` px kept at `scale`, at least one pixel.
 int Scaled(int full, float scale) { return std::clamp(static_cast<int>(std::lround(full * scale)), 1, full); }
 
+// Shrinks a picture fed one source row at a time, top to bottom (ARGB8888 pixels): each source row
+// is summed, premultiplied, into the one or two target rows it covers; a target row is averaged
+// across and written out once its last source row has come.
+class Shrinker {
+public:
+    Shrinker(int fromWidth, int fromHeight, SDL_Surface* out) : width(fromWidth), out(out) {
+        Spans(fromWidth, out->w, across, acrossShares);
+        Spans(fromHeight, out->h, down, downShares);
+        for (std::vector<float>& line : lines) line.assign(static_cast<std::size_t>(fromWidth) * 4, 0.0f);
+    }
+
+    void Row(const Uint32* row) {
+        for (int t = target; t < std::min(target + 2, out->h); ++t) {
+            const Span& span = down[t];
+            if (y < span.first || y >= span.first + span.count) continue;
+            Add(row, downShares[span.weights + y - span.first], lines[t - target]);
+        }
+        if (target < out->h && y == down[target].first + down[target].count - 1) {
+            Emit(lines[0], target++);
+            std::swap(lines[0], lines[1]);
+            std::fill(lines[1].begin(), lines[1].end(), 0.0f);
+        }
+        ++y;
+    }
+
+private:
+    void Add(const Uint32* row, float share, std::vector<float>& line) const {
+        for (int x = 0; x < width; ++x) {
+            const Uint32 p = row[x];
+            const float a = static_cast<float>(p >> 24) * share;
+            float* l = &line[static_cast<std::size_t>(x) * 4];
+            l[0] += static_cast<float>((p >> 16) & 0xff) * a;
+            l[1] += static_cast<float>((p >> 8) & 0xff) * a;
+            l[2] += static_cast<float>(p & 0xff) * a;
+            l[3] += a;
+        }
+    }
+
+    void Emit(const std::vector<float>& line, int row) const {
+        auto* target = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + static_cast<std::size_t>(row) * out->pitch);
+        auto byte = [](float v) { return static_cast<Uint32>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
+        for (int x = 0; x < out->w; ++x) {
+            float sum[4] = {0, 0, 0, 0};
+            for (int k = 0; k < across[x].count; ++k) {
+                const float share = acrossShares[across[x].weights + k];
+                const float* l = &line[static_cast<std::size_t>(across[x].first + k) * 4];
+                for (int c = 0; c < 4; ++c) sum[c] += l[c] * share;
+            }
+            const float a = sum[3];
+            target[x] = a > 0 ? byte(a) << 24 | byte(sum[0] / a) << 16 | byte(sum[1] / a) << 8 | byte(sum[2] / a) : 0;
+        }
+    }
+
+    int width;
+    SDL_Surface* out;
+    std::vector<Span> across, down;
+    std::vector<float> acrossShares, downShares;
+    std::vector<float> lines[2];  // the current target row and the next
+    int y = 0, target = 0;
+};
+
+// A PNG file decoded row by row straight into the picture shrunk to `scale`, so that its full-size
+// pixels are never held at once; also gives the file's size. nullptr when the file cannot be read
+// this way (the caller then decodes it whole, which also names the fault).
+SDL_Surface* LoadShrunk(const std::string& path, float scale, engine::PictureSize& full) {
+    struct Reading {
+        std::FILE* file = nullptr;
+        png_structp png = nullptr;
+        png_infop info = nullptr;
+        SDL_Surface* out = nullptr;
+        std::unique_ptr<Shrinker> shrinker;
+        std::vector<png_byte> bytes;
+        std::vector<Uint32> row;
+        ~Reading() {
+            if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+            if (file) std::fclose(file);
+            if (out) SDL_FreeSurface(out);
+        }
+    };
+    const auto reading = std::make_unique<Reading>();
+    Reading* const r = reading.get();  // the state lives on the heap: a decoding fault jumps back here
+    if (!(r->file = std::fopen(path.c_str(), "rb"))) return nullptr;
+    r->png = png_create_read_struct(
+        PNG_LIBPNG_VER_STRING, nullptr, [](png_structp p, png_const_charp) { png_longjmp(p, 1); },
+        [](png_structp, png_const_charp) {});
+    if (!r->png || !(r->info = png_create_info_struct(r->png))) return nullptr;
+    if (setjmp(png_jmpbuf(r->png))) return nullptr;
+    png_init_io(r->png, r->file);
+    png_read_info(r->png, r->info);
+    const int w = static_cast<int>(png_get_image_width(r->png, r->info));
+    const int h = static_cast<int>(png_get_image_height(r->png, r->info));
+    if (w <= 0 || h <= 0 || png_get_interlace_type(r->png, r->info) != PNG_INTERLACE_NONE) return nullptr;
+    // Every kind of PNG as 8-bit RGBA.
+    png_set_expand(r->png);
+    png_set_strip_16(r->png);
+    png_set_gray_to_rgb(r->png);
+    png_set_add_alpha(r->png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(r->png, r->info);
+    if (png_get_rowbytes(r->png, r->info) != static_cast<std::size_t>(w) * 4) return nullptr;
+    full = {w, h};
+    r->out = SDL_CreateRGBSurfaceWithFormat(0, Scaled(w, scale), Scaled(h, scale), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!r->out) return nullptr;
+    r->shrinker = std::make_unique<Shrinker>(w, h, r->out);
+    r->bytes.resize(static_cast<std::size_t>(w) * 4);
+    r->row.resize(static_cast<std::size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        png_read_row(r->png, r->bytes.data(), nullptr);
+        for (int x = 0; x < w; ++x) {
+            const png_byte* p = &r->bytes[static_cast<std::size_t>(x) * 4];
+            r->row[x] = Uint32{p[3]} << 24 | Uint32{p[0]} << 16 | Uint32{p[1]} << 8 | p[2];
+        }
+        r->shrinker->Row(r->row.data());
+    }
+    return std::exchange(r->out, nullptr);
+}
+
 }  // namespace
 
 SDL_Surface* ShrinkPicture(SDL_Surface* source, int width, int height) {
@@ -68,42 +189,9 @@ SDL_Surface* ShrinkPicture(SDL_Surface* source, int width, int height) {
     if (!src) return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out && SDL_LockSurface(src) == 0) {
-        std::vector<Span> across, down;
-        std::vector<float> acrossShares, downShares;
-        Spans(src->w, width, across, acrossShares);
-        Spans(src->h, height, down, downShares);
-        // One target row at a time: the source rows it covers summed into one line (premultiplied),
-        // then that line's pixels summed across.
-        std::vector<float> line(static_cast<std::size_t>(src->w) * 4);
-        for (int y = 0; y < height; ++y) {
-            std::fill(line.begin(), line.end(), 0.0f);
-            for (int k = 0; k < down[y].count; ++k) {
-                const float share = downShares[down[y].weights + k];
-                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
-                                                                  static_cast<std::size_t>(down[y].first + k) * src->pitch);
-                for (int x = 0; x < src->w; ++x) {
-                    const Uint32 p = row[x];
-                    const float a = static_cast<float>(p >> 24) * share;
-                    float* l = &line[static_cast<std::size_t>(x) * 4];
-                    l[0] += static_cast<float>((p >> 16) & 0xff) * a;
-                    l[1] += static_cast<float>((p >> 8) & 0xff) * a;
-                    l[2] += static_cast<float>(p & 0xff) * a;
-                    l[3] += a;
-                }
-            }
-            auto* target = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + static_cast<std::size_t>(y) * out->pitch);
-            for (int x = 0; x < width; ++x) {
-                float sum[4] = {0, 0, 0, 0};
-                for (int k = 0; k < across[x].count; ++k) {
-                    const float share = acrossShares[across[x].weights + k];
-                    const float* l = &line[static_cast<std::size_t>(across[x].first + k) * 4];
-                    for (int c = 0; c < 4; ++c) sum[c] += l[c] * share;
-                }
-                auto byte = [](float v) { return static_cast<Uint32>(std::clamp(std::lround(v), 0L, 255L)); };
-                const float a = sum[3];
-                target[x] = a > 0 ? byte(a) << 24 | byte(sum[0] / a) << 16 | byte(sum[1] / a) << 8 | byte(sum[2] / a) : 0;
-            }
-        }
+        Shrinker shrinker(src->w, src->h, out);
+        for (int y = 0; y < src->h; ++y)
+            shrinker.Row(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + static_cast<std::size_t>(y) * src->pitch));
         SDL_UnlockSurface(src);
     } else if (out) {
         SDL_FreeSurface(out);
@@ -223,6 +311,7 @@ void PictureCache::Load(const std::vector<Wanted>& wanted) {
     auto work = [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
             Job& job = jobs[i];
+            if (job.scale < 1 && (job.decoded = LoadShrunk(job.path, job.scale, job.full))) continue;
             job.decoded = IMG_Load(job.path.c_str());
             if (!job.decoded) {
                 job.error = IMG_GetError();  // errors are kept per thread

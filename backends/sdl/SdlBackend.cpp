@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -37,6 +38,18 @@ bool SoftwareGl(SDL_Window* window) {
         if (lower.find(cpu) != std::string::npos) return true;
     }
     return false;
+}
+
+// True when the machine shows no graphics device node (no DRM device, no NVIDIA device): any
+// OpenGL there is drawn by the CPU, and asking it so would load it (tens of ms, MBs of code) for
+// nothing.
+bool NoGraphicsDevice() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return false;
+    }
+    return !std::filesystem::exists("/dev/nvidiactl", error);
 }
 
 const float kLongestFrame = 0.1f;  // a stall (window dragged, machine asleep) is not one giant step
@@ -93,7 +106,8 @@ bool SdlBackend::Create(const SdlConfig& c, std::string& error) {
         return false;
     }
     if (error = NoDisplay(true); !error.empty()) return false;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
+    const bool cpuOnly = NoGraphicsDevice();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (cpuOnly ? 0 : SDL_WINDOW_OPENGL);
     if (c.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const auto [width, height] = WindowSize(c);
     window = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
@@ -102,7 +116,7 @@ bool SdlBackend::Create(const SdlConfig& c, std::string& error) {
         window = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   flags & ~SDL_WINDOW_OPENGL);
     }
-    if (window && !((SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) && SoftwareGl(window)))
+    if (window && !cpuOnly && !((SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) && SoftwareGl(window)))
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (window && !renderer) {
         // The window's surface straight from the display system, not emulated through GL again.
