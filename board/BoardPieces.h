@@ -22,10 +22,14 @@ public:
     // The travel time of the last move's pieces, and what is left of the longest still travelling.
     float timeHandle = 0;
     float timeCount = 0;
+    // The board's scale once fitted to the screen: an ice piece's descent of one stack level is
+    // that much of HEIGHT_ICE in the world.
+    float ratioScaleScreen = 1;
 
     // A cell for the board under `container`: from the pool, or made there without one.
     Cell* TakeCell(engine::Node& container);
-    // A block's pieces by its kind: N ice pieces stacked, one stop or one fire piece.
+    // A block's pieces by its kind: N ice pieces stacked, one stop or one fire piece. The ice
+    // pieces take the board's scale from this part.
     void Attach(Cell& block);
     // The pieces of a legal move of a block of `kind` set off over `cells` path cells.
     void SetOff(TileType kind, size_t cells);

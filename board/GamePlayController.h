@@ -80,7 +80,7 @@ public:
     engine::Image*& imgRestart = screen.imgRestart;
     PopupShow& popupShow = screen.popupShow;
     bool& click = screen.click;
-    float ratioScaleScreen = 1;
+    float& ratioScaleScreen = pieces.ratioScaleScreen;
     engine::Image*& imgSound = screen.imgSound;
     std::vector<std::string>& spriteSound = screen.spriteSound;
     engine::Node*& objWatchVideoReward = screen.objWatchVideoReward;

@@ -27,7 +27,11 @@ Cell* BoardPieces::TakeCell(engine::Node& container) { return Take<Cell>(contain
 void BoardPieces::Attach(Cell& c) {
     const TileType kind = c.typeTile;
     if (IsNumberedBlock(kind)) {
-        for (int k = 0; k < static_cast<int>(kind); ++k) c.AddBLockIce(Take<Ice>(*c.tfBlock, &PoolingManager::GetIce), k);
+        for (int k = 0; k < static_cast<int>(kind); ++k) {
+            Ice* ice = Take<Ice>(*c.tfBlock, &PoolingManager::GetIce);
+            ice->boardPieces = this;
+            c.AddBLockIce(ice, k);
+        }
     } else if (kind == TileType::block_stop) {
         c.AddBLockStop(Take<StopBlock>(*c.tfBlock, &PoolingManager::GetStopBlock));
     } else if (kind == TileType::block_fire) {

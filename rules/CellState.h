@@ -5,8 +5,9 @@
 //
 // How undo restores a burnt cell, all here: a fire move calls Burn on each cell of its path, which
 // first keeps the cell's state before the move (Remember). Undo calls Restore on the cells stamped
-// with the move's number, which gives that state back whole: the ice kind, not empty, stepFire 0.
-// Look then shows the ice again, since the change that melted it is gone from the record.
+// with the move's number (BoardState::RevertCells), which gives that state back whole: the ice
+// kind, not empty, the stamps it had. Look then shows the ice again (once its own piece has
+// landed, if it was still on its way), since the change that melted it is gone from the record.
 #include <cstddef>
 #include <vector>
 
