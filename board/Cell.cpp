@@ -74,11 +74,13 @@ void Cell::SetTileRender(const std::string& sprite) {
 
 void Cell::SetTileFillEnable(bool enable) { tileFill->SetActive(enable); }
 
+void Cell::PlaySound(TypeSound typeSound) { PlayGameSound(services, typeSound); }
+
 void Cell::TapDown() {
     switch (typeTile) {
-        case TileType::block_fire: PlayGameSound(TypeSound::tapBlockFire); break;
-        case TileType::block_stop: PlayGameSound(TypeSound::tapBlockStop); break;
-        default: PlayGameSound(TypeSound::tapBlockNormal); break;
+        case TileType::block_fire: PlaySound(TypeSound::tapBlockFire); break;
+        case TileType::block_stop: PlaySound(TypeSound::tapBlockStop); break;
+        default: PlaySound(TypeSound::tapBlockNormal); break;
     }
     engine::KillTweens(*tfBlock);
     tfBlock->SetLocalScale(0.0f);

@@ -10,9 +10,11 @@
 #include "engine/Routine.h"
 #include "engine/Sprite.h"
 
+class AppServices;
 class Ice;
 class Fire;
 class StopBlock;
+enum class TypeSound : int;
 
 class Cell : public engine::Node, public CellState {
 public:
@@ -38,8 +40,12 @@ public:
     engine::Vec2 pointEndDrop{0, 0};
     engine::Sprite* objMiss = nullptr;
     engine::RoutineHandle IECoMiss;
+    // The services of the board that took the cell, which its sounds and its pieces' go through;
+    // none keeps them silent.
+    AppServices* services = nullptr;
 
     Cell();
+    void PlaySound(TypeSound typeSound);
 
     void SetProperty(int row, int column, GridType typeCell, TileType typeTile, const std::string& spriteMainRender,
                      const std::string& spriteTileRender, bool isEmpty);

@@ -120,7 +120,11 @@ Cell* GamePlayController::GetCell(int r, int c) const { return IsVisible(r, c) ?
 
 Cell* GamePlayController::GetCell(Index index) const { return GetCell(index.row, index.column); }
 
-Cell* GamePlayController::GetCell() { return pieces.TakeCell(*tfContainerMap); }
+Cell* GamePlayController::GetCell() {
+    Cell* c = pieces.TakeCell(*tfContainerMap);
+    c->services = services;
+    return c;
+}
 
 // --- the screen around the board is its part's work
 void GamePlayController::SetSound() { screen.SetSound(); }

@@ -1,8 +1,9 @@
 #pragma once
-// Sound requests of the board and the move engine. Boards also live without a sound controller
-// (tools, tests), so a missing one stays silent.
+// Sound requests of the board, its pieces and the screen around it, made through the services the
+// screen was handed. Boards also live without services (tools, tests), so none stays silent.
+#include "services/AppServices.h"
 #include "shell/SoundController.h"
 
-inline void PlayGameSound(TypeSound typeSound) {
-    if (SoundController::instance) SoundController::instance->PlaySound(typeSound);
+inline void PlayGameSound(AppServices* services, TypeSound typeSound) {
+    if (services) services->PlaySound(typeSound);
 }

@@ -43,7 +43,7 @@ void GamePlayController::HandleActive(Cell* c) {
         c->SetTileRender(ActivedPicture(services->Pictures(), kind));
         BlockStop::Invalid(c, listCells, step);
     } else if (kind == TileType::block_fire) {
-        PlayGameSound(TypeSound::moveFireBlock);
+        PlayGameSound(services, TypeSound::moveFireBlock);
         c->SetTileRender(ActivedPicture(services->Pictures(), kind));
         BlockFire::Invalid(c, listCells, step);
     }

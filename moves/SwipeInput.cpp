@@ -14,7 +14,7 @@ void GamePlayController::TapDown(Cell* c) {
 void GamePlayController::TapUp(Cell* c) {
     if (HintBlocks(c) || c->isActived) return;
     c->TapUp();
-    PlayGameSound(TypeSound::tapUp);
+    PlayGameSound(services, TypeSound::tapUp);
 }
 
 Direction GamePlayController::DirectionOfAngle(float angle) {
@@ -33,7 +33,7 @@ void GamePlayController::GetDirection(Cell* c, float angle) {
         return;
     }
     if (isHint && (c != cellHelp || dirStart != dirHelp)) {
-        PlayGameSound(TypeSound::tapUp);
+        PlayGameSound(services, TypeSound::tapUp);
         c->TapUp();
         return;
     }
@@ -49,7 +49,7 @@ void GamePlayController::GetDirection(Cell* c, float angle) {
         if (CheckGameComplete()) StartRoutine(ShowGameComplete());
     } else {
         c->TapUp();
-        PlayGameSound(TypeSound::noMove);
+        PlayGameSound(services, TypeSound::noMove);
         HandleInActive(c);
     }
     if (isHint) {

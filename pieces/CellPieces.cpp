@@ -1,7 +1,7 @@
 // The cell's side of its block's pieces: attaching them to the piece holder, putting them back,
 // and a piece's arrival here.
 #include "board/Cell.h"
-#include "board/GameSound.h"
+#include "shell/SoundController.h"
 #include "pieces/Blend.h"
 #include "pieces/Fire.h"
 #include "pieces/Ice.h"
@@ -78,7 +78,7 @@ void Cell::KeepLanding(int moveStep, engine::RoutineHandle drop) {
 void Cell::DropIce(int moveStep) {
     CellChange* change = ChangeOf(moveStep);
     if (!change) return;
-    PlayGameSound(change->typeTile == TileType::block_bonsai ? TypeSound::iceDropTree : TypeSound::icedrop);
+    PlaySound(change->typeTile == TileType::block_bonsai ? TypeSound::iceDropTree : TypeSound::icedrop);
     ShowArrival(moveStep, Arrival::arrived);
     KeepLanding(moveStep, StartRoutine(Drop(moveStep)));
 }
@@ -93,7 +93,7 @@ void Cell::FireArrives(int moveStep) { ShowArrival(moveStep, Arrival::arrived); 
 void Cell::DropFireBlock(int moveStep) {
     CellChange* change = ChangeOf(moveStep);
     if (!change) return;
-    PlayGameSound(TypeSound::fireblockdrop);
+    PlaySound(TypeSound::fireblockdrop);
     ShowArrival(moveStep, Arrival::settled);
     KeepLanding(moveStep, StartRoutine(IEDropFireBlock()));
 }
@@ -103,7 +103,7 @@ engine::Routine Cell::IEDropFireBlock() { co_await DropPicture(*objFireBlock); }
 void Cell::DropStopBlock(int moveStep) {
     CellChange* change = ChangeOf(moveStep);
     if (!change) return;
-    PlayGameSound(TypeSound::stopblockdrop);
+    PlaySound(TypeSound::stopblockdrop);
     ShowArrival(moveStep, Arrival::settled);
     KeepLanding(moveStep, StartRoutine(IEDropStopBlock()));
 }
@@ -133,5 +133,5 @@ void Cell::ShowResting() {
 
 void Cell::ShowSmoke() {
     if (PoolingManager::Instane) PoolingManager::Instane->GetEffectFireIce(Position());
-    PlayGameSound(TypeSound::icesmoke);
+    PlaySound(TypeSound::icesmoke);
 }

@@ -3,7 +3,7 @@
 #include "board/BoardPieces.h"
 #include "board/Cell.h"
 #include "board/GamePlayController.h"
-#include "board/GameSound.h"
+#include "shell/SoundController.h"
 #include "pieces/Blend.h"
 #include "pieces/PiecePicture.h"
 #include "settings/Setting.h"
@@ -47,7 +47,7 @@ engine::Routine Ice::MoveIce(std::vector<Cell*> path, Direction dir) {
 }
 
 engine::Routine Ice::MovePoint(Cell* cellEnd, Direction dir, int pointDown) {
-    PlayGameSound(TypeSound::swap);
+    cellEnd->PlaySound(TypeSound::swap);
     const engine::Vec3 start = Position();
     engine::Vec3 target = cellEnd->Position();
     target.z = 0;

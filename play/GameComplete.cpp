@@ -27,7 +27,7 @@ std::string Fixed2(float value) {
 }
 
 void OpenLevel(GamePlayController& controller, int numberLevel) {
-    PlayGameSound(TypeSound::button);
+    PlayGameSound(controller.services, TypeSound::button);
     controller.numberLevel = std::clamp(numberLevel, 1, GamePlayController::kLastLevel);
     Setting::LEVEL_SELECTED = controller.numberLevel;
     controller.services->LoadScene(Setting::SCENE_GAMEPLAY);
@@ -38,7 +38,7 @@ void OpenLevel(GamePlayController& controller, int numberLevel) {
 engine::Routine GamePlayController::ShowGameComplete() {
     StoreSolve();
     co_await engine::Wait(timeCount + 0.5f);
-    PlayGameSound(TypeSound::iceJump);
+    PlayGameSound(services, TypeSound::iceJump);
     std::vector<Cell*> listIce;
     for (int i = row - 1; i >= 0; --i) {
         for (int j = 0; j < column; ++j) {
@@ -54,7 +54,7 @@ engine::Routine GamePlayController::ShowGameComplete() {
             c->Complete(delay);
     }
     co_await engine::Wait(1.0f);
-    PlayGameSound(TypeSound::complete);
+    PlayGameSound(services, TypeSound::complete);
     screen.CloseExit();
     // A popup button pressed just before would make the popup ignore the call: the level's end must
     // still show one.
@@ -115,7 +115,7 @@ void GamePlayScreen::NextLevel() {
 void GamePlayScreen::PreViewLevel() { OpenLevel(board, board.numberLevel - 1); }
 
 void GamePlayScreen::Btn_BackLevel() {
-    PlayGameSound(TypeSound::button);
+    PlayGameSound(board.services, TypeSound::button);
     board.services->LoadScene(Setting::LEVEL);
     board.services->ShowInterstitial();
 }

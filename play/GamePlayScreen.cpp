@@ -21,26 +21,28 @@ bool IsOn(const std::string& key) { return Setting::GetStringPrefab(key, "") == 
 }  // namespace
 
 void GamePlayScreen::SetSound() {
-    SoundController* sound = SoundController::instance;
     const bool soundOn = IsOn(Setting::KEY_SOUND);
     const bool musicOn = IsOn(Setting::KEY_MUSIC);
     isSound = soundOn || musicOn;
     GamePlayLayout::ShowSoundIcon(board);
-    if (!sound) return;
+    AppServices* services = board.services;
+    if (!services) return;
     if (!isSound) {
-        sound->SetOff();
+        services->SetMusicOn(false);
+        services->SetSoundOn(false);
         return;
     }
-    if (soundOn) sound->SoundOn(); else sound->SoundOff();
-    if (musicOn) sound->MusicOn(); else sound->MusicOff();
+    services->SetSoundOn(soundOn);
+    services->SetMusicOn(musicOn);
 }
 
 void GamePlayScreen::ButtonSound() {
-    PlayGameSound(TypeSound::button);
+    PlayGameSound(board.services, TypeSound::button);
     isSound = !isSound;
     GamePlayLayout::ShowSoundIcon(board);
-    if (SoundController* sound = SoundController::instance) {
-        if (isSound) sound->SetOn(); else sound->SetOff();
+    if (AppServices* services = board.services) {
+        services->SetMusicOn(isSound);
+        services->SetSoundOn(isSound);
     }
     const std::string& value = isSound ? Setting::VALUE_ON : Setting::VALUE_OFF;
     Setting::SetStringPrefab(Setting::KEY_MUSIC, value);
@@ -57,7 +59,7 @@ void GamePlayScreen::SetTextLevelHelp() {
 
 void GamePlayScreen::BtnHowToPlay() {
     if (board.TutorialPending() || board.services->IsHelpShown()) return;
-    PlayGameSound(TypeSound::button);
+    PlayGameSound(board.services, TypeSound::button);
     board.services->ShowHelp(HowToPlay::PageFor(board.level));
 }
 

@@ -40,7 +40,7 @@ void GamePlayScreen::ShowRate() {
 
 void GamePlayScreen::BtnYes() {
     if (click) return;
-    PlayGameSound(TypeSound::button);
+    PlayGameSound(board.services, TypeSound::button);
     board.StartRoutine(HandleTimeClick());
     board.services->Rate();
     SlideRateOut(*this);
@@ -50,7 +50,7 @@ void GamePlayScreen::BtnNo() { HideRate(); }
 
 void GamePlayScreen::HideRate() {
     if (click) return;
-    PlayGameSound(TypeSound::button);
+    PlayGameSound(board.services, TypeSound::button);
     board.StartRoutine(HandleTimeClick());
     SlideRateOut(*this);
 }
@@ -60,7 +60,7 @@ void GamePlayScreen::ShowExit() {
     board.StartRoutine(HandleTimeClick());
     if (objPanelPopup) objPanelPopup->SetActive(true);
     rtExit->SetActive(true);
-    PlayGameSound(TypeSound::showpopup);
+    PlayGameSound(board.services, TypeSound::showpopup);
     engine::TweenScale(*rtExit, 1.0f, kPopupTime)
         .SetEase(engine::Ease::OutBack)
         .OnComplete([this] { popupShow = PopupShow::popup_pause; });
@@ -68,7 +68,7 @@ void GamePlayScreen::ShowExit() {
 
 void GamePlayScreen::Btn_Yes_Exit() {
     if (click) return;
-    PlayGameSound(TypeSound::button);
+    PlayGameSound(board.services, TypeSound::button);
     board.StartRoutine(HandleTimeClick());
     board.services->LoadScene(Setting::LEVEL);
     board.services->ShowInterstitial();
@@ -78,7 +78,7 @@ void GamePlayScreen::Btn_No_Exit() { HideExit(); }
 
 void GamePlayScreen::HideExit() {
     if (click || !rtExit || !rtExit->ActiveSelf()) return;
-    PlayGameSound(TypeSound::button);
+    PlayGameSound(board.services, TypeSound::button);
     board.StartRoutine(HandleTimeClick());
     engine::TweenScale(*rtExit, 0.0f, kPopupTime)
         .SetEase(engine::Ease::InBack)

@@ -50,7 +50,7 @@ std::optional<size_t> GamePlayController::NextHelpStep() const {
 
 void GamePlayController::Btn_Hint() {
     if (TutorialPending() || isComplete) return;
-    PlayGameSound(TypeSound::button);
+    PlayGameSound(services, TypeSound::button);
     if (Setting::GetInPrefab(Setting::HINT, 0) <= 0) return;
     if (isStartGame) {
         services->Notify("Please restart the game!");
@@ -61,7 +61,7 @@ void GamePlayController::Btn_Hint() {
     const std::optional<size_t> next = NextHelpStep();
     Cell* target = next ? GetCell(level.listHelp[*next].index) : nullptr;
     if (!CanShow(target)) {
-        PlayGameSound(TypeSound::noMove);
+        PlayGameSound(services, TypeSound::noMove);
         return;
     }
     isHint = true;

@@ -31,7 +31,7 @@ const std::string& UnplayedPicture(const SpriteManager& sprites, const Cell& blo
 
 void GamePlayController::Btn_Undo() {
     if (TutorialPending() || isHint || isComplete || stack.empty()) return;
-    PlayGameSound(TypeSound::undo);
+    PlayGameSound(services, TypeSound::undo);
     if (Setting::GetInPrefab(Setting::COIN_CURRENT, 0) <= 0) {
         services->Notify(kNoCoin);
         return;
@@ -57,7 +57,7 @@ void GamePlayController::RevertCells(const std::vector<Cell*>& listCells, bool i
 
 void GamePlayController::Btn_Restart() {
     if (TutorialPending() || stack.empty()) return;
-    PlayGameSound(TypeSound::button);
+    PlayGameSound(services, TypeSound::button);
     services->LoadScene(Setting::SCENE_GAMEPLAY);
     services->ShowInterstitial();
 }

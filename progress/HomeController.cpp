@@ -7,7 +7,6 @@
 #include "progress/ProgressDump.h"
 #include "settings/Setting.h"
 #include "services/AppServices.h"
-#include "shell/Loading.h"
 #include "shell/SoundController.h"
 
 HomeController* HomeController::Instance = nullptr;
@@ -29,7 +28,7 @@ std::string HomeController::NamePack(Pack typePack) {
 }
 
 void HomeController::Awake() {
-    Loading::OpenFirstScreen();
+    services->OpenFirstScreen();
     if (!Instance) Instance = this;
     services->HideBanner();
     SetSound();
@@ -116,13 +115,13 @@ void HomeController::SetSound() {
 void HomeController::ShowSound() {
     if (imgSound && spriteSound.size() > 1) imgSound->picture = spriteSound[isSound ? 1 : 0];
     if (txtSound) txtSound->SetText(isSound ? "Sound On" : "Sound Off");
-    if (SoundController* sc = SoundController::instance) isSound ? sc->SoundOn() : sc->SoundOff();
+    if (services) services->SetSoundOn(isSound);
 }
 
 void HomeController::ShowMusic() {
     if (imgMusic && spriteMusic.size() > 1) imgMusic->picture = spriteMusic[isMusic ? 1 : 0];
     if (txtMusic) txtMusic->SetText(isMusic ? "Music On" : "Music Off");
-    if (SoundController* sc = SoundController::instance) isMusic ? sc->MusicOn() : sc->MusicOff();
+    if (services) services->SetMusicOn(isMusic);
 }
 
 // Read from the store each time: the hub applies the stored choice at launch, the button here.

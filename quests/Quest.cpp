@@ -116,7 +116,7 @@ void Quest::UpdateUIButton() {
 }
 
 void Quest::OnClick() {
-    if (SoundController::instance) SoundController::instance->PlaySound(TypeSound::reward);
+    if (AppServices* services = questController ? questController->Services() : nullptr) services->PlaySound(TypeSound::reward);
     if (HasGoal(typeQuest)) {
         Claim(objBtnClaim);
         isComplete = false;

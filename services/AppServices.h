@@ -22,6 +22,8 @@ public:
     // The loading overlay goes up with LoadScene and down with the next screen's UnloadScene.
     virtual void LoadScene(const std::string& name) = 0;
     virtual void UnloadScene() = 0;
+    // The launch doors open over the run's first screen; on any later screen it does nothing.
+    virtual void OpenFirstScreen() = 0;
 
     virtual void Notify(const std::string& text) = 0;
     // A notice is up, or closing, over the screen.
@@ -56,6 +58,9 @@ public:
     virtual const SpriteManager& Pictures() const = 0;
     virtual void PlaySound(TypeSound sound) = 0;
     virtual void PlayMusic(TypeMusic music) = 0;
+    // The player's switches: effects, and music, heard or muted.
+    virtual void SetSoundOn(bool on) = 0;
+    virtual void SetMusicOn(bool on) = 0;
     virtual const DataScriptTable& Levels() const = 0;
     // The help text of a level index, or nullptr.
     virtual const std::string* FindHelp(int numberLevel) const = 0;

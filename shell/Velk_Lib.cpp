@@ -198,6 +198,16 @@ void Velk_Lib::PlayMusic(TypeMusic music) {
     if (SoundController::instance) SoundController::instance->PlayMusic(music);
 }
 
+void Velk_Lib::OpenFirstScreen() { Loading::OpenFirstScreen(); }
+
+void Velk_Lib::SetSoundOn(bool on) {
+    if (SoundController* sound = SoundController::instance) on ? sound->SoundOn() : sound->SoundOff();
+}
+
+void Velk_Lib::SetMusicOn(bool on) {
+    if (SoundController* sound = SoundController::instance) on ? sound->MusicOn() : sound->MusicOff();
+}
+
 std::string Velk_Lib::NamePack(int pack) const { return namePack ? namePack(pack) : "Pack " + std::to_string(pack + 1); }
 
 void Velk_Lib::Rate() {

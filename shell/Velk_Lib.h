@@ -92,6 +92,7 @@ public:
     // The screens' services (AppServices.h).
     void LoadScene(const std::string& nameScene) override;
     void UnloadScene() override;
+    void OpenFirstScreen() override;
     void Notify(const std::string& text) override;
     bool IsNoticeShown() const override;
     void ShowHelp(int page) override { ShowTutorial(page); }
@@ -112,6 +113,8 @@ public:
     const SpriteManager& Pictures() const override { return spriteManager; }
     void PlaySound(TypeSound sound) override;
     void PlayMusic(TypeMusic music) override;
+    void SetSoundOn(bool on) override;
+    void SetMusicOn(bool on) override;
     const DataScriptTable& Levels() const override { return dataLevel; }
     const std::string* FindHelp(int numberLevel) const override;
     std::string NamePack(int pack) const override;

@@ -32,12 +32,16 @@ public:
     std::function<bool()> isShowingFullScreenAd;
     std::function<bool()> isRewardVideoLoaded;
     std::function<void(std::function<void()>, std::function<void()>)> showRewardVideo;
+    std::function<void(TypeSound)> playSound;
     std::function<void(int)> logLevelStart;
     std::function<void(int)> logLevelWin;
     std::function<std::string(int)> namePack;
 
     void LoadScene(const std::string& name) override { Call(loadScene, &AppServices::LoadScene, name); }
     void UnloadScene() override { Call(unloadScene, &AppServices::UnloadScene); }
+    void OpenFirstScreen() override {
+        if (hub) hub->OpenFirstScreen();
+    }
     void Notify(const std::string& text) override { Call(notify, &AppServices::Notify, text); }
     bool IsNoticeShown() const override { return Ask(isNoticeShown, &AppServices::IsNoticeShown); }
     void ShowHelp(int page) override {
@@ -65,11 +69,15 @@ public:
     void LogLevelWin(int level) override { Call(logLevelWin, &AppServices::LogLevelWin, level); }
     FB_Event* Events() override { return hub ? hub->Events() : events; }
     const SpriteManager& Pictures() const override { return hub ? hub->Pictures() : pictures; }
-    void PlaySound(TypeSound sound) override {
-        if (hub) hub->PlaySound(sound);
-    }
+    void PlaySound(TypeSound sound) override { Call(playSound, &AppServices::PlaySound, sound); }
     void PlayMusic(TypeMusic music) override {
         if (hub) hub->PlayMusic(music);
+    }
+    void SetSoundOn(bool on) override {
+        if (hub) hub->SetSoundOn(on);
+    }
+    void SetMusicOn(bool on) override {
+        if (hub) hub->SetMusicOn(on);
     }
     const DataScriptTable& Levels() const override { return hub ? hub->Levels() : levels; }
     const std::string* FindHelp(int numberLevel) const override { return hub ? hub->FindHelp(numberLevel) : nullptr; }

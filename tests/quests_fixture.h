@@ -164,6 +164,8 @@ private:
         servicesfake::UseAds(services, *ads);
         services.events = fbEvent.get();
         services.notify = [this](const std::string& text) { notices.push_back(text); };
+        // The fixture's own sound controller stands where the hub's would.
+        services.playSound = [](TypeSound sound) { SoundController::instance->PlaySound(sound); };
         board = QuestBoardLayout::Create(*frame, &home, &services);
     }
 };
