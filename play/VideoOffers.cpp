@@ -31,14 +31,14 @@ Offer* MakeBound(engine::Node& parent, AppServices& services, const std::string&
 }  // namespace
 
 engine::Node* VideoOffers::MakeVideoOffer(engine::Node& parent, AppServices& services) {
-    if (services.Ads()) return MakeBound<WatchVideoReward>(parent, services, "objWatchVideoReward");
+    if (services.HasAds()) return MakeBound<WatchVideoReward>(parent, services, "objWatchVideoReward");
     auto* offer = parent.CreateChild<engine::Image>("objWatchVideoReward", "reward_video");
     offer->sizeDelta = {120, 120};
     return offer;
 }
 
 engine::Node* VideoOffers::MakeVideoItem(engine::Node& parent, AppServices& services) {
-    return services.Ads() ? MakeBound<ItemWatchVideo>(parent, services, "ItemWatchVideo") : nullptr;
+    return services.HasAds() ? MakeBound<ItemWatchVideo>(parent, services, "ItemWatchVideo") : nullptr;
 }
 
 engine::Node* VideoOffers::MakeCoinButton(engine::Node& parent, AppServices& services) {

@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "settings/Setting.h"
 #include "quests/QuestController.h"
-#include "services/FB_Event.h"
 #include "services/AppServices.h"
 #include "services/NodeAction.h"
 #include "shell/SoundController.h"
@@ -124,7 +123,7 @@ void Quest::OnClick() {
         ShowRewardVideo();
     } else if (typeQuest == TypeQuest::ShareFace) {
         AppServices* services = questController ? questController->Services() : nullptr;
-        if (FB_Event* events = services ? services->Events() : nullptr) events->LogEventGame("Share Game");
+        if (services) services->LogEventGame("Share Game");
         StartRoutine(Share());
     }
     if (questController) questController->CheckQuest();

@@ -11,7 +11,6 @@
 #include "quests/Quest.h"
 #include "quests/QuestBoardLayout.h"
 #include "services/AppServices.h"
-#include "services/GoogleMobilAdsController.h"
 
 namespace {
 
@@ -77,18 +76,14 @@ void QuestController::StampPeriod() {
 }
 
 bool QuestController::PeriodOver() const {
-    GoogleMobilAdsController* ads = services ? services->Ads() : nullptr;
-    if (!ads) {
+    if (!services || !services->HasAds()) {
         engine::Log::Warning("quest board: no ad controller to time the quest period; the board is not renewed");
         return false;
     }
-    return ads->CheckTimeQuest();
+    return services->CheckTimeQuest();
 }
 
-float QuestController::TimeLeft() const {
-    GoogleMobilAdsController* ads = services ? services->Ads() : nullptr;
-    return ads ? ads->GetStringTimeQuest() : -1;
-}
+float QuestController::TimeLeft() const { return services ? services->GetStringTimeQuest() : -1; }
 
 void QuestController::HandleLevelQuest() {
     const int c = Setting::GetInPrefab(Setting::LEVEL_CURRENT, 0);

@@ -9,8 +9,6 @@
 #include <string>
 
 class DataScriptTable;
-class FB_Event;
-class GoogleMobilAdsController;
 class SpriteManager;
 enum class TypeMusic : int;
 enum class TypeSound : int;
@@ -46,14 +44,18 @@ public:
     virtual bool IsRewardVideoLoaded() const = 0;
     // A loaded rewarded video: reward runs when it was watched to its end, close when it closes.
     virtual void ShowRewardVideo(std::function<void()> reward, std::function<void()> close) = 0;
-    // The ad controller the video offers and the quest board bind to; nullptr in a run without ads.
-    virtual GoogleMobilAdsController* Ads() = 0;
+    // A run with ads: the video offers are made only then.
+    virtual bool HasAds() const = 0;
+    // The quest period, timed by the ad controller from its stored start: over (an unreadable start
+    // counts as over), and the seconds left of it; false and -1 in a run without ads.
+    virtual bool CheckTimeQuest() = 0;
+    virtual float GetStringTimeQuest() = 0;
 
     // "StartLevel" and "Complete" with the level as the player counts it (index + 1).
     virtual void LogLevelStart(int levelNumber) = 0;
     virtual void LogLevelWin(int levelNumber) = 0;
-    // The analytics logger for the other events; nullptr in a run without one.
-    virtual FB_Event* Events() = 0;
+    // Any other analytics event, by name; nothing in a run without analytics.
+    virtual void LogEventGame(const std::string& name) = 0;
 
     virtual const SpriteManager& Pictures() const = 0;
     virtual void PlaySound(TypeSound sound) = 0;

@@ -182,6 +182,16 @@ void Velk_Lib::LogLevelStart(int levelNumber) {
         engine::Log::Info("Event StartLevel " + std::to_string(levelNumber));
 }
 
+bool Velk_Lib::CheckTimeQuest() { return googleMobileAdsController && googleMobileAdsController->CheckTimeQuest(); }
+
+float Velk_Lib::GetStringTimeQuest() {
+    return googleMobileAdsController ? googleMobileAdsController->GetStringTimeQuest() : -1;
+}
+
+void Velk_Lib::LogEventGame(const std::string& name) {
+    if (fbEvent) fbEvent->LogEventGame(name);
+}
+
 void Velk_Lib::LogLevelWin(int levelNumber) {
     if (fbEvent)
         fbEvent->LogLevelWin(std::to_string(levelNumber));

@@ -106,10 +106,14 @@ public:
     bool IsShowingFullScreenAd() const override;
     bool IsRewardVideoLoaded() const override;
     void ShowRewardVideo(std::function<void()> reward, std::function<void()> close) override;
-    GoogleMobilAdsController* Ads() override { return googleMobileAdsController.get(); }
+    bool HasAds() const override { return googleMobileAdsController != nullptr; }
+    // The hub's own ad controller, for the start-up and tests; the screens ask the calls above.
+    GoogleMobilAdsController* Ads() { return googleMobileAdsController.get(); }
+    bool CheckTimeQuest() override;
+    float GetStringTimeQuest() override;
     void LogLevelStart(int levelNumber) override;
     void LogLevelWin(int levelNumber) override;
-    FB_Event* Events() override { return fbEvent.get(); }
+    void LogEventGame(const std::string& name) override;
     const SpriteManager& Pictures() const override { return spriteManager; }
     void PlaySound(TypeSound sound) override;
     void PlayMusic(TypeMusic music) override;

@@ -1,8 +1,7 @@
 #pragma once
 // The app's services as a test hands them to a screen: each call a test sets is its own, every
-// other goes to `hub` (the real hub, when the test made one), or does nothing without one; the
-// ad controller and the analytics logger are `ads` and `events` when a test set those instead
-// (fake_services_ads.h points the rewarded video at such an ad controller).
+// other goes to `hub` (the real hub, when the test made one), or does nothing without one
+// (fake_services_ads.h points the ad calls at a real ad controller run without a hub).
 #include <functional>
 #include <string>
 #include <utility>
@@ -16,8 +15,6 @@ namespace servicesfake {
 class FakeServices : public AppServices {
 public:
     AppServices* hub = nullptr;
-    GoogleMobilAdsController* ads = nullptr;
-    FB_Event* events = nullptr;  // the analytics logger, likewise
 
     std::function<void(const std::string&)> loadScene;
     std::function<void()> unloadScene;
@@ -33,6 +30,11 @@ public:
     std::function<bool()> isRewardVideoLoaded;
     std::function<void(std::function<void()>, std::function<void()>)> showRewardVideo;
     std::function<void(TypeSound)> playSound;
+    // A run with ads and the quest period's clock (fake_services_ads.h sets them from an ad controller).
+    std::function<bool()> hasAds;
+    std::function<bool()> checkTimeQuest;
+    std::function<float()> getStringTimeQuest;
+    std::function<void(const std::string&)> logEventGame;
     std::function<void(int)> logLevelStart;
     std::function<void(int)> logLevelWin;
     std::function<std::string(int)> namePack;
@@ -64,10 +66,18 @@ public:
         else if (hub)
             hub->ShowRewardVideo(std::move(reward), std::move(close));
     }
-    GoogleMobilAdsController* Ads() override { return hub ? hub->Ads() : ads; }
+    bool HasAds() const override { return Ask(hasAds, &AppServices::HasAds); }
+    bool CheckTimeQuest() override {
+        if (checkTimeQuest) return checkTimeQuest();
+        return hub && hub->CheckTimeQuest();
+    }
+    float GetStringTimeQuest() override {
+        if (getStringTimeQuest) return getStringTimeQuest();
+        return hub ? hub->GetStringTimeQuest() : -1;
+    }
     void LogLevelStart(int level) override { Call(logLevelStart, &AppServices::LogLevelStart, level); }
     void LogLevelWin(int level) override { Call(logLevelWin, &AppServices::LogLevelWin, level); }
-    FB_Event* Events() override { return hub ? hub->Events() : events; }
+    void LogEventGame(const std::string& name) override { Call(logEventGame, &AppServices::LogEventGame, name); }
     const SpriteManager& Pictures() const override { return hub ? hub->Pictures() : pictures; }
     void PlaySound(TypeSound sound) override { Call(playSound, &AppServices::PlaySound, sound); }
     void PlayMusic(TypeMusic music) override {

@@ -8,7 +8,9 @@
 namespace servicesfake {
 
 inline void UseAds(FakeServices& services, GoogleMobilAdsController& ads) {
-    services.ads = &ads;
+    services.hasAds = [] { return true; };
+    services.checkTimeQuest = [&ads] { return ads.CheckTimeQuest(); };
+    services.getStringTimeQuest = [&ads] { return ads.GetStringTimeQuest(); };
     services.isShowingFullScreenAd = [&ads] { return ads.IsShowingFullScreenAd(); };
     services.isRewardVideoLoaded = [&ads] { return ads.IsRewardVideoLoaded(); };
     services.showRewardVideo = [&ads](std::function<void()> reward, std::function<void()> close) {

@@ -162,7 +162,7 @@ private:
         auto* frame = canvas->CreateChild<engine::RectNode>("rtQuestBoard");
         frame->sizeDelta = {660, 1000};
         servicesfake::UseAds(services, *ads);
-        services.events = fbEvent.get();
+        services.logEventGame = [this](const std::string& name) { fbEvent->LogEventGame(name); };
         services.notify = [this](const std::string& text) { notices.push_back(text); };
         // The fixture's own sound controller stands where the hub's would.
         services.playSound = [](TypeSound sound) { SoundController::instance->PlaySound(sound); };
