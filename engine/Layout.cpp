@@ -14,6 +14,14 @@ void PinToEdge(RectNode& rect, Edge edge, float thickness, float inset) {
 
 float Spread(int index, int count, float gap) { return (index - (count - 1) / 2.0f) * gap; }
 
+Vec2 GridCell(int index, int count, int columns, Vec2 cell, Vec2 gap, float top) {
+    const int across = std::max(columns, 1);
+    const int used = std::min(across, count);
+    const float width = used * cell.x + std::max(used - 1, 0) * gap.x;
+    const int c = index % across, r = index / across;
+    return {-width * 0.5f + cell.x * 0.5f + c * (cell.x + gap.x), top - cell.y * 0.5f - r * (cell.y + gap.y)};
+}
+
 float FitScale(Vec2 content, Vec2 box) { return std::min(box.x / content.x, box.y / content.y); }
 
 float CoverScale(Vec2 content, Vec2 box) { return std::max(box.x / content.x, box.y / content.y); }

@@ -18,6 +18,7 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kBottom{0.5f, 0};
 constexpr Vec2 kTopLeft{0, 1};
+constexpr Vec2 kTopRight{1, 1};
 
 enum class Edge { Top, Bottom };
 // Whether a picture takes the presses that land on it (a panel, a dimmer over a screen) or lets
@@ -40,13 +41,19 @@ T* Place(T* rect, Vec2 at, Vec2 size) {
     return rect;
 }
 
-// Anchored and pivoted at one point of the parent: with kTop, `at` is measured from the middle of
-// the parent's top edge to the middle of the rectangle's.
+// Anchored and pivoted at one point of the parent, keeping its offset and size: with kTop, the
+// offset is measured from the middle of the parent's top edge to the middle of the rectangle's.
 template <class T>
-T* Place(T* rect, Vec2 at, Vec2 size, Vec2 anchor) {
+T* Anchor(T* rect, Vec2 anchor) {
     rect->SetAnchors(anchor, anchor);
     rect->pivot = anchor;
-    return Place(rect, at, size);
+    return rect;
+}
+
+// `size` at `at` from one point of the parent, anchored and pivoted there (Anchor).
+template <class T>
+T* Place(T* rect, Vec2 at, Vec2 size, Vec2 anchor) {
+    return Place(Anchor(rect, anchor), at, size);
 }
 
 // A band over the parent's whole width along one edge, `thickness` high and `inset` in from that
@@ -60,6 +67,10 @@ T* PinToEdge(T* rect, Edge edge, float thickness, float inset = 0) {
 
 // Where item `index` of `count` falls on a line centred on 0, its items `gap` apart.
 float Spread(int index, int count, float gap);
+
+// Where item `index` of `count` falls on a grid `columns` wide, filled left to right and top to
+// bottom: the grid centred across 0 and hung from `top`, its cells `cell` big and `gap` apart.
+Vec2 GridCell(int index, int count, int columns, Vec2 cell, Vec2 gap, float top);
 
 // The scale at which `content` fits inside `box` whole, and the one at which it covers all of it,
 // keeping its shape.

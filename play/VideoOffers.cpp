@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/GamePlayController.h"
-#include "engine/Image.h"
+#include "engine/Layout.h"
 #include "play/AddCoinButton.h"
 #include "services/AppServices.h"
 #include "services/ItemWatchVideo.h"
@@ -32,9 +32,8 @@ Offer* MakeBound(engine::Node& parent, AppServices& services, const std::string&
 
 engine::Node* VideoOffers::MakeVideoOffer(engine::Node& parent, AppServices& services) {
     if (services.HasAds()) return MakeBound<WatchVideoReward>(parent, services, "objWatchVideoReward");
-    auto* offer = parent.CreateChild<engine::Image>("objWatchVideoReward", "reward_video");
-    offer->sizeDelta = {120, 120};
-    return offer;
+    return engine::layout::AddPicture(parent, "objWatchVideoReward", "reward_video", {0, 0}, {120, 120},
+                                      engine::layout::Presses::Take);
 }
 
 engine::Node* VideoOffers::MakeVideoItem(engine::Node& parent, AppServices& services) {

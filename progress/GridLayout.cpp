@@ -1,28 +1,20 @@
 #include "progress/GridLayout.h"
 
-#include <algorithm>
+#include <vector>
+
+#include "engine/Layout.h"
 
 void GridLayout::Arrange() {
-    const int across = std::max(columns, 1);
-    int n = 0;
+    std::vector<engine::RectNode*> items;
     for (auto& child : Children()) {
         auto* rect = dynamic_cast<engine::RectNode*>(child.get());
-        if (!rect || rect->IsDestroying()) continue;
-        ++n;
+        if (rect && !rect->IsDestroying()) items.push_back(rect);
     }
-    const int used = std::min(across, n);
-    const float width = used * cellSize.x + std::max(used - 1, 0) * spacing.x;
+    const int n = static_cast<int>(items.size());
     const float top = Size().y * 0.5f;
-    int i = 0;
-    for (auto& child : Children()) {
-        auto* rect = dynamic_cast<engine::RectNode*>(child.get());
-        if (!rect || rect->IsDestroying()) continue;
-        const int c = i % across, r = i / across;
-        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rect->sizeDelta = cellSize;
-        rect->anchoredPosition = {-width * 0.5f + cellSize.x * 0.5f + c * (cellSize.x + spacing.x),
-                                  top - cellSize.y * 0.5f - r * (cellSize.y + spacing.y)};
-        ++i;
+    for (int i = 0; i < n; ++i) {
+        items[i]->SetAnchors(engine::layout::kCentre, engine::layout::kCentre);
+        engine::layout::Place(items[i], engine::layout::GridCell(i, n, columns, cellSize, spacing, top), cellSize);
     }
     arranged = ChildCount();
 }

@@ -1,6 +1,7 @@
 #include "progress/HomeQuestLink.h"
 
 #include "engine/Image.h"
+#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "progress/ButtonMenu.h"
 #include "progress/HomeController.h"
@@ -10,14 +11,11 @@
 
 namespace {
 
-// On the quest button, so the player sees it from every page.
+// On the quest button, so the player sees it from every page; centred a little in from its upper
+// right corner.
 engine::Node* AddBadge(engine::Node& button) {
-    auto* badge = button.CreateChild<engine::Image>("objWarning");
-    badge->picture = "badge_warning";
-    badge->raycastTarget = false;
-    badge->SetAnchors({1, 1}, {1, 1});
-    badge->anchoredPosition = {-18, -16};
-    badge->sizeDelta = {40, 40};
+    auto* badge = engine::layout::AddPicture(button, "objWarning", "badge_warning", {-18, -16}, {40, 40});
+    badge->SetAnchors(engine::layout::kTopRight, engine::layout::kTopRight);
     badge->SetActive(false);
     return badge;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "rules/TileType.h"
+#include "engine/Layout.h"
 #include "progress/CellColor.h"
 #include "settings/Setting.h"
 #include "services/AppServices.h"
@@ -24,7 +25,7 @@ void LevelChoose::SetLevel(const Level& _level, int lv, int numberLv) {
             CellColor* square = GetCell();
             if (!square) continue;
             square->SetLocalScale(1);
-            square->anchoredPosition = {(c - (column - 1) * 0.5f) * kSquare, ((row - 1) * 0.5f - r) * kSquare};
+            square->anchoredPosition = {engine::layout::Spread(c, column, kSquare), -engine::layout::Spread(r, row, kSquare)};
             gridCell[r][c] = square;
         }
     }
@@ -44,8 +45,9 @@ void LevelChoose::SetLevel(const Level& _level, int lv, int numberLv) {
 void LevelChoose::FitContent() {
     const int side = std::max(row, column);
     if (!content || contentFit <= 0 || side <= 0) return;
-    const float scale = content->LocalScale().x;
-    if (side * kSquare * scale > contentFit) content->SetLocalScale(contentFit / (side * kSquare));
+    const float full = side * kSquare;
+    if (full * content->LocalScale().x > contentFit)
+        content->SetLocalScale(engine::layout::FitScale({full, full}, {contentFit, contentFit}));
 }
 
 void LevelChoose::SetBG() {

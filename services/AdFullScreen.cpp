@@ -2,6 +2,7 @@
 
 #include "engine/App.h"
 #include "engine/Canvas.h"
+#include "engine/Layout.h"
 
 namespace {
 
@@ -18,28 +19,19 @@ AdFullScreen::AdFullScreen(const std::string& houseGame, int seconds)
     Stretch();
     color = engine::Color{0.02f, 0.03f, 0.08f, 0.92f};
 
-    auto* ad = CreateChild<engine::Image>("AdPicture", "ad_full_" + houseGame);
-    ad->sizeDelta = {engine::kLayoutWidth, engine::kLayoutHeight};
-    ad->raycastTarget = false;
+    namespace layout = engine::layout;
+    auto* ad = layout::AddPicture(*this, "AdPicture", "ad_full_" + houseGame, {0, 0},
+                                  {engine::kLayoutWidth, engine::kLayoutHeight});
 
-    btnCloseAd = ad->CreateChild<engine::Button>("BtnCloseAd");
-    btnCloseAd->picture = "btn_close";
-    btnCloseAd->SetAnchors({1, 1}, {1, 1});
-    btnCloseAd->pivot = {1, 1};
-    btnCloseAd->anchoredPosition = {-24, -24};
-    btnCloseAd->sizeDelta = {88, 88};
-    btnCloseAd->onClick.AddListener([this] { Run(onClose); });
+    btnCloseAd = layout::Anchor(layout::AddButton(*ad, "BtnCloseAd", "btn_close", {-24, -24}, {88, 88},
+                                                  [this] { Run(onClose); }),
+                                layout::kTopRight);
 
     if (seconds <= 0) return;
-    txtCountdown = ad->CreateChild<engine::Text>("txtCountdown", std::to_string(seconds));
     // Beside the close button, clear of the picture's own "AD" tag.
-    txtCountdown->SetAnchors({1, 1}, {1, 1});
-    txtCountdown->pivot = {1, 1};
-    txtCountdown->anchoredPosition = {-124, -24};
-    txtCountdown->sizeDelta = {96, 88};
-    txtCountdown->fontSize = 64;
-    txtCountdown->bold = true;
-    txtCountdown->color = engine::Color::White();
+    txtCountdown = layout::Anchor(layout::AddText(*ad, "txtCountdown", std::to_string(seconds),
+                                                  {.size = 64, .bold = true}, {-124, -24}, {96, 88}),
+                                  layout::kTopRight);
 }
 
 void AdFullScreen::StartCountdown() {

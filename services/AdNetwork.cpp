@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/App.h"
+#include "engine/Layout.h"
 #include "services/AdBanner.h"
 #include "services/AdFullScreen.h"
 #include "services/AdInterstitial.h"
@@ -118,10 +119,7 @@ const std::string& AdNetwork::NextHouseGame() {
 engine::Button* AdNetwork::OpenBannerStrip(const std::string& game) {
     auto* strip = bannerLayer->CreateChild<engine::Button>("AdBanner");
     strip->picture = "ad_banner_" + game;
-    strip->SetAnchors({0, 1}, {1, 1});
-    strip->pivot = {0.5f, 1};
-    strip->sizeDelta = {0, kBannerHeight};
-    return strip;
+    return engine::layout::PinToEdge(strip, engine::layout::Edge::Top, kBannerHeight);
 }
 
 AdFullScreen* AdNetwork::OpenFullScreen(const std::string& game, int countdownSeconds) {

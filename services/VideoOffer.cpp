@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "services/AppServices.h"
@@ -31,15 +32,11 @@ void VideoOffer::AskForVideo() {
 engine::Text* VideoOffer::MakeRewardLabel(engine::Node& offer, const std::string& key, const std::string& text) {
     // Over the lower left of the icon, clear of the video badge in its corner; the words must not
     // wrap. The screen may move it.
-    auto* label = offer.CreateChild<engine::Text>("txtReward:" + key, text);
-    label->SetAnchors({0.5f, 0}, {0.5f, 0});
-    label->pivot = {0.5f, 0};
-    label->sizeDelta = {110, 28};
-    label->anchoredPosition = {-14, -6};
-    label->fontSize = 20;
-    label->bold = true;
+    namespace layout = engine::layout;
+    auto* label = layout::Anchor(layout::AddText(offer, "txtReward:" + key, text,
+                                                 {.size = 20, .color = engine::Color::FromRgb(0xffe066), .bold = true},
+                                                 {-14, -6}, {110, 28}),
+                                 layout::kBottom);
     label->wrap = false;
-    label->color = engine::Color::FromRgb(0xffe066);
-    label->raycastTarget = false;
     return label;
 }

@@ -3,17 +3,13 @@
 #include <string>
 
 #include "engine/App.h"
+#include "engine/Layout.h"
 #include "engine/Tween.h"
 #include "settings/Setting.h"
 
 namespace {
 
-engine::Image* Icon(engine::Node& parent, const char* name, const char* picture) {
-    auto* icon = parent.CreateChild<engine::Image>(name, picture);
-    icon->Stretch();
-    icon->raycastTarget = false;
-    return icon;
-}
+constexpr engine::Vec2 kBadgeCorner{1, 0};
 
 // "+10 coins": built by appending, which GCC 12 does not misread as an overlapping copy.
 std::string RewardText(int amount, const char* unit) {
@@ -28,12 +24,12 @@ std::string RewardText(int amount, const char* unit) {
 WatchVideoReward::WatchVideoReward() {
     color = engine::Color::Clear();
     sizeDelta = {120, 120};
-    objCoin = Icon(*this, "objCoin", "reward_coin");
-    objHint = Icon(*this, "objHint", "reward_hint");
-    auto* badge = CreateChild<engine::Image>("VideoBadge", "icon_video");
-    badge->SetAnchors({1, 0}, {1, 0});
-    badge->sizeDelta = {48, 48};
-    badge->raycastTarget = false;
+    namespace layout = engine::layout;
+    objCoin = layout::AddCover(*this, "objCoin", "reward_coin", layout::Presses::Pass);
+    objHint = layout::AddCover(*this, "objHint", "reward_hint", layout::Presses::Pass);
+    // The video badge sits centred on the icon's lower right corner.
+    auto* badge = layout::AddPicture(*this, "VideoBadge", "icon_video", {0, 0}, {48, 48});
+    badge->SetAnchors(kBadgeCorner, kBadgeCorner);
     txtReward = MakeRewardLabel(*this, "WatchVideoReward", "");
 }
 

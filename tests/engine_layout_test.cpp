@@ -1,5 +1,5 @@
-// The layout kit: where its placements land on a window wider than the layout, and its row and
-// scale arithmetic.
+// The layout kit: where its placements land on a window wider than the layout, and its row,
+// grid and scale arithmetic.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -47,6 +47,9 @@ TEST(EngineLayout, PlacementsLandWhereScreensExpect) {
              return r;
          },
          {0, 1280 - 10 - 130, kWindowWidth, 130}},
+        {"in from the top right corner, keeping its offset",
+         [](Canvas& c) { return layout::Anchor(layout::AddPicture(c, "r", "p", {-24, -24}, {88, 88}), layout::kTopRight); },
+         {kWindowWidth - 24 - 88, 24, 88, 88}},
         {"cover over the whole window", [](Canvas& c) { return layout::AddCover(c, "r", "p"); },
          {0, 0, kWindowWidth, 1280}},
         {"caption over its button",
@@ -80,6 +83,17 @@ TEST(EngineLayout, RowsAndScales) {
     for (Spread s : {Spread{0, 5, -280}, Spread{2, 5, 0}, Spread{4, 5, 280}, Spread{0, 2, -70}, Spread{1, 2, 70},
                      Spread{0, 1, 0}})
         EXPECT_EQ(layout::Spread(s.index, s.count, 140), s.at) << s.index << " of " << s.count;
+
+    // Five items three a row, cells 100 × 50 and 10 × 20 apart, hung from 200: the full first row
+    // centred, the second row starting under its first column.
+    struct Grid {
+        int index, count;
+        Vec2 at;
+    };
+    for (Grid g : {Grid{0, 5, {-110, 175}}, Grid{2, 5, {110, 175}}, Grid{3, 5, {-110, 105}}, Grid{4, 5, {0, 105}},
+                   Grid{0, 2, {-55, 175}}})
+        EXPECT_EQ(layout::GridCell(g.index, g.count, 3, {100, 50}, {10, 20}, 200), g.at) << g.index << " of " << g.count;
+    EXPECT_EQ(layout::GridCell(1, 2, 0, {100, 50}, {10, 20}, 200), (Vec2{0, 105})) << "no columns counts as one";
 
     struct Scale {
         Vec2 content, box;
