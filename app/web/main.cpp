@@ -24,8 +24,6 @@
 #include "engine/Log.h"
 #include "engine/RectNode.h"
 #include "engine/Text.h"
-#include "progress/HomeScene.h"
-#include "progress/LevelScene.h"
 #include "services/AnalyticsSink.h"
 #include "launch/StartUp.h"
 
@@ -135,8 +133,7 @@ EMSCRIPTEN_KEEPALIVE void fl_start(int width, int height, double seed) {
                                  .saveDir = std::string(kSaveDir),
                                  .seed = seed >= 0 ? static_cast<uint64_t>(seed) : std::random_device{}()};
     StartUp::Launch(app, *game->store, startUp);
-    HomeScene::Register(app);
-    LevelScene::Register(app);
+    StartUp::RegisterScreens(app);
     app.LoadSceneAsync(StartUp::FirstScene(startUp));
 }
 
