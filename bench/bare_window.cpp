@@ -4,7 +4,9 @@
 // where the display has it, else a wait on events for the rest of the frame.
 // With --texture it also draws one small blended texture a frame, which is what makes a software
 // GL driver compile its texturing code: the floor for what any textured drawing costs.
-//   fl_bare_window [--texture] [--frames N]     runs until closed, or for N frames
+// With --software it asks for SDL's software renderer on the window's own surface straight away
+// (no OpenGL loaded), as the game does on a machine without a graphics device: a diagnostic floor.
+//   fl_bare_window [--texture] [--software] [--frames N]     runs until closed, or for N frames
 #include <SDL.h>
 
 #include <cstdio>
@@ -36,14 +38,16 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer) {
 
 int main(int argc, char** argv) {
     long frames = -1;
-    bool textured = false;
+    bool textured = false, software = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--texture")) {
             textured = true;
+        } else if (!std::strcmp(argv[i], "--software")) {
+            software = true;
         } else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
             frames = std::atol(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: fl_bare_window [--texture] [--frames N]\n");
+            std::fprintf(stderr, "usage: fl_bare_window [--texture] [--software] [--frames N]\n");
             return 2;
         }
     }
@@ -53,7 +57,10 @@ int main(int argc, char** argv) {
     }
     SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* renderer = window && !software
+                                 ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+                                 : nullptr;
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         std::fprintf(stderr, "fl_bare_window: cannot open a window (%s)\n", SDL_GetError());

@@ -95,6 +95,7 @@ void DrawListBuilder::Build(App& app, DrawList& list) {
     list.screenWidth = camera.ScreenWidth();
     list.screenHeight = camera.ScreenHeight();
     list.clearColor = camera.backgroundColor;
+    list.worldPixelsPerUnit = camera.PixelsPerUnit();
     used = 0;
     AddWorld(app, list);
     CollectCanvases(app, canvases);

@@ -46,6 +46,7 @@ struct DrawItem {
 struct DrawList {
     int screenWidth = 0, screenHeight = 0;
     Color clearColor = Color::Black();
+    float worldPixelsPerUnit = 0;  // screen px of one world unit (the camera's), for sizing textures
     std::vector<DrawItem> items;
 };
 

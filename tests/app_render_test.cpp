@@ -1,5 +1,6 @@
 // The draw list renderer shared by both backends, through the headless PNG path: tint, alpha,
-// flips, rotation, clipping, solids and text alignment land where the draw list says.
+// flips, rotation, clipping, solids and text alignment land where the draw list says; pictures kept
+// at the scale they are drawn at, and text layouts kept while they are used.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -10,6 +11,7 @@
 #include "app_pixels.h"
 #include "backends/sdl/PictureCache.h"
 #include "backends/sdl/SoftwareCanvas.h"
+#include "backends/sdl/TextLayout.h"
 
 namespace {
 
@@ -65,6 +67,8 @@ TEST(AppRender, PicturesFollowFlipTintAlphaRotationAndClip) {
         {"rotated 90 clockwise: white below", [](DrawItem& i) { i.angle = 90; }, 100, 80, kWhite},
         {"clipped to the left", [](DrawItem& i) { i.clipped = true; i.clip = {0, 0, 100, 100}; }, 130, 50, kBlack},
         {"source: right half only", [](DrawItem& i) { i.source = {0.5f, 0, 0.5f, 1}; }, 70, 50, kWhite},
+        {"drawn smaller than its file: left", [](DrawItem& i) { i.size = {10, 5}; }, 96, 50, kRed},
+        {"drawn smaller than its file: right", [](DrawItem& i) { i.size = {10, 5}; }, 104, 50, kWhite},
     };
     for (const Case& c : cases) {
         DrawItem item = Halves();
@@ -132,6 +136,114 @@ TEST(AppRender, PicturesAreMeasuredFromTheirHeaderAndLoadedLaterOneAtATime) {
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
+}
+
+// A software renderer on a small surface of its own, for the caches that need one.
+struct SmallRenderer {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ~SmallRenderer() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+};
+
+Uint32 At(const SDL_Surface* s, int x, int y) {
+    return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
+}
+
+TEST(AppRender, ShrinkingAveragesWhatEachPixelCoversWeightedByAlpha) {
+    // Row 0: red and white (pink between), then blue beside three transparent green pixels (blue,
+    // faint, with no green in it). Row 1 below the same. Then a row of three greys into two pixels.
+    const Uint32 red = 0xffff0000, white = 0xffffffff, blue = 0xff0000ff, clearGreen = 0x0000ff00;
+    SDL_Surface* square = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    const Uint32 pixels[2][4] = {{red, white, blue, clearGreen}, {white, red, clearGreen, clearGreen}};
+    for (int y = 0; y < 2; ++y) std::memcpy(static_cast<Uint8*>(square->pixels) + y * square->pitch, pixels[y], 16);
+    SDL_Surface* half = backends::ShrinkPicture(square, 2, 1);
+    ASSERT_TRUE(half);
+    EXPECT_EQ(At(half, 0, 0), 0xffff8080u);
+    EXPECT_EQ(At(half, 1, 0), 0x400000ffu);
+
+    SDL_Surface* greys = SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    const Uint32 row[3] = {0xff000000, 0xff5a5a5a, 0xffb4b4b4};  // 0, 90, 180
+    std::memcpy(greys->pixels, row, 12);
+    SDL_Surface* two = backends::ShrinkPicture(greys, 2, 1);
+    ASSERT_TRUE(two);
+    EXPECT_EQ(At(two, 0, 0), 0xff1e1e1eu);  // (0 + 90 / 2) / 1.5 = 30
+    EXPECT_EQ(At(two, 1, 0), 0xff969696u);  // (90 / 2 + 180) / 1.5 = 150
+    EXPECT_FALSE(backends::ShrinkPicture(greys, 4, 1));  // never larger
+    for (SDL_Surface* s : {square, half, greys, two}) SDL_FreeSurface(s);
+}
+
+TEST(AppRender, PicturesAreKeptAtTheScaleTheyAreDrawnAtAndMadeAgainWhenDrawnLarger) {
+    SmallRenderer small;
+    backends::PictureCache pictures(small.renderer, std::string(FL_TEST_DATA_DIR) + "/app/Resources/Sprites");
+    const std::string icon = "icon";  // 32 x 32
+    const engine::Rect whole{0, 0, 1, 1};
+    auto width = [&] {
+        int w = 0;
+        SDL_QueryTexture(pictures.Get(icon), nullptr, nullptr, &w, nullptr);
+        return w;
+    };
+    struct Step {
+        engine::Vec2 drawn;
+        float wanted;      // 0: the texture already holds it
+        int textureWidth;  // after loading what was wanted
+        std::size_t replaced;
+    };
+    const Step steps[] = {
+        {{8, 8}, 0.25f, 9, 0},       // a quarter, with room: 32 * 0.25 * 1.125
+        {{9, 9}, 0, 9, 0},           // within the room
+        {{4, 4}, 0, 9, 0},           // smaller: kept
+        {{16, 8}, 0.5f, 20, 1},      // wider: at least twice the old, with room: 32 * 0.5625 * 1.125
+        {{64, 64}, 1, 32, 1},        // larger than the file: the file's own size, never more
+        {{128, 128}, 0, 32, 0},
+    };
+    for (const Step& step : steps) {
+        const float wanted = pictures.Shortfall(icon, step.drawn, whole);
+        EXPECT_FLOAT_EQ(wanted, step.wanted) << step.drawn.x;
+        if (wanted > 0) pictures.Load({{&icon, wanted}});
+        EXPECT_EQ(width(), step.textureWidth) << step.drawn.x;
+        EXPECT_EQ(pictures.Replaced().size(), step.replaced) << step.drawn.x;
+        for (SDL_Texture* old : pictures.Replaced()) SDL_DestroyTexture(old);
+        pictures.Replaced().clear();
+        EXPECT_EQ(pictures.Size(icon)->width, 32);  // sizes are the file's
+    }
+    // A part of the picture drawn: the scale is that part's.
+    EXPECT_FLOAT_EQ(pictures.Shortfall("halves", {10, 10}, {0.5f, 0, 0.5f, 1}), 1);  // 10 px of a 20 x 10 file's half
+}
+
+TEST(AppRender, TextLayoutsAreReusedWhileTheTextStaysAsItWas) {
+    SmallRenderer small;
+    backends::TextCache cache(small.renderer);
+    backends::TextLayouts layouts(cache);
+    DrawItem item;
+    item.kind = DrawItem::Kind::Text;
+    item.center = {100, 50};
+    item.size = {200, 100};
+    item.runs = {{"Ice cold", 30, engine::Color::White(), false}};
+    const auto* first = &layouts.Get(item);
+    ASSERT_EQ(first->size(), 3u);  // "Ice", " ", "cold"
+    EXPECT_EQ(&layouts.Get(item), first);  // the same layout, not laid out again
+    EXPECT_EQ(layouts.Size(), 1u);
+    DrawItem moved = item;
+    moved.center.x += 0.5f;
+    const std::vector<backends::PlacedText>& again = layouts.Get(moved);
+    EXPECT_NE(&again, first);
+    EXPECT_EQ(layouts.Size(), 2u);
+    // Dropped once unused for a while; a layout in use keeps its words' textures alive.
+    for (long f = 0; f <= backends::TextLayouts::kKeepFrames; ++f) {
+        layouts.Get(item);
+        layouts.EndFrame();
+        cache.EndFrame();
+    }
+    EXPECT_EQ(layouts.Size(), 1u);
+    for (int f = 0; f < 400; ++f) {
+        EXPECT_NE(layouts.Get(item)[0].text->texture, nullptr);
+        layouts.EndFrame();
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.Size(), 3u);
 }
 
 }  // namespace

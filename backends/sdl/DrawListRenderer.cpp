@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "backends/sdl/TextLayout.h"
+#include "engine/Canvas.h"
 
 namespace backends {
 
@@ -41,7 +42,7 @@ SDL_Rect OutwardRect(float x0, float y0, float x1, float y1) {
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* r, const std::string& resourcesDir)
-    : renderer(r), pictures(r, resourcesDir + "/Sprites"), texts(r), scaled(r) {
+    : renderer(r), pictures(r, resourcesDir + "/Sprites"), texts(r), layouts(texts), scaled(r) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // for textures made from here on
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
@@ -67,13 +68,27 @@ void DrawListRenderer::DrawRegion(const engine::DrawList& list, const SDL_Rect& 
     DrawItems(list, &region);
 }
 
-void DrawListRenderer::DrawItems(const engine::DrawList& list, const SDL_Rect* region) {
-    unloaded.clear();
+// Every picture of the frame gets a texture of at least the scale it is drawn at, before anything is
+// drawn: those loaded for the first time (or again, larger) are decoded side by side.
+void DrawListRenderer::PreparePictures(const engine::DrawList& list) {
+    pictures.SetScreen(engine::CanvasFit{list.screenWidth, list.screenHeight}.Scale(), list.worldPixelsPerUnit);
+    wanted.clear();
     for (const engine::DrawItem& item : list.items) {
-        if (item.kind == engine::DrawItem::Kind::Picture && item.tint.a > 0 && !pictures.Has(item.picture))
-            unloaded.push_back(&item.picture);
+        if (item.kind != engine::DrawItem::Kind::Picture || item.tint.a <= 0) continue;
+        if (const float scale = pictures.Shortfall(item.picture, item.size, item.source); scale > 0)
+            wanted.push_back({&item.picture, scale});
     }
-    if (!unloaded.empty()) pictures.Prefetch(unloaded);
+    if (!wanted.empty()) pictures.Load(wanted);
+    for (SDL_Texture* old : pictures.Replaced()) {
+        scaled.Forget(old);
+        SDL_DestroyTexture(old);
+        remade = true;
+    }
+    pictures.Replaced().clear();
+}
+
+void DrawListRenderer::DrawItems(const engine::DrawList& list, const SDL_Rect* region) {
+    PreparePictures(list);
     for (const engine::DrawItem& item : list.items) {
         if (item.tint.a <= 0) continue;
         if (region) {
@@ -107,7 +122,7 @@ SDL_Rect DrawListRenderer::Bounds(const engine::DrawItem& item, const SDL_Rect* 
     }
     if (item.kind == engine::DrawItem::Kind::Text) {
         // Text may run past its box (a long word, more lines than fit).
-        for (const PlacedText& p : LayOutText(item, texts)) {
+        for (const PlacedText& p : layouts.Get(item)) {
             x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
             x1 = std::max(x1, p.x + p.text->width), y1 = std::max(y1, p.y + p.text->height);
         }
@@ -192,7 +207,7 @@ void DrawListRenderer::DrawSolid(const engine::DrawItem& item, const engine::Col
 }
 
 void DrawListRenderer::DrawText(const engine::DrawItem& item) {
-    for (const PlacedText& p : LayOutText(item, texts)) {
+    for (const PlacedText& p : layouts.Get(item)) {
         SDL_Color c = ToSdl(p.color);
         SDL_SetTextureColorMod(p.text->texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(p.text->texture, c.a);

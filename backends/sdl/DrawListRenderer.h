@@ -7,11 +7,13 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backends/sdl/PictureCache.h"
 #include "backends/sdl/ScaledPictures.h"
 #include "backends/sdl/TextCache.h"
+#include "backends/sdl/TextLayout.h"
 #include "engine/Backend.h"
 #include "engine/DrawList.h"
 
@@ -32,12 +34,17 @@ public:
     bool LoadAhead() { return pictures.LoadAhead(); }
     // Frees textures left unused for a while; call once per presented frame.
     void EndFrame() {
+        layouts.EndFrame();
         texts.EndFrame();
         scaled.EndFrame();
     }
     TextCache& Texts() { return texts; }
+    // True once after a drawing made a picture's texture again at a larger scale: what the screen
+    // still shows of it from before is not what a whole redraw would show.
+    bool TakeRemade() { return std::exchange(remade, false); }
 
 private:
+    void PreparePictures(const engine::DrawList& list);
     void DrawItems(const engine::DrawList& list, const SDL_Rect* region);
     void DrawPicture(const engine::DrawItem& item, const SDL_Rect* region);
     void DrawMissing(const engine::DrawItem& item);
@@ -49,8 +56,10 @@ private:
     bool software = false;
     PictureCache pictures;
     TextCache texts;
+    TextLayouts layouts;
     ScaledPictures scaled;
-    std::vector<const std::string*> unloaded;  // this frame's pictures not loaded yet
+    std::vector<PictureCache::Wanted> wanted;  // this frame's pictures without a texture large enough
+    bool remade = false;
 };
 
 }  // namespace backends

@@ -62,6 +62,11 @@ bool RetainedFrame::Update(const engine::DrawList& list) {
     } else {
         for (const SDL_Rect& region : regions) drawer.DrawRegion(list, region);
     }
+    if (drawer.TakeRemade() && !all) {
+        // A picture's texture was made again, larger: the rest of the screen shows the old one.
+        regions.assign(1, SDL_Rect{0, 0, w, h});
+        drawer.Draw(list);
+    }
     if (!direct) SDL_SetRenderTarget(renderer, nullptr);
     KeepFrame(list, kept);
     whole = false;

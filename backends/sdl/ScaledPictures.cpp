@@ -1,5 +1,7 @@
 #include "backends/sdl/ScaledPictures.h"
 
+#include <climits>
+
 namespace backends {
 
 namespace {
@@ -45,6 +47,14 @@ SDL_Texture* ScaledPictures::Make(SDL_Texture* picture, const SDL_Rect& source, 
     }
     SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
     return scaled;
+}
+
+void ScaledPictures::Forget(SDL_Texture* picture) {
+    for (auto it = entries.lower_bound(Key{picture, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+         it != entries.end() && std::get<0>(it->first) == picture;) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = entries.erase(it);
+    }
 }
 
 void ScaledPictures::EndFrame() {

@@ -21,6 +21,8 @@ public:
     // `source` of `picture` scaled to width × height; nullptr when that cannot be made. Leaves the
     // renderer's target as it was; its clip rectangle must be set again afterwards.
     SDL_Texture* Get(SDL_Texture* picture, const SDL_Rect& source, int width, int height);
+    // Drops what was made of `picture` (about to be destroyed).
+    void Forget(SDL_Texture* picture);
     // Called once per frame, after drawing.
     void EndFrame();
 

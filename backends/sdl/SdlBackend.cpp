@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -15,7 +16,10 @@ namespace backends {
 namespace {
 
 const double kFrameSeconds = 1.0 / 60.0;
-const int kRestAfterFrames = 60;
+// Steps without input or anything moving after which the window steps at half the rate (after one
+// second), then at a quarter (after four more).
+const int kRestAfterSteps = 60;
+const int kDeepRestAfterSteps = kRestAfterSteps + 4 * 30;
 
 // True when the window's OpenGL is drawn by the CPU (a machine without a graphics driver, a virtual
 // display): there SDL's own software renderer, which can send the screen only what changed, costs
@@ -34,6 +38,18 @@ bool SoftwareGl(SDL_Window* window) {
         if (lower.find(cpu) != std::string::npos) return true;
     }
     return false;
+}
+
+// True when the machine shows no graphics device node (no DRM device, no NVIDIA device): any
+// OpenGL there is drawn by the CPU, and asking it so would load it (tens of ms, MBs of code) for
+// nothing.
+bool NoGraphicsDevice() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return false;
+    }
+    return !std::filesystem::exists("/dev/nvidiactl", error);
 }
 
 const float kLongestFrame = 0.1f;  // a stall (window dragged, machine asleep) is not one giant step
@@ -90,7 +106,8 @@ bool SdlBackend::Create(const SdlConfig& c, std::string& error) {
         return false;
     }
     if (error = NoDisplay(true); !error.empty()) return false;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
+    const bool cpuOnly = NoGraphicsDevice();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (cpuOnly ? 0 : SDL_WINDOW_OPENGL);
     if (c.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const auto [width, height] = WindowSize(c);
     window = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
@@ -99,7 +116,7 @@ bool SdlBackend::Create(const SdlConfig& c, std::string& error) {
         window = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   flags & ~SDL_WINDOW_OPENGL);
     }
-    if (window && !((SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) && SoftwareGl(window)))
+    if (window && !cpuOnly && !((SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) && SoftwareGl(window)))
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (window && !renderer) {
         // The window's surface straight from the display system, not emulated through GL again.
@@ -155,7 +172,7 @@ void SdlBackend::UpdateScreenSize(engine::App& app) {
 void SdlBackend::PollEvents(engine::App& app) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        restingFrames = 0;
+        restingSteps = 0;
         if (e.type == SDL_QUIT) closed = true;
         if (e.type == SDL_WINDOWEVENT) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize(app);
@@ -174,7 +191,13 @@ bool SdlBackend::Step(engine::App& app) {
     Uint64 now = SDL_GetPerformanceCounter();
     float elapsed = static_cast<float>(static_cast<double>(now - frameStart) / SDL_GetPerformanceFrequency());
     frameStart = now;
+    const int drawnBefore = framesDrawn;
     app.Frame(config.fixedStep ? static_cast<float>(kFrameSeconds) : std::clamp(elapsed, 0.0f, kLongestFrame));
+    // A lone change at rest (a countdown ticking once a second) keeps the slower pace; two changed
+    // frames in a row (something moving) bring the full rate back.
+    const bool presented = framesDrawn != drawnBefore;
+    if (presented && (presentedLastStep || restingSteps <= kRestAfterSteps)) restingSteps = 0;
+    presentedLastStep = presented;
     OpenAudioAfterFirstPresent();
     Pace();
     return !closed && !platform->QuitRequested();
@@ -193,8 +216,9 @@ void SdlBackend::OpenAudioAfterFirstPresent() {
 // Once the first frame is shown, the rest of a frame's time first goes to loading the pictures the
 // screens measured but have not drawn yet, then the sound effects, one at a time while at least
 // half a frame is left.
-// A screen that has shown nothing new for a second steps half as often (input still wakes it at
-// once, and the first change brings the full rate back); scripts keep exact 1/60 s frames.
+// A screen that has shown nothing new for a second steps half as often, after four more seconds a
+// quarter as often (input still wakes it at once, and a change that goes on brings the full rate
+// back); scripts keep exact 1/60 s frames.
 void SdlBackend::Pace() {
     auto spent = [this] {
         return static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
@@ -202,8 +226,9 @@ void SdlBackend::Pace() {
     auto loadOne = [this] { return drawer->LoadAhead() || (mixer && mixer->LoadAhead()); };
     while (framesDrawn > 0 && spent() < kFrameSeconds / 2 && loadOne()) {
     }
-    const bool resting = !config.fixedStep && ++restingFrames > kRestAfterFrames;
-    int ms = static_cast<int>(((resting ? 2 : 1) * kFrameSeconds - spent()) * 1000);
+    ++restingSteps;
+    const int slower = config.fixedStep ? 1 : restingSteps > kDeepRestAfterSteps ? 4 : restingSteps > kRestAfterSteps ? 2 : 1;
+    int ms = static_cast<int>((slower * kFrameSeconds - spent()) * 1000);
     if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
 }
 
@@ -222,7 +247,6 @@ void SdlBackend::Draw(const engine::DrawList& list) {
     drawer->EndFrame();
     dirty = false;
     ++framesDrawn;
-    restingFrames = 0;
 }
 
 bool SdlBackend::Screenshot(engine::App& app, const std::string& path, std::string& error) {

@@ -2,9 +2,9 @@
 // The desktop backend: a resizable window (portrait by default) drawn by SDL's renderer, SDL_mixer
 // audio (its device opened just after the first frame is shown), SDL input and platform services.
 // Each Step paces itself to 60 frames a second (vsync where the display has it, else a wait on
-// events), 30 once nothing new has been shown for a second; a frame whose draw list equals the one
-// on screen is not drawn again, so a game with nothing moving costs almost no CPU, and of a frame
-// that changed only what changed is redrawn (RetainedFrame.h).
+// events), 30 once nothing new has been shown for a second and 15 after four more; a frame whose
+// draw list equals the one on screen is not drawn again, so a game with nothing moving costs almost
+// no CPU, and of a frame that changed only what changed is redrawn (RetainedFrame.h).
 #include <SDL.h>
 
 #include <memory>
@@ -78,7 +78,8 @@ private:
     float pixelScale = 1;
     Uint64 frameStart = 0;
     int framesDrawn = 0;
-    int restingFrames = 0;  // frames since something was presented or an event came
+    int restingSteps = 0;  // steps since an event came or something moved
+    bool presentedLastStep = false;
 };
 
 }  // namespace backends

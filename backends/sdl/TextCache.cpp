@@ -16,8 +16,8 @@ TextCache::TextCache(SDL_Renderer* r) : renderer(r) {
 }
 
 TextCache::~TextCache() {
-    for (auto& [key, entry] : entries) {
-        if (entry.text.texture) SDL_DestroyTexture(entry.text.texture);
+    for (auto& [key, text] : entries) {
+        if (text.texture) SDL_DestroyTexture(text.texture);
     }
     for (auto& [key, font] : fonts) {
         if (font) TTF_CloseFont(font);
@@ -56,9 +56,9 @@ TextTexture TextCache::Render(const std::string& utf8, int pixelSize, bool bold)
 const TextTexture& TextCache::Get(const std::string& utf8, int pixelSize, bool bold) {
     Key key{utf8, pixelSize, bold};
     auto it = entries.find(key);
-    if (it == entries.end()) it = entries.emplace(key, Entry{Render(utf8, pixelSize, bold), frame}).first;
+    if (it == entries.end()) it = entries.emplace(key, Render(utf8, pixelSize, bold)).first;
     it->second.lastUsed = frame;
-    return it->second.text;
+    return it->second;
 }
 
 int TextCache::LineHeight(int pixelSize, bool bold) {
@@ -75,7 +75,7 @@ void TextCache::EndFrame() {
     ++frame;
     for (auto it = entries.begin(); it != entries.end();) {
         if (frame - it->second.lastUsed > kKeepFrames) {
-            if (it->second.text.texture) SDL_DestroyTexture(it->second.text.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = entries.erase(it);
         } else {
             ++it;
