@@ -1,9 +1,8 @@
 #pragma once
 // Sound requests of the board, its pieces and the screen around it, made through the services the
 // screen was handed. Boards also live without services (tools, tests), so none stays silent.
-#include "services/AppServices.h"
 #include "shell/SoundController.h"
 
-inline void PlayGameSound(AppServices* services, TypeSound typeSound) {
-    if (services) services->PlaySound(typeSound);
-}
+class AppServices;
+
+void PlayGameSound(AppServices* services, TypeSound typeSound);
