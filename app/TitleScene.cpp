@@ -1,26 +1,13 @@
 #include "app/TitleScene.h"
 
 #include "engine/App.h"
-#include "engine/Button.h"
 #include "engine/Canvas.h"
-#include "engine/Image.h"
+#include "engine/Layout.h"
 #include "engine/Tween.h"
 
 namespace app {
 
-namespace {
-
-engine::Text* AddText(engine::Node& parent, const std::string& name, const std::string& text, float size,
-                      engine::Vec2 at, engine::Vec2 box) {
-    auto* t = parent.CreateChild<engine::Text>(name, text);
-    t->fontSize = size;
-    t->color = engine::Color::White();
-    t->anchoredPosition = at;
-    t->sizeDelta = box;
-    return t;
-}
-
-}  // namespace
+namespace layout = engine::layout;
 
 void TitleScreen::Register(engine::App& app) { app.RegisterScene(kSceneName, Build); }
 
@@ -35,21 +22,12 @@ void TitleScreen::Build(engine::App& app, engine::Node& root) {
     screen->sIcon->SetLocalPosition({0, 0.6f, 0});
 
     auto* canvas = root.CreateChild<engine::Canvas>("Canvas");
-    screen->txtTitle = AddText(*canvas, "txtTitle", kTitle, 40, {0, 470}, {680, 120});
-    screen->txtPlays = AddText(*canvas, "txtPlays", "Press Play", 30, {0, -290}, {600, 60});
-
-    auto* spinner = canvas->CreateChild<engine::Image>("imgSpinner");
-    spinner->color = engine::Color::FromRgb(0x7fd4ff);
-    spinner->anchoredPosition = {0, -180};
-    spinner->sizeDelta = {40, 40};
-    spinner->raycastTarget = false;
-
-    auto* button = canvas->CreateChild<engine::Button>("BtnPlay");
+    screen->txtTitle = layout::AddText(*canvas, "txtTitle", kTitle, {.size = 40}, {0, 470}, {680, 120});
+    screen->txtPlays = layout::AddText(*canvas, "txtPlays", "Press Play", {.size = 30}, {0, -290}, {600, 60});
+    layout::AddPicture(*canvas, "imgSpinner", "", {0, -180}, {40, 40})->color = engine::Color::FromRgb(0x7fd4ff);
+    auto* button = layout::AddButton(*canvas, "BtnPlay", "", {0, -400}, {320, 110}, [screen] { screen->BtnPlay(); });
     button->color = engine::Color::FromRgb(0x2f7fd0);
-    button->anchoredPosition = {0, -400};
-    button->sizeDelta = {320, 110};
-    button->onClick.AddListener([screen] { screen->BtnPlay(); });
-    AddText(*button, "txtPlay", "Play", 44, {0, 0}, {320, 110})->bold = true;
+    layout::AddCaption(*button, "txtPlay", "Play", {.size = 44, .bold = true});
 }
 
 void TitleScreen::Start() {

@@ -5,8 +5,6 @@
 #include "app/Program.h"
 #include "app/TitleScene.h"
 #include "play/GamePlayScene.h"
-#include "progress/HomeScene.h"
-#include "progress/LevelScene.h"
 #include "launch/StartUp.h"
 
 int main(int argc, char** argv) {
@@ -35,8 +33,7 @@ int main(int argc, char** argv) {
         app::TitleScreen::Register(a);
         StartUp::Launch(a, store, startUp);
         // The full screens replace the plain ones registered by the start-up.
-        HomeScene::Register(a);
-        LevelScene::Register(a);
+        StartUp::RegisterScreens(a);
     };
     return app::RunProgram(program, args, programDir);
 }

@@ -36,6 +36,8 @@ Cell::Cell() {
     objMiss = MakePicture(*this, "objMiss", "obj_miss", kOrderMiss);
     tfBlock = CreateChild<engine::Node>("tfBlock");
     tfBlock->SetActive(false);
+    // Room for the landings that can overlap here, so a move's frames make none.
+    listLanding.reserve(kLandings);
     SetBox({1, 1});
     SetLayer(kLayer);
     SetActive(false);
@@ -49,7 +51,7 @@ void Cell::SetProperty(int r, int c, GridType cellType, TileType tileType, const
     typeTile = tileType;
     SetMainRender(spriteMainRender);
     SetTileRender(spriteTileRender);
-    isEmpty = empty;
+    Empty(empty);
 }
 
 void Cell::SetPosition(int r, int c) {

@@ -1,11 +1,10 @@
 #pragma once
-// One square of the board: its pictures and child objects, and the state the move engine reads and
-// writes. A fresh cell is hidden, a hole (typeCell none) until the board shows it.
+// One square of the board: its pictures and child objects over the state the move engine reads and
+// writes (rules/CellState.h). A fresh cell is hidden, a hole (typeCell none) until the board shows it.
 #include <string>
 #include <vector>
 
-#include "rules/GridType.h"
-#include "rules/TileType.h"
+#include "rules/CellState.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/Routine.h"
@@ -15,37 +14,11 @@ class Ice;
 class Fire;
 class StopBlock;
 
-// How far the piece of one move has come on a cell it changed.
-enum class Arrival {
-    onItsWay,
-    arrived,  // a fire has reached the cell; ice is dropping in
-    settled,  // the piece rests here (its picture shown)
-};
-
-// What one move changed on a cell: the cell's state before it, so that undo gives back exactly
-// that, and how far the move's piece has come, so that the cell's pictures follow the pieces that
-// have arrived whatever order they arrive in. The kind the move made is the next change's
-// typeTile, or the cell's own for the newest.
-struct CellChange {
-    int step = 0;  // the move
-    TileType typeTile = TileType::none;
-    int stepBefore = 0;
-    int stepFireBefore = 0;
-    size_t stampsBefore = 0;  // the length of listStepTemp
-    bool isEmpty = false;
-    Arrival arrival = Arrival::onItsWay;
-    engine::RoutineHandle drop;  // the landing of this move's piece here
-};
-
-class Cell : public engine::Node {
+class Cell : public engine::Node, public CellState {
 public:
     // The layer the cells' hit boxes are on; the input handler's mask selects it.
     static constexpr int kLayer = 8;
 
-    int id = 0;
-    int row = 0, column = 0;
-    GridType typeCell = GridType::none;
-    TileType typeTile = TileType::none;
     engine::Sprite* bgCell = nullptr;
     engine::Sprite* mainRender = nullptr;
     engine::Sprite* tileRender = nullptr;
@@ -63,27 +36,10 @@ public:
     float timeUp = 0.15f;
     engine::Vec2 pointStartDrop{0, 0.5f};
     engine::Vec2 pointEndDrop{0, 0};
-
-private:
-    bool isEmpty = false;
-
-public:
-    std::vector<int> listStepTemp;
-    int step = 0;
-    int stepFire = 0;
-    bool isActived = false;
-    bool visited = false;
-    // Ice has landed here and is shown (or has grown the bonsai's tree).
-    bool iceDrop = false;
-    // The moves that changed this cell, oldest first.
-    std::vector<CellChange> listChange;
     engine::Sprite* objMiss = nullptr;
     engine::RoutineHandle IECoMiss;
 
     Cell();
-
-    bool Empty() const { return isEmpty; }
-    void Empty(bool value) { isEmpty = value; }
 
     void SetProperty(int row, int column, GridType typeCell, TileType typeTile, const std::string& spriteMainRender,
                      const std::string& spriteTileRender, bool isEmpty);
@@ -117,17 +73,18 @@ public:
     engine::Routine IEDropFireBlock();
     void DropStopBlock(int step);
     engine::Routine IEDropStopBlock();
-    // Shows what rests here by the changes whose pieces have arrived: ice, tree, stop, fire or
-    // nothing, the claim marker while a piece bound for the cell is on its way, and iceDrop.
+    // Shows what rests here by the changes whose pieces have arrived (CellState::Look): ice, tree,
+    // stop, fire or nothing, the claim marker while a piece bound for the cell is on its way, and
+    // sets iceDrop.
     void ShowResting();
 
-    // The cell's own effects (pieces/CellEffects.cpp): keeping the state before each move that
-    // changes it (the block rules call Remember first thing, once per move) and giving back the
-    // state before the newest, the completion bounce of its ice, the miss flash of a refused move,
+    // The cell's own effects (pieces/CellEffects.cpp): giving back the state before the newest
+    // change with its pictures, the completion bounce of its ice, the miss flash of a refused move,
     // the bonsai's tree.
-    void Remember(int step);
-    bool ChangedBy(int step) const { return !listChange.empty() && listChange.back().step == step; }
     void RevertCell();
+    // Undo has given back the state before move `step`: its piece's landing here stops and the
+    // pictures follow the state.
+    void ShowUndone(int step);
     void Complete(float delay);
     engine::Routine EffectComplete(float delay);
     void ShowMiss(float delay);
@@ -138,13 +95,18 @@ public:
     static constexpr float kBounceHeight = 0.35f;
 
 private:
+    // The landing of one move's piece here, stopped when undo takes that move back.
+    struct Landing {
+        int step = 0;
+        engine::RoutineHandle drop;
+    };
+    static constexpr size_t kLandings = 2;
+    std::vector<Landing> listLanding;
+
     engine::Routine DropPicture(engine::Sprite& picture);
-    CellChange* ChangeOf(int step);
-    // The kind that change `index` of listChange made.
-    TileType MadeBy(size_t index) const;
-    // Burnt ice whose burn has been seen: the ice and the fire that melted it have both arrived.
-    int BurnsSeen() const;
-    // Moves the piece of `step` on to `arrival`; a burn this completes shows its smoke.
-    void Arrive(int step, Arrival arrival);
+    void KeepLanding(int step, engine::RoutineHandle drop);
+    // Moves the piece of `step` on to `arrival` and shows what this changes; a burn it completes
+    // smokes.
+    void ShowArrival(int step, Arrival arrival);
     void ShowSmoke();
 };

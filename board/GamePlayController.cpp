@@ -1,12 +1,13 @@
 // The game-play controller's making and unmaking, the level record, laying out the board's cells
-// and finding them.
+// and finding them; the cells and the blocks' pieces come from its pieces part.
 #include "board/GamePlayController.h"
 
 #include "board/Cell.h"
 #include "rules/DataScriptTable.h"
 #include "engine/App.h"
 #include "engine/Log.h"
-#include "shell/Velk_Lib.h"
+#include "rules/SpriteManager.h"
+#include "services/AppServices.h"
 
 GamePlayController* GamePlayController::gamePlayController = nullptr;
 
@@ -27,17 +28,17 @@ GamePlayController::~GamePlayController() {
 
 void GamePlayController::OnDestroy() {
     if (gamePlayController == this) gamePlayController = nullptr;
-    if (Velk_Lib::velk_Lib) Velk_Lib::velk_Lib->DropTutorial();
+    if (services) services->DropHelp();
 }
 
 const Level& GamePlayController::GetLevel(int number) {
-    const Velk_Lib* hub = Velk_Lib::velk_Lib;
-    if (!hub || number < 0 || number >= static_cast<int>(hub->dataLevel.levels.size())) {
+    const DataScriptTable* levels = services ? &services->Levels() : nullptr;
+    if (!levels || number < 0 || number >= static_cast<int>(levels->levels.size())) {
         engine::Log::Error("GamePlay: no level with index " + std::to_string(number) + " in the level list");
         level = kNoLevel;
         return level;
     }
-    level = hub->dataLevel.levels[number];
+    level = levels->levels[number];
     return level;
 }
 
@@ -57,7 +58,7 @@ void GamePlayController::BuildMap(const Level& record) {
         }
     }
     static const SpriteManager kDefaultSprites;
-    const SpriteManager& sprites = Velk_Lib::velk_Lib ? Velk_Lib::velk_Lib->spriteManager : kDefaultSprites;
+    const SpriteManager& sprites = services ? services->Pictures() : kDefaultSprites;
     for (const ItemIfo& item : record.listItem) {
         Cell* c = item.id > 0 && item.id < kTileTypeCount ? GetCell(item.index) : nullptr;
         if (!c) continue;
@@ -80,6 +81,12 @@ void GamePlayController::BuildMap(const Level& record) {
     }
     SetIceToCell();
 }
+
+void GamePlayController::SetIceToCell() {
+    for (Cell* c : listCellActive) SetIce(c);
+}
+
+void GamePlayController::SetIce(Cell* c) { pieces.Attach(*c); }
 
 void GamePlayController::GetCellActive(Cell* c) {
     if (IsBlock(c->typeTile)) listCellActive.push_back(c);
@@ -112,3 +119,35 @@ bool GamePlayController::IsVisible(int r, int c) const { return r >= 0 && r < ro
 Cell* GamePlayController::GetCell(int r, int c) const { return IsVisible(r, c) ? gridCell[r][c] : nullptr; }
 
 Cell* GamePlayController::GetCell(Index index) const { return GetCell(index.row, index.column); }
+
+Cell* GamePlayController::GetCell() { return pieces.TakeCell(*tfContainerMap); }
+
+// --- the screen around the board is its part's work
+void GamePlayController::SetSound() { screen.SetSound(); }
+void GamePlayController::ButtonSound() { screen.ButtonSound(); }
+void GamePlayController::SetTextLevelHelp() { screen.SetTextLevelHelp(); }
+void GamePlayController::BtnHowToPlay() { screen.BtnHowToPlay(); }
+engine::Routine GamePlayController::ShowWatchVideo() { return screen.ShowWatchVideo(); }
+engine::Routine GamePlayController::HandleTimeClick() { return screen.HandleTimeClick(); }
+void GamePlayController::HandleBackPopup() { screen.HandleBackPopup(); }
+void GamePlayController::UpdateCoin(int value) { screen.UpdateCoin(value); }
+void GamePlayController::UpdateHint(int value) { screen.UpdateHint(value); }
+engine::Routine GamePlayController::UpdateText(engine::Text* text, int valueOld, int valueNew) {
+    return screen.UpdateText(text, valueOld, valueNew);
+}
+void GamePlayController::EffectBtnUndo() { screen.EffectBtnUndo(); }
+void GamePlayController::ShowPopupComplete() { screen.ShowPopupComplete(); }
+void GamePlayController::NextLevel() { screen.NextLevel(); }
+void GamePlayController::PreViewLevel() { screen.PreViewLevel(); }
+void GamePlayController::Btn_BackLevel() { screen.Btn_BackLevel(); }
+std::string GamePlayController::PercentComplete(int number, int levelCurrent) {
+    return GamePlayScreen::PercentComplete(number, levelCurrent);
+}
+void GamePlayController::ShowRate() { screen.ShowRate(); }
+void GamePlayController::BtnYes() { screen.BtnYes(); }
+void GamePlayController::BtnNo() { screen.BtnNo(); }
+void GamePlayController::HideRate() { screen.HideRate(); }
+void GamePlayController::ShowExit() { screen.ShowExit(); }
+void GamePlayController::Btn_Yes_Exit() { screen.Btn_Yes_Exit(); }
+void GamePlayController::Btn_No_Exit() { screen.Btn_No_Exit(); }
+void GamePlayController::HideExit() { screen.HideExit(); }

@@ -1,8 +1,12 @@
 #pragma once
-// The game-play screen's controller: it owns the board of the level being played and all move,
-// undo and hint state. Declared once here and defined where each subsystem lives:
-//   board/GamePlayController.cpp   making and unmaking, the level record, board layout and lookups
-//   pieces/BoardPieces.cpp         the cells and block pieces, from the pools
+// The game-play screen's controller: the face the other screens and the script hooks use. It owns
+// the board of the level being played and the parts that do the work:
+//   boardState (rules/BoardState.h)  the move history and undo on the cells' state, no engine
+//   pieces (board/BoardPieces.h)     the pieces in flight: pools, their travel time, undo's return
+//   screen (board/GamePlayScreen.h)  the screen around the board: buttons, counters, popups
+// Declared once here and defined where each subsystem lives:
+//   board/GamePlayController.cpp   making and unmaking, the level record, board layout and lookups,
+//                                  and the operations its parts do, handed to them
 //   play/GamePlayStart.cpp         the screen's creation and start steps, the back key
 //   moves/MoveResolution.cpp       path tracing over the board
 //   moves/Activation.cpp           applying a legal move, showing a refused one, the win test
@@ -10,16 +14,17 @@
 //   play/Hints.cpp                 hint requests and the hint marker
 //   play/DirectionMarker.cpp       the direction arrow after a swipe
 //   play/Tutorial.cpp              the first level's demonstration
-//   play/GamePlayScreen.cpp        sound toggle, help text, video offer, counters, back key
-//   play/GameComplete.cpp          the end of a level and the way to the next
-//   play/GamePopups.cpp            the rate and exit popups
+//   play/GameComplete.cpp          the end of a level: the bounce and the solve stored
 //   play/Undo.cpp                  the undo and restart buttons
+#include <functional>
 #include <optional>
 #include <stack>
 #include <string>
 #include <vector>
 
+#include "board/BoardPieces.h"
 #include "board/CellStep.h"
+#include "board/GamePlayScreen.h"
 #include "rules/Direction.h"
 #include "rules/IndexHelp.h"
 #include "rules/Level.h"
@@ -28,6 +33,7 @@
 #include "engine/Node.h"
 #include "engine/Routine.h"
 
+class AppServices;
 class Cell;
 class Hint;
 namespace engine {
@@ -43,48 +49,53 @@ public:
     static constexpr int kLastLevel = 382;
     static constexpr float kTallScreen = 1.6f;
 
+    // The parts; the fields below that name their state are theirs.
+    BoardState<Cell> boardState;
+    BoardPieces pieces;
+    GamePlayScreen screen{*this};
+
     int numberLevel = 1;
     int row = 0;
     int column = 0;
     engine::Node* tfContainerMap = nullptr;
     std::vector<std::vector<Cell*>> gridCell;
-    engine::Text* txtCoin = nullptr;
+    engine::Text*& txtCoin = screen.txtCoin;
     Direction dirMove = Direction::left;
     Direction dirStart = Direction::left;
     engine::Node* tfEffectDir = nullptr;
     engine::Node* tfEffectHint = nullptr;
-    std::stack<CellStep> stack;
+    std::stack<CellStep>& stack = boardState.stack;
     std::vector<Cell*> listCellActive;
     Level level;
-    engine::Node* objPanelPopup = nullptr;
-    engine::Node* rtPopupComplete = nullptr;
-    engine::Node* rtPopupRate = nullptr;
-    engine::Node* rtExit = nullptr;
-    Hint* hint = nullptr;
-    engine::Text* txtTitleComplete = nullptr;
-    engine::Text* txtDiscription = nullptr;
-    engine::Node* objHelp = nullptr;
-    engine::Text* txtHelp = nullptr;
-    engine::Image* imgUndo = nullptr;
-    engine::Image* imgRestart = nullptr;
-    PopupShow popupShow = PopupShow::none;
-    bool click = false;
-    float ratioScaleScreen = 1;
-    engine::Image* imgSound = nullptr;
-    std::vector<std::string> spriteSound;
-    engine::Node* objWatchVideoReward = nullptr;
-    bool isSound = false;
-    bool isTexHelp = false;
-    float timeCount = 0;
+    engine::Node*& objPanelPopup = screen.objPanelPopup;
+    engine::Node*& rtPopupComplete = screen.rtPopupComplete;
+    engine::Node*& rtPopupRate = screen.rtPopupRate;
+    engine::Node*& rtExit = screen.rtExit;
+    Hint*& hint = screen.hint;
+    engine::Text*& txtTitleComplete = screen.txtTitleComplete;
+    engine::Text*& txtDiscription = screen.txtDiscription;
+    engine::Node*& objHelp = screen.objHelp;
+    engine::Text*& txtHelp = screen.txtHelp;
+    engine::Image*& imgUndo = screen.imgUndo;
+    engine::Image*& imgRestart = screen.imgRestart;
+    PopupShow& popupShow = screen.popupShow;
+    bool& click = screen.click;
+    float& ratioScaleScreen = pieces.ratioScaleScreen;
+    engine::Image*& imgSound = screen.imgSound;
+    std::vector<std::string>& spriteSound = screen.spriteSound;
+    engine::Node*& objWatchVideoReward = screen.objWatchVideoReward;
+    bool& isSound = screen.isSound;
+    bool& isTexHelp = screen.isTexHelp;
+    float& timeCount = pieces.timeCount;
     bool isStartGame = false;
     Cell* cell = nullptr;
     engine::RoutineHandle IECo;
     std::vector<Cell*> listCellMove;
-    int step = 0;
-    float timeHandle = 0;
-    float timeMoveIce = 0.25f;
-    float timeMoveFire = 0.1f;
-    float timeMoveStop = 0.25f;
+    int& step = boardState.step;
+    float& timeHandle = pieces.timeHandle;
+    float& timeMoveIce = pieces.timeMoveIce;
+    float& timeMoveFire = pieces.timeMoveFire;
+    float& timeMoveStop = pieces.timeMoveStop;
     int indexHelp = 0;
     IndexHelp indexCell;
     Cell* cellHelp = nullptr;
@@ -93,6 +104,10 @@ public:
     engine::Node* objHand = nullptr;
     // Set by the winning move: the solve is stored at once and the board takes nothing more.
     bool isComplete = false;
+    // The app's services, handed over by the scene's builder before the controller wakes.
+    AppServices* services = nullptr;
+    // The completion bounce of one ice cell; empty, the cell's own (a test watches it instead).
+    std::function<void(Cell&, float)> completeCell;
 
     GamePlayController();
     ~GamePlayController() override;
@@ -195,8 +210,6 @@ protected:
 private:
     // The solve counts from the winning move, whatever the player presses during the end wait.
     void StoreSolve();
-    // The level is over: an exit popup still up gives way to the completion popup.
-    void CloseExit();
     // Position in listHelp of the next step that is not blank, from indexHelp on.
     std::optional<size_t> NextHelpStep() const;
     void TutorialPress(Cell* taught);

@@ -8,7 +8,8 @@
 set(FL_LAYERS rules solver engine settings services shell board pieces moves play quests progress launch
               editor)
 
-# The pure rules core: level record, tile vocabulary, picture table, path tracing. No engine.
+# The pure rules core: level record, tile vocabulary, picture table, path tracing, the board's state
+# and undo. No engine.
 set(FL_LAYER_rules rules/)
 set(FL_LAYER_solver solver/)
 set(FL_LAYER_engine engine/)

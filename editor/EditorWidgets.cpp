@@ -1,28 +1,24 @@
 #include "editor/EditorWidgets.h"
 
+#include "engine/Layout.h"
+
 using engine::Color;
+namespace layout = engine::layout;
 
 void EditorWidgets::Place(engine::RectNode& rect, Box box) {
-    rect.SetAnchors({0, 1}, {0, 1});
-    rect.pivot = {0, 1};
-    rect.anchoredPosition = {box.x, -box.y};
-    rect.sizeDelta = {box.w, box.h};
+    layout::Place(&rect, {box.x, -box.y}, {box.w, box.h}, layout::kTopLeft);
 }
 
 engine::Image* EditorWidgets::Panel(engine::Node& parent, const std::string& name, Color color, Box box) {
-    auto* panel = parent.CreateChild<engine::Image>(name);
+    auto* panel = layout::AddPicture(parent, name, "", {}, {});
     panel->color = color;
-    panel->raycastTarget = false;
     Place(*panel, box);
     return panel;
 }
 
 engine::Text* EditorWidgets::Label(engine::Node& parent, const std::string& name, const std::string& text,
                                    float size, Box box, engine::HAlign align) {
-    auto* label = parent.CreateChild<engine::Text>(name, text);
-    label->fontSize = size;
-    label->color = kText;
-    label->hAlign = align;
+    auto* label = layout::AddText(parent, name, text, {.size = size, .color = kText, .align = align}, {}, {});
     label->wrap = false;
     Place(*label, box);
     return label;
@@ -31,10 +27,9 @@ engine::Text* EditorWidgets::Label(engine::Node& parent, const std::string& name
 engine::Button* EditorWidgets::Button(engine::Node& parent, const std::string& name, const std::string& caption,
                                       Color color, Box box, std::function<void()> onClick,
                                       float fontSize) {
-    auto* button = parent.CreateChild<engine::Button>(name);
+    auto* button = layout::AddButton(parent, name, "", {}, {}, std::move(onClick));
     button->color = color;
     Place(*button, box);
-    button->onClick.AddListener(std::move(onClick));
     Label(*button, "txt" + name, caption, fontSize, {0, 0, box.w, box.h})->bold = true;
     return button;
 }

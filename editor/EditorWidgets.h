@@ -1,6 +1,7 @@
 #pragma once
-// Small builders for the editor screen's widgets. Every rectangle is placed by its top-left corner,
-// x right and y down from the top-left of its parent's rectangle, in layout units.
+// The editor screen's widgets in its own colours, made with the layout kit. Every rectangle is placed
+// by its top-left corner, x right and y down from the top-left of its parent's rectangle, in layout
+// units.
 #include <functional>
 #include <string>
 

@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "pieces/PoolingManager.h"
 #include "play/GamePlayScene.h"
+#include "progress/HomeScene.h"
+#include "progress/LevelScene.h"
 #include "settings/Setting.h"
 #include "shell/HubOverlays.h"
 #include "shell/Loading.h"
@@ -25,7 +27,8 @@ void StartUp::Launch(engine::App& app, engine::KeyValueStore& store, StartUpOpti
     }
     Setting::LINK_SHARE = options.config.linkShare;
     if (options.level) Setting::LEVEL_SELECTED = *options.level;
-    PlainHome::Register(app);
+    app.RegisterScene(Setting::SCENE_HOME,
+                      [](engine::App& a, engine::Node& root) { PlainHome::Build(a, root, Services(a)); });
     RegisterGamePlay(app);
     if (options.OpensGamePlay()) {
         Build(app, app.KeptRoot(), options);
@@ -35,14 +38,30 @@ void StartUp::Launch(engine::App& app, engine::KeyValueStore& store, StartUpOpti
     app.RegisterScene(kSceneName, [shared](engine::App& a, engine::Node& root) { Build(a, root, *shared); });
 }
 
+AppServices& StartUp::Services(engine::App& app) {
+    if (Velk_Lib::velk_Lib) return *Velk_Lib::velk_Lib;
+    // Every screen is built after the start-up made the hub; one built before still gets a hub
+    // (without ads or analytics) rather than none.
+    engine::Log::Error("a screen was built before the hub was made");
+    return *app.KeptRoot().CreateChild<Velk_Lib>("Velk_Lib");
+}
+
 std::string StartUp::FirstScene(const StartUpOptions& options) {
     return options.OpensGamePlay() ? GamePlayScene::kSceneName : kSceneName;
 }
 
+void StartUp::RegisterScreens(engine::App& app) {
+    app.RegisterScene(HomeScene::kSceneName,
+                      [](engine::App& a, engine::Node& root) { HomeScene::Build(a, root, Services(a)); });
+    app.RegisterScene(LevelScene::kSceneName,
+                      [](engine::App& a, engine::Node& root) { LevelScene::Build(a, root, Services(a)); });
+}
+
 void StartUp::RegisterGamePlay(engine::App& app) {
     app.RegisterScene(GamePlayScene::kSceneName, [](engine::App& a, engine::Node& root) {
-        GamePlayScene::Build(a, root);
-        root.CreateChild<ScreenEntry>("ScreenEntry");
+        AppServices& services = Services(a);
+        GamePlayScene::Build(a, root, services, Setting::LEVEL_SELECTED);
+        root.CreateChild<ScreenEntry>("ScreenEntry")->services = &services;
     });
 }
 
@@ -55,7 +74,6 @@ void StartUp::Build(engine::App& app, engine::Node& root, const StartUpOptions& 
     if (!options.OpensGamePlay()) Loading::Create(root);
     auto* hub = root.CreateChild<Velk_Lib>("Velk_Lib");
     hub->launchOnStart = true;
-    hub->services = options.services;
     if (options.saveDir) hub->ConnectServices(app, options.config, *options.saveDir, options.seed);
     hub->Configure(options.config);
     const Status data = hub->LoadData(options.resourcesDir);

@@ -3,7 +3,8 @@
 // overlay, all kept across scenes. main() calls Launch once, then registers the screens that
 // replace the plain ones:
 //   StartUp::Launch(app, store, options);   // scenes "StartUp", "GamePlay" and a plain "Home"
-//   HomeScene::Register(app);               // the full home screen, replacing the plain one
+//   StartUp::RegisterScreens(app);          // the home and level-select screens (the full home
+//                                           // screen replaces the plain one)
 //   program.firstScene = StartUp::FirstScene(options);
 // With a level from the command line the game-play screen is the first scene: Launch then makes the
 // kept objects at once, without the doors, so the board is up from the first frame, and on a fresh
@@ -14,8 +15,8 @@
 
 #include "rules/Level.h"
 #include "settings/GameConfig.h"
-#include "shell/HubServices.h"
 
+class AppServices;
 namespace engine {
 class App;
 class KeyValueStore;
@@ -25,9 +26,8 @@ class Node;
 struct StartUpOptions {
     std::string resourcesDir;
     GameConfig config;
-    HubServices services;
-    // The player's save folder: when set, the hub makes the real ad controller and analytics
-    // logger (events.jsonl there) in place of `services`.
+    // The player's save folder: when set, the hub makes the ad controller and the analytics
+    // logger (events.jsonl there); without it the hub runs without ads or analytics.
     std::optional<std::string> saveDir;
     uint64_t seed = 1;
     // From the command line: open the game-play screen on this level index ...
@@ -48,6 +48,11 @@ public:
                        bool readConfig = true);
     static std::string FirstScene(const StartUpOptions& options);
     static void Build(engine::App& app, engine::Node& root, const StartUpOptions& options);
-    // "GamePlay" with the screen entry that opens the doors and ends a pending load.
+    // "GamePlay" with the screen entry that opens the doors and ends a pending load; it is built on
+    // the level Setting::LEVEL_SELECTED names, with the hub's services.
     static void RegisterGamePlay(engine::App& app);
+    // The home and level-select screens, each built with the hub's services.
+    static void RegisterScreens(engine::App& app);
+    // What the start-up hands each screen as its scene is built: the running hub's services.
+    static AppServices& Services(engine::App& app);
 };

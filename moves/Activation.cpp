@@ -12,13 +12,12 @@
 #include "moves/BlockStop.h"
 #include "moves/BlockThree.h"
 #include "moves/BlockTwo.h"
-#include "shell/Velk_Lib.h"
+#include "rules/SpriteManager.h"
+#include "services/AppServices.h"
 
 namespace {
 
-const std::string& ActivedPicture(TileType block) {
-    static const SpriteManager kDefaultSprites;
-    const SpriteManager& sprites = Velk_Lib::velk_Lib ? Velk_Lib::velk_Lib->spriteManager : kDefaultSprites;
+const std::string& ActivedPicture(const SpriteManager& sprites, TileType block) {
     return sprites.GetSpriteTileActived(static_cast<int>(ActivedTypeOf(block)));
 }
 
@@ -28,12 +27,11 @@ void GamePlayController::HandleActive(Cell* c) {
     c->isActived = true;
     c->HoldBlockOpen();
     const std::vector<Cell*> listCells = listCellMove;
-    stack.push(CellStep(c, listCellMove));
+    boardState.Record(c, listCellMove);
     EffectBtnUndo();
     const TileType kind = c->typeTile;
-    const float cells = static_cast<float>(listCells.size());
     if (IsNumberedBlock(kind)) {
-        c->SetTileRender(ActivedPicture(kind));
+        c->SetTileRender(ActivedPicture(services->Pictures(), kind));
         switch (kind) {
             case TileType::block_one: BlockOne::Invalid(c, listCells, dirStart, step); break;
             case TileType::block_two: BlockTwo::Invalid(c, listCells, dirStart, step); break;
@@ -41,18 +39,15 @@ void GamePlayController::HandleActive(Cell* c) {
             case TileType::block_four: BlockFour::Invalid(c, listCells, dirStart, step); break;
             default: BlockFive::Invalid(c, listCells, dirStart, step); break;
         }
-        timeHandle = cells * timeMoveIce;
     } else if (kind == TileType::block_stop) {
-        c->SetTileRender(ActivedPicture(kind));
+        c->SetTileRender(ActivedPicture(services->Pictures(), kind));
         BlockStop::Invalid(c, listCells, step);
-        timeHandle = cells * timeMoveStop;
     } else if (kind == TileType::block_fire) {
         PlayGameSound(TypeSound::moveFireBlock);
-        c->SetTileRender(ActivedPicture(kind));
+        c->SetTileRender(ActivedPicture(services->Pictures(), kind));
         BlockFire::Invalid(c, listCells, step);
-        timeHandle = cells * timeMoveFire;
     }
-    timeCount = std::max(timeCount, timeHandle);
+    pieces.SetOff(kind, listCells.size());
 }
 
 void GamePlayController::HandleInActive(Cell* c) {

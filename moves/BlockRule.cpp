@@ -9,9 +9,6 @@ void BlockRule::UnInvalid(const std::vector<Cell*>& listCells, int) {
 }
 
 void BlockRule::Claim(Cell& cell, TileType kind, int step) {
-    cell.Remember(step);
-    cell.typeTile = kind;
+    cell.Claim(kind, step);
     cell.SetTileFillEnable(true);
-    if (cell.step != 0) cell.listStepTemp.push_back(cell.step);
-    cell.step = step;
 }

@@ -1,30 +1,16 @@
-// The cell's own effects: the record of what each move changed and undoing it, the completion
-// bounce, the miss flash, the bonsai's tree.
+// The cell's own effects: its pictures after undo gave back its state, the completion bounce, the
+// miss flash, the bonsai's tree.
 #include "board/Cell.h"
 #include "pieces/Blend.h"
 
-void Cell::Remember(int moveStep) {
-    if (ChangedBy(moveStep)) return;
-    CellChange change;
-    change.step = moveStep;
-    change.typeTile = typeTile;
-    change.stepBefore = step;
-    change.stepFireBefore = stepFire;
-    change.stampsBefore = listStepTemp.size();
-    change.isEmpty = Empty();
-    listChange.push_back(change);
+void Cell::RevertCell() {
+    if (const int undone = Restore()) ShowUndone(undone);
 }
 
-void Cell::RevertCell() {
-    if (listChange.empty()) return;
-    CellChange& change = listChange.back();
-    StopRoutine(change.drop);
-    typeTile = change.typeTile;
-    step = change.stepBefore;
-    stepFire = change.stepFireBefore;
-    listStepTemp.resize(change.stampsBefore);
-    Empty(change.isEmpty);
-    listChange.pop_back();
+void Cell::ShowUndone(int moveStep) {
+    for (Landing& landing : listLanding) {
+        if (landing.step == moveStep) StopRoutine(landing.drop);
+    }
     ShowResting();
 }
 

@@ -60,42 +60,42 @@ void Cell::UndoStopBlock() {
     tfBlock->SetActive(false);
 }
 
-CellChange* Cell::ChangeOf(int moveStep) {
-    for (CellChange& change : listChange)
-        if (change.step == moveStep) return &change;
-    return nullptr;
+void Cell::ShowArrival(int moveStep, Arrival arrival) {
+    if (Arrive(moveStep, arrival)) ShowSmoke();
+    ShowResting();
 }
 
-void Cell::Arrive(int moveStep, Arrival arrival) {
-    CellChange* change = ChangeOf(moveStep);
-    if (!change || change->arrival >= arrival) return;
-    const int burns = BurnsSeen();
-    change->arrival = arrival;
-    if (BurnsSeen() > burns) ShowSmoke();
-    ShowResting();
+void Cell::KeepLanding(int moveStep, engine::RoutineHandle drop) {
+    // A landing that has ended has nothing left to stop: its place serves the next one.
+    for (Landing& landing : listLanding) {
+        if (landing.drop.IsRunning()) continue;
+        landing = {moveStep, drop};
+        return;
+    }
+    listLanding.push_back({moveStep, drop});
 }
 
 void Cell::DropIce(int moveStep) {
     CellChange* change = ChangeOf(moveStep);
     if (!change) return;
     PlayGameSound(change->typeTile == TileType::block_bonsai ? TypeSound::iceDropTree : TypeSound::icedrop);
-    Arrive(moveStep, Arrival::arrived);
-    change->drop = StartRoutine(Drop(moveStep));
+    ShowArrival(moveStep, Arrival::arrived);
+    KeepLanding(moveStep, StartRoutine(Drop(moveStep)));
 }
 
 engine::Routine Cell::Drop(int moveStep) {
     co_await DropPicture(*objIce);
-    Arrive(moveStep, Arrival::settled);
+    ShowArrival(moveStep, Arrival::settled);
 }
 
-void Cell::FireArrives(int moveStep) { Arrive(moveStep, Arrival::arrived); }
+void Cell::FireArrives(int moveStep) { ShowArrival(moveStep, Arrival::arrived); }
 
 void Cell::DropFireBlock(int moveStep) {
     CellChange* change = ChangeOf(moveStep);
     if (!change) return;
     PlayGameSound(TypeSound::fireblockdrop);
-    Arrive(moveStep, Arrival::settled);
-    change->drop = StartRoutine(IEDropFireBlock());
+    ShowArrival(moveStep, Arrival::settled);
+    KeepLanding(moveStep, StartRoutine(IEDropFireBlock()));
 }
 
 engine::Routine Cell::IEDropFireBlock() { co_await DropPicture(*objFireBlock); }
@@ -104,8 +104,8 @@ void Cell::DropStopBlock(int moveStep) {
     CellChange* change = ChangeOf(moveStep);
     if (!change) return;
     PlayGameSound(TypeSound::stopblockdrop);
-    Arrive(moveStep, Arrival::settled);
-    change->drop = StartRoutine(IEDropStopBlock());
+    ShowArrival(moveStep, Arrival::settled);
+    KeepLanding(moveStep, StartRoutine(IEDropStopBlock()));
 }
 
 engine::Routine Cell::IEDropStopBlock() { co_await DropPicture(*objStopBlock); }
@@ -121,70 +121,14 @@ engine::Routine Cell::DropPicture(engine::Sprite& picture) {
     });
 }
 
-TileType Cell::MadeBy(size_t index) const {
-    return index + 1 < listChange.size() ? listChange[index + 1].typeTile : typeTile;
-}
-
-namespace {
-
-// What rests on a cell once the pieces that have arrived are counted.
-enum class Resting { nothing, ice, tree, stop, fire };
-
-bool Melts(TileType before, TileType made) { return before == TileType::tile_ice && made != TileType::tile_ice; }
-
-}  // namespace
-
-int Cell::BurnsSeen() const {
-    // Ice the level placed is there from the start.
-    const TileType start = listChange.empty() ? typeTile : listChange.front().typeTile;
-    bool iceLanded = start == TileType::tile_ice;
-    int burns = 0;
-    for (size_t i = 0; i < listChange.size(); ++i) {
-        const CellChange& change = listChange[i];
-        const TileType made = MadeBy(i);
-        if (made == TileType::tile_ice) {
-            iceLanded = change.arrival == Arrival::settled;
-        } else if (Melts(change.typeTile, made)) {
-            if (iceLanded && change.arrival >= Arrival::arrived) ++burns;
-            iceLanded = false;
-        }
-    }
-    return burns;
-}
-
 void Cell::ShowResting() {
-    const TileType start = listChange.empty() ? typeTile : listChange.front().typeTile;
-    Resting resting = start == TileType::tile_ice ? Resting::ice : Resting::nothing;
-    bool dropping = false, claimed = false;
-    for (size_t i = 0; i < listChange.size(); ++i) {
-        const CellChange& change = listChange[i];
-        const TileType made = MadeBy(i);
-        const bool settled = change.arrival == Arrival::settled;
-        if (made == TileType::tile_ice || made == TileType::tile_bonsai) {
-            if (settled) resting = made == TileType::tile_ice ? Resting::ice : Resting::tree;
-            dropping = dropping || change.arrival == Arrival::arrived;
-            claimed = claimed || change.arrival == Arrival::onItsWay;
-        } else if (made == TileType::tile_stop) {
-            if (settled) resting = Resting::stop;
-            claimed = claimed || !settled;
-        } else if (made == TileType::tile_fire) {
-            // A fire resting on ice burns it as it arrives, a frame before its own picture drops in.
-            if (settled) {
-                resting = Resting::fire;
-            } else if (change.arrival == Arrival::arrived) {
-                resting = Resting::nothing;
-            }
-            claimed = claimed || (change.typeTile == TileType::none && !settled);
-        } else if (Melts(change.typeTile, made) && change.arrival != Arrival::onItsWay) {
-            resting = Resting::nothing;
-        }
-    }
-    objIce->SetActive(resting == Resting::ice || dropping);
-    ActivedTree(resting == Resting::tree);
-    objStopBlock->SetActive(resting == Resting::stop);
-    objFireBlock->SetActive(resting == Resting::fire);
-    SetTileFillEnable(claimed);
-    iceDrop = resting == Resting::ice || resting == Resting::tree;
+    const CellLook look = Look();
+    objIce->SetActive(look.ice);
+    ActivedTree(look.tree);
+    objStopBlock->SetActive(look.stop);
+    objFireBlock->SetActive(look.fire);
+    SetTileFillEnable(look.claimed);
+    iceDrop = look.iceDrop;
 }
 
 void Cell::ShowSmoke() {

@@ -1,5 +1,6 @@
 #include "pieces/Ice.h"
 
+#include "board/BoardPieces.h"
 #include "board/Cell.h"
 #include "board/GamePlayController.h"
 #include "board/GameSound.h"
@@ -8,11 +9,6 @@
 #include "settings/Setting.h"
 
 namespace {
-
-float BoardScale() {
-    const GamePlayController* board = GamePlayController::gamePlayController;
-    return board ? board->ratioScaleScreen : 1.0f;
-}
 
 bool Sideways(Direction dir) { return dir == Direction::left || dir == Direction::right; }
 
@@ -65,6 +61,7 @@ engine::Routine Ice::MovePoint(Cell* cellEnd, Direction dir, int pointDown) {
     co_await BlendOver(*GetApp(), timeMove, slide(start, target), descending ? timeMove / 2 : -1);
     if (!descending) co_return;
     // Half-way on, the rest of the way slants down one level.
-    const engine::Vec3 lower{target.x, target.y - Setting::HEIGHT_ICE * BoardScale(), 0};
+    const float scale = boardPieces ? boardPieces->ratioScaleScreen : 1.0f;
+    const engine::Vec3 lower{target.x, target.y - Setting::HEIGHT_ICE * scale, 0};
     co_await BlendOver(*GetApp(), timeMove / 2, slide(Position(), lower));
 }

@@ -10,6 +10,7 @@
 #include "engine/Routine.h"
 #include "engine/Sprite.h"
 
+class BoardPieces;
 class Cell;
 
 class Ice : public engine::Node {
@@ -23,6 +24,8 @@ public:
     // The walk the last move gave it, and that move's swipe direction.
     std::vector<Cell*> listCell;
     Direction dirMove = Direction::left;
+    // The board it was handed out to, whose scale its descents follow; none keeps them unscaled.
+    const BoardPieces* boardPieces = nullptr;
 
     Ice();
 

@@ -1,8 +1,6 @@
 #include "play/AddCoinButton.h"
 
-#include "play/PlayServices.h"
-#include "services/GoogleMobilAdsController.h"
-#include "services/RewardReceiver.h"
+#include "services/AppServices.h"
 #include "services/WatchVideoReward.h"
 
 AddCoinButton::AddCoinButton() {
@@ -12,12 +10,11 @@ AddCoinButton::AddCoinButton() {
 }
 
 void AddCoinButton::BtnAddCoin() {
-    if (ads && ads->IsRewardVideoLoaded())
+    if (!services) return;
+    if (services->IsRewardVideoLoaded())
         AskForVideo();
     else
-        PlayServices::Get().Notify(kNoVideo);
+        services->Notify(kNoVideo);
 }
 
-void AddCoinButton::Reward() {
-    if (receiver) receiver->UpdateCoin(WatchVideoReward::kCoinReward);
-}
+void AddCoinButton::Reward() { Pays(TypeReward::Coin, WatchVideoReward::kCoinReward); }

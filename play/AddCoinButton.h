@@ -1,7 +1,7 @@
 #pragma once
 // The "+" painted on the game-play screen's coin counter, as a button: with a rewarded video
 // loaded it plays one for coins (what the coin offer pays); with none it sends the player to the
-// quest board in a notice. Unbound (no ad controller), it only points to the quest board.
+// quest board in a notice (so it does in a run without ads).
 #include "services/VideoOffer.h"
 
 class AddCoinButton : public VideoOffer {

@@ -6,12 +6,13 @@
 #include "board/Cell.h"
 #include "rules/DataScriptTable.h"
 #include "board/GamePlayController.h"
+#include "board/GamePlayScreen.h"
 #include "board/GameSound.h"
 #include "engine/App.h"
 #include "engine/RectNode.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
-#include "play/PlayServices.h"
+#include "services/AppServices.h"
 #include "settings/Setting.h"
 
 namespace {
@@ -29,7 +30,7 @@ void OpenLevel(GamePlayController& controller, int numberLevel) {
     PlayGameSound(TypeSound::button);
     controller.numberLevel = std::clamp(numberLevel, 1, GamePlayController::kLastLevel);
     Setting::LEVEL_SELECTED = controller.numberLevel;
-    PlayServices::Get().LoadScene(*controller.GetApp(), Setting::SCENE_GAMEPLAY);
+    controller.services->LoadScene(Setting::SCENE_GAMEPLAY);
 }
 
 }  // namespace
@@ -45,10 +46,16 @@ engine::Routine GamePlayController::ShowGameComplete() {
             if (c && c->typeCell == GridType::normal && c->typeTile == TileType::tile_ice) listIce.push_back(c);
         }
     }
-    for (Cell* c : listIce) PlayServices::Get().CompleteCell(*c, GetApp()->GetRandom().Range(0.0f, kMaxBounceDelay));
+    for (Cell* c : listIce) {
+        const float delay = GetApp()->GetRandom().Range(0.0f, kMaxBounceDelay);
+        if (completeCell)
+            completeCell(*c, delay);
+        else
+            c->Complete(delay);
+    }
     co_await engine::Wait(1.0f);
     PlayGameSound(TypeSound::complete);
-    CloseExit();
+    screen.CloseExit();
     // A popup button pressed just before would make the popup ignore the call: the level's end must
     // still show one.
     while (click) co_await engine::NextFrame();
@@ -63,7 +70,7 @@ engine::Routine GamePlayController::ShowGameComplete() {
 void GamePlayController::StoreSolve() {
     isComplete = true;
     EffectBtnUndo();
-    PlayServices::Get().LogLevelWin(numberLevel + 1);
+    services->LogLevelWin(numberLevel + 1);
     if (numberLevel >= Setting::GetInPrefab(Setting::LEVEL_CURRENT, 0)) {
         Setting::SetInPrefab(Setting::LEVEL_CURRENT, numberLevel + 1);
         const std::string quest = Setting::QUEST + Setting::LEVEL;
@@ -72,7 +79,7 @@ void GamePlayController::StoreSolve() {
     ++Setting::TIME_COMPLETE;
 }
 
-std::string GamePlayController::PercentComplete(int number, int levelCurrent) {
+std::string GamePlayScreen::PercentComplete(int number, int levelCurrent) {
     const int pack = number / kLevelsPerPack;
     if (number < levelCurrent - 1) {
         // A replay below the frontier tells how far the frontier's pack is, or that this one is done.
@@ -83,12 +90,12 @@ std::string GamePlayController::PercentComplete(int number, int levelCurrent) {
     return Fixed2(static_cast<float>(number % kLevelsPerPack + 1) / kLevelsPerPack * 100);
 }
 
-void GamePlayController::ShowPopupComplete() {
-    const int pack = numberLevel / kLevelsPerPack;
+void GamePlayScreen::ShowPopupComplete() {
+    const int pack = board.numberLevel / kLevelsPerPack;
     if (txtTitleComplete)
-        txtTitleComplete->SetText(PlayServices::Get().NamePack(pack) + " - " +
-                                  std::to_string(numberLevel % kLevelsPerPack + 1));
-    const std::string percent = PercentComplete(numberLevel, Setting::GetInPrefab(Setting::LEVEL_CURRENT, 0));
+        txtTitleComplete->SetText(board.services->NamePack(pack) + " - " +
+                                  std::to_string(board.numberLevel % kLevelsPerPack + 1));
+    const std::string percent = PercentComplete(board.numberLevel, Setting::GetInPrefab(Setting::LEVEL_CURRENT, 0));
     if (txtDiscription)
         txtDiscription->SetText("<color=while>" + percent + "%</color> proceeded to complete this pack.");
     auto* popup = dynamic_cast<engine::RectNode*>(rtPopupComplete);
@@ -100,15 +107,15 @@ void GamePlayController::ShowPopupComplete() {
         .OnComplete([this] { popupShow = PopupShow::popup_complete; });
 }
 
-void GamePlayController::NextLevel() {
-    OpenLevel(*this, numberLevel + 1);
-    PlayServices::Get().RequestInterstitial();
+void GamePlayScreen::NextLevel() {
+    OpenLevel(board, board.numberLevel + 1);
+    board.services->ShowInterstitial();
 }
 
-void GamePlayController::PreViewLevel() { OpenLevel(*this, numberLevel - 1); }
+void GamePlayScreen::PreViewLevel() { OpenLevel(board, board.numberLevel - 1); }
 
-void GamePlayController::Btn_BackLevel() {
+void GamePlayScreen::Btn_BackLevel() {
     PlayGameSound(TypeSound::button);
-    PlayServices::Get().LoadScene(*GetApp(), Setting::LEVEL);
-    PlayServices::Get().RequestInterstitial();
+    board.services->LoadScene(Setting::LEVEL);
+    board.services->ShowInterstitial();
 }

@@ -1,7 +1,5 @@
 #include "play/GamePlayLayout.h"
 
-#include <algorithm>
-#include <functional>
 #include <string>
 
 #include "rules/DataScriptTable.h"
@@ -10,82 +8,46 @@
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
+#include "engine/Layout.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "play/Hint.h"
-#include "play/PlayServices.h"
+#include "play/VideoOffers.h"
 #include "settings/Setting.h"
+#include "services/AppServices.h"
 
 namespace {
 
+namespace layout = engine::layout;
 using engine::Vec2;
+using layout::kCentre;
+using layout::kTop;
 
-const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
-constexpr float kButtonSize = 120;
+constexpr Vec2 kButton{120, 120};
 constexpr float kButtonGap = 140;
 constexpr float kVideoItemSize = 80;
 constexpr int kBackgroundOrder = -1000;
 const engine::Color kInk = engine::Color::White();
 const engine::Color kSoftInk = engine::Color::FromRgb(0xbfe3ff);
 
-template <class T>
-T* Place(T* made, Vec2 size, Vec2 anchor, Vec2 position) {
-    made->SetAnchors(anchor, anchor);
-    made->pivot = anchor;
-    made->sizeDelta = size;
-    made->anchoredPosition = position;
-    return made;
-}
-
-engine::Image* Picture(engine::Node& parent, const std::string& name, const std::string& picture, Vec2 size,
-                       Vec2 anchor, Vec2 position) {
-    auto* image = Place(parent.CreateChild<engine::Image>(name, picture), size, anchor, position);
-    image->raycastTarget = false;
-    return image;
-}
-
-engine::Button* AddButton(engine::Node& parent, const std::string& name, const std::string& picture, Vec2 position,
-                          std::function<void()> action, float size = kButtonSize) {
-    auto* button = parent.CreateChild<engine::Button>(name);
-    button->picture = picture;
-    Place(button, {size, size}, kCentre, position);
-    if (action) button->onClick.AddListener(std::move(action));
-    return button;
-}
-
-engine::Text* AddText(engine::Node& parent, const std::string& name, const std::string& text, Vec2 size,
-                      float fontSize, engine::Color color, Vec2 position) {
-    auto* label = Place(parent.CreateChild<engine::Text>(name, text), size, kCentre, position);
-    label->fontSize = fontSize;
-    label->color = color;
-    label->bold = true;
-    return label;
-}
-
-// Bars span a window wider than the layout; what they hold stays centred.
-void StretchAcross(engine::RectNode& bar) {
-    bar.anchorMin.x = 0;
-    bar.anchorMax.x = 1;
-    bar.sizeDelta.x = 0;
-}
-
 void BuildTopBar(engine::Node& canvas, GamePlayController& controller) {
-    auto* bar = Picture(canvas, "TopBar", "top_bar", {720, 140}, kTop, {0, -GamePlayLayout::kBannerHeight});
-    StretchAcross(*bar);
-    const int number = Setting::LEVEL_SELECTED;
-    AddText(*bar, "txtLevel", "Level " + std::to_string(number % kLevelsPerPack + 1), {320, 60}, 46,
-            engine::Color::White(), {0, 16});
-    AddText(*bar, "txtNamePack", PlayServices::Get().NamePack(number / kLevelsPerPack), {320, 36}, 24,
-            engine::Color::FromRgb(0xbfe3ff), {0, -34});
-    auto* counter = Picture(*bar, "CoinCounter", "counter_bg", {220, 72}, kCentre, {235, 0});
-    Picture(*counter, "IconCoin", "icon_coin", {64, 64}, kCentre, {-78, 0});
-    controller.txtCoin = AddText(*counter, "txtCoin", "0", {130, 60}, 36, engine::Color::White(), {22, 0});
+    auto* bar = layout::PinToEdge(layout::AddPicture(canvas, "TopBar", "top_bar", {}, {}), layout::Edge::Top, 140,
+                                  GamePlayLayout::kBannerHeight);
+    const int number = controller.numberLevel;
+    AppServices& services = *controller.services;
+    layout::AddText(*bar, "txtLevel", "Level " + std::to_string(number % kLevelsPerPack + 1),
+                    {.size = 46, .bold = true}, {0, 16}, {320, 60});
+    layout::AddText(*bar, "txtNamePack", services.NamePack(number / kLevelsPerPack),
+                    {.size = 24, .color = kSoftInk, .bold = true}, {0, -34}, {320, 36});
+    auto* counter = layout::AddPicture(*bar, "CoinCounter", "counter_bg", {235, 0}, {220, 72});
+    layout::AddPicture(*counter, "IconCoin", "icon_coin", {-78, 0}, {64, 64});
+    controller.txtCoin = layout::AddText(*counter, "txtCoin", "0", {.size = 36, .bold = true}, {22, 0}, {130, 60});
     // Over the "+" painted at the counter's right end.
-    if (auto* plus = dynamic_cast<engine::RectNode*>(PlayServices::Get().MakeCoinButton(*counter))) {
+    if (auto* plus = dynamic_cast<engine::RectNode*>(VideoOffers::MakeCoinButton(*counter, services))) {
         plus->SetAnchors(kCentre, kCentre);
         plus->anchoredPosition = {76, 0};
     }
-    engine::Node* offer = PlayServices::Get().MakeVideoOffer(*bar);
+    engine::Node* offer = VideoOffers::MakeVideoOffer(*bar, services);
     if (auto* rect = dynamic_cast<engine::RectNode*>(offer)) {
         rect->SetAnchors(kCentre, kCentre);
         rect->anchoredPosition = {-290, 0};
@@ -93,8 +55,8 @@ void BuildTopBar(engine::Node& canvas, GamePlayController& controller) {
     if (offer) offer->SetActive(false);
     controller.objWatchVideoReward = offer;
     // In the bar beside the offer: below the bar an 8-row board reaches the bottom bar.
-    if (auto* item = dynamic_cast<engine::RectNode*>(PlayServices::Get().MakeVideoItem(*bar))) {
-        Place(item, {kVideoItemSize, kVideoItemSize}, kCentre, {-190, 0});
+    if (auto* item = dynamic_cast<engine::RectNode*>(VideoOffers::MakeVideoItem(*bar, services))) {
+        layout::Place(item, {-190, 0}, {kVideoItemSize, kVideoItemSize}, kCentre);
         // Above the item, where the offer beside it leaves room for the words.
         if (auto* label = item->FindAs<engine::RectNode>("txtReward:ItemWatchVideo")) {
             label->SetAnchors(kTop, kTop);
@@ -106,10 +68,11 @@ void BuildTopBar(engine::Node& canvas, GamePlayController& controller) {
 void BuildHelp(engine::Node& canvas, GamePlayController& controller) {
     const float top = GamePlayLayout::kBannerHeight + 140 + 16;
     // The panel's picture has a bulb at its left end: the text keeps clear of it.
-    auto* panel = Picture(canvas, "objHelp", "help_panel", {660, 120}, kTop, {0, -top});
-    controller.txtHelp = AddText(*panel, "txtHelp", "", {560, 100}, 28, engine::Color::White(), {35, 0});
+    auto* panel =
+        layout::Place(layout::AddPicture(canvas, "objHelp", "help_panel", {}, {}), {0, -top}, {660, 120}, kTop);
+    controller.txtHelp = layout::AddText(*panel, "txtHelp", "", {.size = 28, .bold = true}, {35, 0}, {560, 100});
     // The whole panel takes the tap; the button itself draws nothing.
-    auto* more = AddButton(*panel, "BtnHowToPlay", "", {0, 0}, [&controller] { controller.BtnHowToPlay(); });
+    auto* more = layout::AddButton(*panel, "BtnHowToPlay", "", {}, {}, [&controller] { controller.BtnHowToPlay(); });
     more->Stretch();
     more->color = engine::Color{1, 1, 1, 0};
     panel->SetActive(false);
@@ -117,26 +80,24 @@ void BuildHelp(engine::Node& canvas, GamePlayController& controller) {
 }
 
 void BuildBottomBar(engine::Node& canvas, GamePlayController& controller) {
-    auto* bar = Picture(canvas, "BottomBar", "bottom_bar", {720, 180}, kBottom, {0, 0});
-    StretchAcross(*bar);
-    const float y = -6;
-    controller.imgUndo = AddButton(*bar, "Btn_Undo", "btn_undo", {-2 * kButtonGap, y}, [&controller] {
-        controller.Btn_Undo();
-    });
-    controller.imgRestart =
-        AddButton(*bar, "Btn_Restart", "btn_restart", {-kButtonGap, y}, [&controller] { controller.Btn_Restart(); });
+    auto* bar =
+        layout::PinToEdge(layout::AddPicture(canvas, "BottomBar", "bottom_bar", {}, {}), layout::Edge::Bottom, 180);
+    // Five slots: undo, restart, hint, sound, exit.
+    const auto slot = [](int i) { return Vec2{layout::Spread(i, 5, kButtonGap), -6}; };
+    controller.imgUndo =
+        layout::AddButton(*bar, "Btn_Undo", "btn_undo", slot(0), kButton, [&controller] { controller.Btn_Undo(); });
+    controller.imgRestart = layout::AddButton(*bar, "Btn_Restart", "btn_restart", slot(1), kButton,
+                                              [&controller] { controller.Btn_Restart(); });
     controller.EffectBtnUndo();
-    controller.hint = Place(bar->CreateChild<Hint>("Btn_Hint"), {kButtonSize, kButtonSize}, kCentre, {0, y});
-    controller.imgSound = AddButton(*bar, "ButtonSound", "btn_sound_on", {kButtonGap, y}, [&controller] {
-        controller.ButtonSound();
-    });
+    controller.hint = layout::Place(bar->CreateChild<Hint>("Btn_Hint"), slot(2), kButton, kCentre);
+    controller.imgSound = layout::AddButton(*bar, "ButtonSound", "btn_sound_on", slot(3), kButton,
+                                            [&controller] { controller.ButtonSound(); });
     controller.spriteSound = {"btn_sound_off", "btn_sound_on"};
-    AddButton(*bar, "ShowExit", "btn_exit", {2 * kButtonGap, y}, [&controller] { controller.ShowExit(); });
+    layout::AddButton(*bar, "ShowExit", "btn_exit", slot(4), kButton, [&controller] { controller.ShowExit(); });
 }
 
 engine::Image* Popup(engine::Node& canvas, const std::string& name, const std::string& picture, Vec2 size) {
-    auto* popup = Picture(canvas, name, picture, size, kCentre, {0, 0});
-    popup->raycastTarget = true;
+    auto* popup = layout::AddPicture(canvas, name, picture, {0, 0}, size, layout::Presses::Take);
     popup->SetActive(false);
     return popup;
 }
@@ -145,40 +106,53 @@ void BuildComplete(engine::Node& canvas, GamePlayController& controller) {
     auto* popup = Popup(canvas, "rtPopupComplete", "popup_panel", {620, 760});
     // Off the top of the screen, so that it slides down into place.
     popup->anchoredPosition = {0, engine::kLayoutHeight};
-    auto* ribbon = Picture(*popup, "Ribbon", "popup_ribbon", {560, 130}, kCentre, {0, 350});
-    controller.txtTitleComplete = AddText(*ribbon, "txtTitleComplete", "", {460, 70}, 40, engine::Color::White(), {0, 10});
-    AddText(*popup, "txtWellDone", "Level complete!", {520, 60}, 44, kInk, {0, 220});
+    auto* ribbon = layout::AddPicture(*popup, "Ribbon", "popup_ribbon", {0, 350}, {560, 130});
+    controller.txtTitleComplete =
+        layout::AddText(*ribbon, "txtTitleComplete", "", {.size = 40, .bold = true}, {0, 10}, {460, 70});
+    layout::AddText(*popup, "txtWellDone", "Level complete!", {.size = 44, .color = kInk, .bold = true}, {0, 220},
+                    {520, 60});
     for (int i = 0; i < 3; ++i) {
         const float size = i == 1 ? 120 : 96;
-        Picture(*popup, "Star:" + std::to_string(i), "icon_star", {size, size}, kCentre,
-                {(i - 1) * 130.0f, i == 1 ? 100.0f : 80.0f});
+        layout::AddPicture(*popup, "Star:" + std::to_string(i), "icon_star",
+                           {layout::Spread(i, 3, 130), i == 1 ? 100.0f : 80.0f}, {size, size});
     }
-    controller.txtDiscription = AddText(*popup, "txtDiscription", "", {500, 120}, 32, kSoftInk, {0, -60});
-    AddButton(*popup, "PreViewLevel", "btn_previous", {-170, -250}, [&controller] { controller.PreViewLevel(); });
-    AddButton(*popup, "Btn_BackLevel", "btn_home", {0, -250}, [&controller] { controller.Btn_BackLevel(); });
-    AddButton(*popup, "NextLevel", "btn_next", {170, -250}, [&controller] { controller.NextLevel(); }, 150);
+    controller.txtDiscription = layout::AddText(*popup, "txtDiscription", "",
+                                                {.size = 32, .color = kSoftInk, .bold = true}, {0, -60}, {500, 120});
+    layout::AddButton(*popup, "PreViewLevel", "btn_previous", {-170, -250}, kButton,
+                      [&controller] { controller.PreViewLevel(); });
+    layout::AddButton(*popup, "Btn_BackLevel", "btn_home", {0, -250}, kButton,
+                      [&controller] { controller.Btn_BackLevel(); });
+    layout::AddButton(*popup, "NextLevel", "btn_next", {170, -250}, {150, 150},
+                      [&controller] { controller.NextLevel(); });
     controller.rtPopupComplete = popup;
 }
 
 void BuildRate(engine::Node& canvas, GamePlayController& controller) {
     auto* popup = Popup(canvas, "rtPopupRate", "popup_panel_small", {560, 400});
     popup->SetLocalScale(0.0f);
-    AddText(*popup, "txtRateTitle", "Enjoying the game?", {500, 60}, 40, kInk, {0, 116});
-    AddText(*popup, "txtRateInfo", "Rate it in the store!", {500, 44}, 28, kSoftInk, {0, 68});
+    layout::AddText(*popup, "txtRateTitle", "Enjoying the game?", {.size = 40, .color = kInk, .bold = true}, {0, 116},
+                    {500, 60});
+    layout::AddText(*popup, "txtRateInfo", "Rate it in the store!", {.size = 28, .color = kSoftInk, .bold = true},
+                    {0, 68}, {500, 44});
     for (int i = 0; i < 5; ++i)
-        Picture(*popup, "RateStar:" + std::to_string(i), "icon_star", {64, 64}, kCentre, {(i - 2) * 76.0f, 10});
-    AddButton(*popup, "BtnNo", "btn_close", {-110, -110}, [&controller] { controller.BtnNo(); });
-    AddButton(*popup, "BtnYes", "btn_rate", {110, -110}, [&controller] { controller.BtnYes(); });
+        layout::AddPicture(*popup, "RateStar:" + std::to_string(i), "icon_star", {layout::Spread(i, 5, 76), 10},
+                           {64, 64});
+    layout::AddButton(*popup, "BtnNo", "btn_close", {-110, -110}, kButton, [&controller] { controller.BtnNo(); });
+    layout::AddButton(*popup, "BtnYes", "btn_rate", {110, -110}, kButton, [&controller] { controller.BtnYes(); });
     controller.rtPopupRate = popup;
 }
 
 void BuildExit(engine::Node& canvas, GamePlayController& controller) {
     auto* popup = Popup(canvas, "rtExit", "popup_panel_small", {560, 360});
     popup->SetLocalScale(0.0f);
-    AddText(*popup, "txtExitTitle", "Leave this level?", {500, 60}, 40, kInk, {0, 100});
-    AddText(*popup, "txtExitInfo", "Back to the level list.", {500, 44}, 28, kSoftInk, {0, 45});
-    AddButton(*popup, "Btn_No_Exit", "btn_close", {-110, -80}, [&controller] { controller.Btn_No_Exit(); });
-    AddButton(*popup, "Btn_Yes_Exit", "btn_home", {110, -80}, [&controller] { controller.Btn_Yes_Exit(); });
+    layout::AddText(*popup, "txtExitTitle", "Leave this level?", {.size = 40, .color = kInk, .bold = true}, {0, 100},
+                    {500, 60});
+    layout::AddText(*popup, "txtExitInfo", "Back to the level list.", {.size = 28, .color = kSoftInk, .bold = true},
+                    {0, 45}, {500, 44});
+    layout::AddButton(*popup, "Btn_No_Exit", "btn_close", {-110, -80}, kButton,
+                      [&controller] { controller.Btn_No_Exit(); });
+    layout::AddButton(*popup, "Btn_Yes_Exit", "btn_home", {110, -80}, kButton,
+                      [&controller] { controller.Btn_Yes_Exit(); });
     controller.rtExit = popup;
 }
 
@@ -188,9 +162,10 @@ void BuildBackground(engine::Node& root) {
     const engine::Camera& camera = root.GetApp()->MainCamera();
     const float height = 2 * camera.orthographicSize;
     const float width = camera.ScreenHeight() > 0 ? height * camera.ScreenWidth() / camera.ScreenHeight() : 0;
-    const float cover = std::max(1.0f, width / (height * engine::kLayoutWidth / engine::kLayoutHeight));
+    const Vec2 picture{height * engine::kLayoutWidth / engine::kLayoutHeight, height};
+    const float cover = layout::CoverScale(picture, {width, height});
     auto* background = root.CreateChild<engine::Sprite>("imgBackground", "screen_bg");
-    background->size = {height * engine::kLayoutWidth / engine::kLayoutHeight * cover, height * cover};
+    background->size = {picture.x * cover, height * cover};
     background->SetLocalPosition({camera.position.x, camera.position.y, 0});
     background->sortingOrder = kBackgroundOrder;
 }
@@ -203,8 +178,7 @@ void GamePlayLayout::Build(engine::Node& root, GamePlayController& controller) {
     BuildTopBar(*canvas, controller);
     BuildHelp(*canvas, controller);
     BuildBottomBar(*canvas, controller);
-    auto* panel = canvas->CreateChild<engine::Image>("objPanelPopup", "panel_dim");
-    panel->Stretch();
+    auto* panel = layout::AddCover(*canvas, "objPanelPopup", "panel_dim");
     panel->SetActive(false);
     controller.objPanelPopup = panel;
     BuildComplete(*canvas, controller);

@@ -3,11 +3,9 @@
 #include "board/GamePlayController.h"
 #include "rules/LevelJson.h"
 #include "engine/App.h"
-#include "engine/Log.h"
 #include "moves/InputHandle.h"
 #include "pieces/PoolingManager.h"
 #include "play/GamePlayLayout.h"
-#include "play/PlayServices.h"
 #include "settings/Setting.h"
 #include "shell/HubOverlays.h"
 #include "shell/SoundController.h"
@@ -23,16 +21,6 @@ Result<GamePlayScene::LaunchLevel> GamePlayScene::ReadLaunch(std::optional<int> 
     return launch;
 }
 
-void GamePlayScene::Launch(engine::App& app, engine::KeyValueStore& store, const std::string& resourcesDir,
-                           const LaunchLevel& launch) {
-    Setting::SetStore(&store);
-    const Status hub = CreateHub(app, resourcesDir);
-    if (!hub) engine::Log::Warning("Level data: " + hub.Error());
-    if (launch.level) Setting::LEVEL_SELECTED = *launch.level;
-    if (launch.record) Velk_Lib::velk_Lib->SetLevel(Setting::LEVEL_SELECTED, *launch.record);
-    Register(app);
-}
-
 Status GamePlayScene::CreateHub(engine::App& app, const std::string& resourcesDir) {
     engine::Node& kept = app.KeptRoot();
     if (!SoundController::instance) kept.CreateChild<SoundController>("SoundController");
@@ -43,18 +31,23 @@ Status GamePlayScene::CreateHub(engine::App& app, const std::string& resourcesDi
     return hub->LoadData(resourcesDir);
 }
 
-void GamePlayScene::Register(engine::App& app) { app.RegisterScene(kSceneName, Build); }
+void GamePlayScene::Register(engine::App& app, AppServices& services) {
+    app.RegisterScene(kSceneName, [&services](engine::App& a, engine::Node& root) {
+        Build(a, root, services, Setting::LEVEL_SELECTED);
+    });
+}
 
-void GamePlayScene::Build(engine::App& app, engine::Node& root) {
+void GamePlayScene::Build(engine::App& app, engine::Node& root, AppServices& services, int level) {
     engine::Camera& camera = app.MainCamera();
     camera.position = {0, -GamePlayLayout::kBoardCentreY, -10};
     camera.orthographicSize = kCameraSize;
     camera.backgroundColor = engine::Color::FromRgb(0x0d1b2a);
     auto* controller = root.CreateChild<GamePlayController>("GamePlayController");
+    controller->services = &services;
+    controller->numberLevel = level;
     GamePlayLayout::Build(root, *controller);
     auto* input = root.CreateChild<InputHandle>("InputHandle");
-    input->boardCovered = [] {
-        const PlayServices& services = PlayServices::Get();
+    input->boardCovered = [&services] {
         return services.IsShowingFullScreenAd() || services.IsNoticeShown() || services.IsHelpShown();
     };
 }

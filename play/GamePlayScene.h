@@ -1,16 +1,16 @@
 #pragma once
 // The "GamePlay" scene and the app-wide objects it needs, for main() and tests:
 //   auto launch = GamePlayScene::ReadLaunch(level, levelFile);   // --level N, --level-file FILE
-//   GamePlayScene::Launch(app, store, resourcesDir, launch.Value());
+//   GamePlayScene::Build(app, root, services, level);           // from the scene's registration
 #include <optional>
 #include <string>
 
 #include "rules/Level.h"
 #include "rules/Result.h"
 
+class AppServices;
 namespace engine {
 class App;
-class KeyValueStore;
 class Node;
 }  // namespace engine
 
@@ -29,12 +29,10 @@ public:
     // A bad level file is an error naming the file and the fault.
     static Result<LaunchLevel> ReadLaunch(std::optional<int> level, const std::string& levelFile);
 
-    // Once per run, before the first scene: the stored settings' store, the hub (level list and help
-    // texts from resourcesDir), the pools and the sound controller, the selected level, the scene.
-    static void Launch(engine::App& app, engine::KeyValueStore& store, const std::string& resourcesDir,
-                       const LaunchLevel& launch);
     // The hub, pools and sound controller, kept across scenes; the level list's load error, if any.
     static Status CreateHub(engine::App& app, const std::string& resourcesDir);
-    static void Register(engine::App& app);
-    static void Build(engine::App& app, engine::Node& root);
+    // The screen on the level Setting::LEVEL_SELECTED names when it is built, with these services.
+    static void Register(engine::App& app, AppServices& services);
+    // The screen on level index `level`; services must outlive it.
+    static void Build(engine::App& app, engine::Node& root, AppServices& services, int level);
 };

@@ -1,6 +1,8 @@
 // The game-play screen around the board: one sound toggle for effects and music, the level's help
-// text (a tap opens How to Play), the video offer, the popup click lock, the back key and the counters.
+// text (a tap opens How to Play), the video offer, the popup click lock, the back key, the counters
+// and the undo and restart buttons' look.
 #include "board/GamePlayController.h"
+#include "board/GamePlayScreen.h"
 #include "board/GameSound.h"
 #include "engine/App.h"
 #include "engine/Image.h"
@@ -8,10 +10,9 @@
 #include "moves/InputHandle.h"
 #include "play/GamePlayLayout.h"
 #include "play/Hint.h"
-#include "play/PlayServices.h"
+#include "services/AppServices.h"
 #include "settings/Setting.h"
 #include "shell/HowToPlay.h"
-#include "shell/Velk_Lib.h"
 
 namespace {
 
@@ -19,12 +20,12 @@ bool IsOn(const std::string& key) { return Setting::GetStringPrefab(key, "") == 
 
 }  // namespace
 
-void GamePlayController::SetSound() {
+void GamePlayScreen::SetSound() {
     SoundController* sound = SoundController::instance;
     const bool soundOn = IsOn(Setting::KEY_SOUND);
     const bool musicOn = IsOn(Setting::KEY_MUSIC);
     isSound = soundOn || musicOn;
-    GamePlayLayout::ShowSoundIcon(*this);
+    GamePlayLayout::ShowSoundIcon(board);
     if (!sound) return;
     if (!isSound) {
         sound->SetOff();
@@ -34,10 +35,10 @@ void GamePlayController::SetSound() {
     if (musicOn) sound->MusicOn(); else sound->MusicOff();
 }
 
-void GamePlayController::ButtonSound() {
+void GamePlayScreen::ButtonSound() {
     PlayGameSound(TypeSound::button);
     isSound = !isSound;
-    GamePlayLayout::ShowSoundIcon(*this);
+    GamePlayLayout::ShowSoundIcon(board);
     if (SoundController* sound = SoundController::instance) {
         if (isSound) sound->SetOn(); else sound->SetOff();
     }
@@ -46,40 +47,40 @@ void GamePlayController::ButtonSound() {
     Setting::SetStringPrefab(Setting::KEY_SOUND, value);
 }
 
-void GamePlayController::SetTextLevelHelp() {
-    const std::string* help = Velk_Lib::velk_Lib ? Velk_Lib::velk_Lib->FindHelp(numberLevel) : nullptr;
+void GamePlayScreen::SetTextLevelHelp() {
+    const std::string* help = board.services->FindHelp(board.numberLevel);
     if (!help) return;
     if (objHelp) objHelp->SetActive(true);
     if (txtHelp) txtHelp->SetText(*help);
     isTexHelp = true;
 }
 
-void GamePlayController::BtnHowToPlay() {
-    if (TutorialPending() || PlayServices::Get().IsHelpShown() || !Velk_Lib::velk_Lib) return;
+void GamePlayScreen::BtnHowToPlay() {
+    if (board.TutorialPending() || board.services->IsHelpShown()) return;
     PlayGameSound(TypeSound::button);
-    Velk_Lib::velk_Lib->ShowTutorial(HowToPlay::PageFor(level));
+    board.services->ShowHelp(HowToPlay::PageFor(board.level));
 }
 
-engine::Routine GamePlayController::ShowWatchVideo() {
+engine::Routine GamePlayScreen::ShowWatchVideo() {
     // Even indices are the 1st, 3rd, 5th … level of a pack as the player counts them.
-    if (numberLevel % 2 == 0) co_return;
-    while (!PlayServices::Get().IsRewardVideoLoaded()) co_await engine::Wait(1.0f);
+    if (board.numberLevel % 2 == 0) co_return;
+    while (!board.services->IsRewardVideoLoaded()) co_await engine::Wait(1.0f);
     if (objWatchVideoReward) objWatchVideoReward->SetActive(true);
 }
 
-engine::Routine GamePlayController::HandleTimeClick() {
+engine::Routine GamePlayScreen::HandleTimeClick() {
     click = true;
     co_await engine::Wait(Setting::TIME_SHOW_POPUP);
     click = false;
 }
 
-void GamePlayController::HandleBackPopup() {
+void GamePlayScreen::HandleBackPopup() {
     // The How to Play panel can come up over the board; the back key closes it first, as at home.
-    if (PlayServices::Get().IsHelpShown()) {
-        PlayServices::Get().HideHelp();
+    if (board.services->IsHelpShown()) {
+        board.services->HideHelp();
         return;
     }
-    if (TutorialPending()) return;
+    if (board.TutorialPending()) return;
     // A block taken by a key is let go by the back key, not the screen.
     if (InputHandle::instance && InputHandle::instance->TakesBackKey()) return;
     switch (popupShow) {
@@ -90,22 +91,30 @@ void GamePlayController::HandleBackPopup() {
     }
 }
 
-void GamePlayController::UpdateCoin(int value) {
+void GamePlayScreen::UpdateCoin(int value) {
     const int old = Setting::GetInPrefab(Setting::COIN_CURRENT, 0);
     Setting::SetInPrefab(Setting::COIN_CURRENT, old + value);
-    StartRoutine(UpdateText(txtCoin, old, old + value));
+    board.StartRoutine(UpdateText(txtCoin, old, old + value));
 }
 
-void GamePlayController::UpdateHint(int value) {
+void GamePlayScreen::UpdateHint(int value) {
     Setting::SetInPrefab(Setting::HINT, Setting::GetInPrefab(Setting::HINT, 0) + value);
     if (hint) hint->SetHint(Setting::GetInPrefab(Setting::HINT, 0));
 }
 
-engine::Routine GamePlayController::UpdateText(engine::Text* text, int valueOld, int valueNew) {
+engine::Routine GamePlayScreen::UpdateText(engine::Text* text, int valueOld, int valueNew) {
     if (!text) co_return;
     while (valueOld < valueNew) {
         text->SetText(std::to_string(++valueOld));
         co_await engine::NextFrame();
     }
     text->SetText(std::to_string(valueNew));
+}
+
+void GamePlayScreen::EffectBtnUndo() {
+    auto look = [](engine::Image* button, bool idle) {
+        if (button) button->color = engine::Color{1, 1, 1, idle ? 0.5f : 1.0f};
+    };
+    look(imgUndo, board.stack.empty() || board.isComplete);
+    look(imgRestart, board.stack.empty() || board.TutorialPending());
 }

@@ -5,34 +5,33 @@
 #include "engine/App.h"
 #include "engine/Text.h"
 #include "play/GamePlayAutomation.h"
-#include "play/PlayServices.h"
+#include "services/AppServices.h"
 #include "settings/Setting.h"
 #include "shell/SoundController.h"
 
 void GamePlayController::Awake() {
     gamePlayController = this;
-    numberLevel = Setting::LEVEL_SELECTED;
     Setting::PACK_SELECTED = numberLevel / kLevelsPerPack;
     if (txtCoin) txtCoin->SetText(std::to_string(Setting::GetInPrefab(Setting::COIN_CURRENT, 0)));
     popupShow = PopupShow::none;
     click = false;
-    PlayServices::Get().ShowBanner();
+    services->ShowBanner();
     SetSound();
     if (numberLevel <= kLastLevel) {
         BuildMap(GetLevel(numberLevel));
         SetupHintEffects();
         SetTextLevelHelp();
-        PlayServices::Get().LogLevelStart(numberLevel + 1);
+        services->LogLevelStart(numberLevel + 1);
     }
     GamePlayAutomation::Lend(*this);
 }
 
 void GamePlayController::Start() {
-    if (SoundController::instance) SoundController::instance->PlayMusic(TypeMusic::gameplay);
-    PlayServices::Get().UnloadScene();
+    services->PlayMusic(TypeMusic::gameplay);
+    services->UnloadScene();
     if (!isTexHelp) StartRoutine(ShowWatchVideo());
     if (numberLevel > kLastLevel) {
-        PlayServices::Get().Notify("Coming Soon...");
+        services->Notify("Coming Soon...");
         return;
     }
     ScaleMap();
@@ -46,6 +45,6 @@ void GamePlayController::Start() {
 }
 
 void GamePlayController::Update(float dt) {
-    if (timeCount > 0) timeCount -= dt;
-    if (GetApp()->GetInput().BackPressed() && !PlayServices::Get().IsShowingFullScreenAd()) HandleBackPopup();
+    pieces.Tick(dt);
+    if (GetApp()->GetInput().BackPressed() && !services->IsShowingFullScreenAd()) HandleBackPopup();
 }

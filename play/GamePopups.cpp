@@ -1,12 +1,13 @@
 // The rate popup, offered once a run after some solved levels and followed by the completion
 // popup, and the exit popup that leaves for level select. Their buttons share the click lock.
 #include "board/GamePlayController.h"
+#include "board/GamePlayScreen.h"
 #include "board/GameSound.h"
 #include "engine/App.h"
 #include "engine/Canvas.h"
 #include "engine/RectNode.h"
 #include "engine/Tween.h"
-#include "play/PlayServices.h"
+#include "services/AppServices.h"
 #include "settings/Setting.h"
 
 namespace {
@@ -14,22 +15,22 @@ namespace {
 constexpr float kPopupTime = Setting::TIME_SHOW_POPUP;
 
 // Whatever the answer, the completion popup follows once the rate popup is gone.
-void SlideRateOut(GamePlayController& controller) {
-    auto* popup = dynamic_cast<engine::RectNode*>(controller.rtPopupRate);
+void SlideRateOut(GamePlayScreen& screen) {
+    auto* popup = dynamic_cast<engine::RectNode*>(screen.rtPopupRate);
     if (!popup) return;
     engine::TweenAnchorPosY(*popup, -engine::kLayoutHeight, kPopupTime)
         .SetEase(engine::Ease::InBack)
-        .OnComplete([&controller] {
-            controller.rtPopupRate->SetActive(false);
-            controller.ShowPopupComplete();
+        .OnComplete([&screen] {
+            screen.rtPopupRate->SetActive(false);
+            screen.ShowPopupComplete();
         });
 }
 
 }  // namespace
 
-void GamePlayController::ShowRate() {
+void GamePlayScreen::ShowRate() {
     if (click || !rtPopupRate) return;
-    StartRoutine(HandleTimeClick());
+    board.StartRoutine(HandleTimeClick());
     if (objPanelPopup) objPanelPopup->SetActive(true);
     rtPopupRate->SetActive(true);
     engine::TweenScale(*rtPopupRate, 1.0f, kPopupTime)
@@ -37,26 +38,26 @@ void GamePlayController::ShowRate() {
         .OnComplete([this] { popupShow = PopupShow::popup_rate; });
 }
 
-void GamePlayController::BtnYes() {
+void GamePlayScreen::BtnYes() {
     if (click) return;
     PlayGameSound(TypeSound::button);
-    StartRoutine(HandleTimeClick());
-    PlayServices::Get().Rate();
+    board.StartRoutine(HandleTimeClick());
+    board.services->Rate();
     SlideRateOut(*this);
 }
 
-void GamePlayController::BtnNo() { HideRate(); }
+void GamePlayScreen::BtnNo() { HideRate(); }
 
-void GamePlayController::HideRate() {
+void GamePlayScreen::HideRate() {
     if (click) return;
     PlayGameSound(TypeSound::button);
-    StartRoutine(HandleTimeClick());
+    board.StartRoutine(HandleTimeClick());
     SlideRateOut(*this);
 }
 
-void GamePlayController::ShowExit() {
-    if (TutorialPending() || isComplete || click || !rtExit) return;
-    StartRoutine(HandleTimeClick());
+void GamePlayScreen::ShowExit() {
+    if (board.TutorialPending() || board.isComplete || click || !rtExit) return;
+    board.StartRoutine(HandleTimeClick());
     if (objPanelPopup) objPanelPopup->SetActive(true);
     rtExit->SetActive(true);
     PlayGameSound(TypeSound::showpopup);
@@ -65,20 +66,20 @@ void GamePlayController::ShowExit() {
         .OnComplete([this] { popupShow = PopupShow::popup_pause; });
 }
 
-void GamePlayController::Btn_Yes_Exit() {
+void GamePlayScreen::Btn_Yes_Exit() {
     if (click) return;
     PlayGameSound(TypeSound::button);
-    StartRoutine(HandleTimeClick());
-    PlayServices::Get().LoadScene(*GetApp(), Setting::LEVEL);
-    PlayServices::Get().RequestInterstitial();
+    board.StartRoutine(HandleTimeClick());
+    board.services->LoadScene(Setting::LEVEL);
+    board.services->ShowInterstitial();
 }
 
-void GamePlayController::Btn_No_Exit() { HideExit(); }
+void GamePlayScreen::Btn_No_Exit() { HideExit(); }
 
-void GamePlayController::HideExit() {
+void GamePlayScreen::HideExit() {
     if (click || !rtExit || !rtExit->ActiveSelf()) return;
     PlayGameSound(TypeSound::button);
-    StartRoutine(HandleTimeClick());
+    board.StartRoutine(HandleTimeClick());
     engine::TweenScale(*rtExit, 0.0f, kPopupTime)
         .SetEase(engine::Ease::InBack)
         .OnComplete([this] {
@@ -88,7 +89,7 @@ void GamePlayController::HideExit() {
         });
 }
 
-void GamePlayController::CloseExit() {
+void GamePlayScreen::CloseExit() {
     if (!rtExit || !rtExit->ActiveSelf()) return;
     engine::KillTweens(*rtExit);
     rtExit->SetLocalScale(0.0f);

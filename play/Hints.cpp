@@ -6,7 +6,7 @@
 #include "board/GameSound.h"
 #include "engine/Sprite.h"
 #include "play/DirectionMarker.h"
-#include "play/PlayServices.h"
+#include "services/AppServices.h"
 #include "settings/Setting.h"
 
 namespace {
@@ -53,7 +53,7 @@ void GamePlayController::Btn_Hint() {
     PlayGameSound(TypeSound::button);
     if (Setting::GetInPrefab(Setting::HINT, 0) <= 0) return;
     if (isStartGame) {
-        PlayServices::Get().Notify("Please restart the game!");
+        services->Notify("Please restart the game!");
         return;
     }
     if (isHint) return;

@@ -5,12 +5,10 @@
 #include "board/GamePlayController.h"
 #include "board/GameSound.h"
 #include "engine/App.h"
-#include "engine/Image.h"
 #include "engine/Text.h"
-#include "pieces/PoolingManager.h"
-#include "play/PlayServices.h"
+#include "rules/SpriteManager.h"
 #include "settings/Setting.h"
-#include "shell/Velk_Lib.h"
+#include "services/AppServices.h"
 
 namespace {
 
@@ -25,11 +23,8 @@ void ChargeCoin(engine::Text* txtCoin) {
     Setting::SetInPrefab(quest, Setting::GetInPrefab(quest, 0) + 1);
 }
 
-void ShowUnplayed(Cell& block) {
-    static const SpriteManager kDefaultSprites;
-    const SpriteManager& sprites = Velk_Lib::velk_Lib ? Velk_Lib::velk_Lib->spriteManager : kDefaultSprites;
-    block.SetTileRender(sprites.GetSpriteTile(block.id));
-    block.isActived = false;
+const std::string& UnplayedPicture(const SpriteManager& sprites, const Cell& block) {
+    return sprites.GetSpriteTile(block.id);
 }
 
 }  // namespace
@@ -38,27 +33,17 @@ void GamePlayController::Btn_Undo() {
     if (TutorialPending() || isHint || isComplete || stack.empty()) return;
     PlayGameSound(TypeSound::undo);
     if (Setting::GetInPrefab(Setting::COIN_CURRENT, 0) <= 0) {
-        PlayServices::Get().Notify(kNoCoin);
+        services->Notify(kNoCoin);
         return;
     }
     ChargeCoin(txtCoin);
-    const CellStep entry = stack.top();
-    stack.pop();
-    Cell& block = *entry.cell;
-    if (PoolingManager::Instane) PoolingManager::Instane->GetEffectRevert(block.Position());
-    ShowUnplayed(block);
-    if (IsNumberedBlock(block.typeTile)) {
-        RevertCells(entry.listCellPoint, false);
-        block.UndoIce();
-    } else if (block.typeTile == TileType::block_stop) {
-        RevertCells(entry.listCellPoint, false);
-        block.UndoStopBlock();
-    } else if (block.typeTile == TileType::block_fire) {
-        RevertCells(entry.listCellPoint, true);
-        block.UndoFire();
-    }
+    // The board's state first (rules/BoardState.h), then what shows of it, then the pieces.
+    const BoardState<Cell>::Undone undone = boardState.Undo();
+    Cell& block = *undone.entry.cell;
+    block.SetTileRender(UnplayedPicture(services->Pictures(), block));
+    for (Cell* c : undone.restored) c->ShowUndone(undone.step);
+    pieces.PutBack(block);
     EffectBtnUndo();
-    --step;
     // Every move taken back: the board is the level's start again, and the hints start over.
     if (stack.empty()) {
         isStartGame = false;
@@ -67,22 +52,12 @@ void GamePlayController::Btn_Undo() {
 }
 
 void GamePlayController::RevertCells(const std::vector<Cell*>& listCells, bool isFire) {
-    for (Cell* c : listCells) {
-        if (step == (isFire ? c->stepFire : c->step)) c->RevertCell();
-    }
-}
-
-void GamePlayController::EffectBtnUndo() {
-    auto look = [](engine::Image* button, bool idle) {
-        if (button) button->color = engine::Color{1, 1, 1, idle ? 0.5f : 1.0f};
-    };
-    look(imgUndo, stack.empty() || isComplete);
-    look(imgRestart, stack.empty() || TutorialPending());
+    for (Cell* c : boardState.RevertCells(listCells, isFire)) c->ShowUndone(step);
 }
 
 void GamePlayController::Btn_Restart() {
     if (TutorialPending() || stack.empty()) return;
     PlayGameSound(TypeSound::button);
-    PlayServices::Get().LoadScene(*GetApp(), Setting::SCENE_GAMEPLAY);
-    PlayServices::Get().RequestInterstitial();
+    services->LoadScene(Setting::SCENE_GAMEPLAY);
+    services->ShowInterstitial();
 }

@@ -5,10 +5,10 @@
 #include "engine/App.h"
 #include "progress/ButtonMenu.h"
 #include "progress/ProgressDump.h"
-#include "progress/ProgressCalls.h"
 #include "settings/Setting.h"
+#include "services/AppServices.h"
+#include "shell/Loading.h"
 #include "shell/SoundController.h"
-#include "shell/Velk_Lib.h"
 
 HomeController* HomeController::Instance = nullptr;
 
@@ -29,17 +29,17 @@ std::string HomeController::NamePack(Pack typePack) {
 }
 
 void HomeController::Awake() {
-    ProgressCalls::OpenFirstScreen();
+    Loading::OpenFirstScreen();
     if (!Instance) Instance = this;
-    ProgressCalls::HideBanner();
+    services->HideBanner();
     SetSound();
     ShowMotion();
     ProgressDump::Lend(*this);
 }
 
 void HomeController::Start() {
-    ProgressCalls::PlayGamePlayMusic();
-    ProgressCalls::UnloadScene();
+    services->PlayMusic(TypeMusic::gameplay);
+    services->UnloadScene();
     Setting::LEVEL_SELECTED = Setting::GetInPrefab(Setting::LEVEL_CURRENT, 0);
     Setting::PACK_SELECTED = Setting::LEVEL_SELECTED / 48;
     if (txtNamePack) {
@@ -52,14 +52,13 @@ void HomeController::Start() {
 }
 
 void HomeController::Update(float) {
-    Velk_Lib* hub = Velk_Lib::velk_Lib;
-    if (GetApp()->GetInput().BackPressed() && hub && hub->isShowTutorial && !ProgressCalls::IsShowingFullScreenAd())
-        hub->HideTutorial();
+    if (GetApp()->GetInput().BackPressed() && services->IsHelpShown() && !services->IsShowingFullScreenAd())
+        services->HideHelp();
 }
 
 void HomeController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
-    if (Velk_Lib::velk_Lib) Velk_Lib::velk_Lib->DropTutorial();
+    services->DropHelp();
 }
 
 ButtonMenu* HomeController::MenuButton(int typeMenu, Menu& page) const {
@@ -74,7 +73,7 @@ ButtonMenu* HomeController::MenuButton(int typeMenu, Menu& page) const {
 
 void HomeController::BtnMenu(int typeMenu) {
     if (typeMenu == index) return;
-    ProgressCalls::PlayButton();
+    services->PlaySound(TypeSound::button);
     index = typeMenu;
     Move(typeMenu);
     Menu page = menu;
@@ -135,42 +134,42 @@ void HomeController::ShowMotion() {
 }
 
 void HomeController::ButtonMotion() {
-    ProgressCalls::PlayButton();
+    services->PlaySound(TypeSound::button);
     Setting::SetStringPrefab(Setting::KEY_REDUCED_MOTION, Setting::ReducedMotion() ? Setting::VALUE_OFF : Setting::VALUE_ON);
     ShowMotion();
 }
 
 void HomeController::ButtonSound() {
-    ProgressCalls::PlayButton();
+    services->PlaySound(TypeSound::button);
     isSound = !isSound;
     ShowSound();
     Setting::SetStringPrefab(Setting::KEY_SOUND, isSound ? Setting::VALUE_ON : Setting::VALUE_OFF);
 }
 
 void HomeController::ButtonMusic() {
-    ProgressCalls::PlayButton();
+    services->PlaySound(TypeSound::button);
     isMusic = !isMusic;
     ShowMusic();
     Setting::SetStringPrefab(Setting::KEY_MUSIC, isMusic ? Setting::VALUE_ON : Setting::VALUE_OFF);
 }
 
 void HomeController::BtnPlay() {
-    ProgressCalls::PlayButton();
-    ProgressCalls::LoadScene(Setting::SCENE_GAMEPLAY);
+    services->PlaySound(TypeSound::button);
+    services->LoadScene(Setting::SCENE_GAMEPLAY);
 }
 
 void HomeController::BtnTutorial() {
-    ProgressCalls::PlayButton();
-    if (Velk_Lib::velk_Lib) Velk_Lib::velk_Lib->ShowTutorial();
+    services->PlaySound(TypeSound::button);
+    services->ShowHelp(0);
 }
 
 void HomeController::BtnRate() {
-    ProgressCalls::PlayButton();
-    if (Velk_Lib::velk_Lib) Velk_Lib::velk_Lib->Rate();
+    services->PlaySound(TypeSound::button);
+    services->Rate();
 }
 
 void HomeController::BtnExitGame() {
-    ProgressCalls::PlayButton();
+    services->PlaySound(TypeSound::button);
     GetApp()->GetPlatform().Quit();
 }
 

@@ -13,6 +13,7 @@
 #include "progress/Menu.h"
 #include "progress/Pack.h"
 
+class AppServices;
 class ButtonMenu;
 class QuestController;
 
@@ -45,6 +46,8 @@ public:
     engine::Text* txtMotion = nullptr;
     bool isSound = false;
     bool isMusic = false;
+    // The app's services, handed over by the scene's builder before the controller wakes.
+    AppServices* services = nullptr;
 
     ~HomeController() override;
 

@@ -1,10 +1,9 @@
 // The "+" buttons of the home screen's counters.
 #include "progress/HomeController.h"
-#include "progress/HomeQuestLink.h"
-#include "progress/ProgressCalls.h"
-#include "services/GoogleMobilAdsController.h"
 #include "services/NodeAction.h"
 #include "services/WatchVideoReward.h"
+#include "services/AppServices.h"
+#include "shell/SoundController.h"
 
 namespace {
 
@@ -17,14 +16,13 @@ void HomeController::BtnMoreCoin() { OfferVideo(false); }
 void HomeController::BtnMoreHint() { OfferVideo(true); }
 
 void HomeController::OfferVideo(bool hint) {
-    GoogleMobilAdsController* ads = HomeQuestLink::AdController();
-    if (!ads || !ads->IsRewardVideoLoaded()) {
+    if (!services->IsRewardVideoLoaded()) {
         BtnMenu(kQuestPage);
         return;
     }
-    ProgressCalls::PlayButton();
+    services->PlaySound(TypeSound::button);
     // The same rewards as the game-play screen's video offer.
-    ads->ShowRewardVideo(NodeAction(*this, hint ? &HomeController::VideoHint : &HomeController::VideoCoin), [] {});
+    services->ShowRewardVideo(NodeAction(*this, hint ? &HomeController::VideoHint : &HomeController::VideoCoin), [] {});
 }
 
 void HomeController::VideoCoin() { UpdateCoin(WatchVideoReward::kCoinReward); }

@@ -3,17 +3,21 @@
 #include <functional>
 #include <string>
 
+#include "engine/Layout.h"
 #include "progress/HomeController.h"
 #include "progress/Packs.h"
-#include "progress/UiKit.h"
+#include "progress/ScreenLook.h"
 
 namespace {
+
+namespace layout = engine::layout;
+using engine::HAlign;
 
 constexpr int kPackCount = 9;
 constexpr float kTop = HomePages::kHeight / 2;
 
 void AddHeading(engine::RectNode& page, const std::string& name, const std::string& text) {
-    UiKit::AddText(page, name, text, 48, {0, kTop - 70}, {600, 70})->bold = true;
+    layout::AddText(page, name, text, {.size = 48, .bold = true}, {0, kTop - 70}, {600, 70});
 }
 
 // A settings row: a wide card with its icon on the left and its label beside it.
@@ -21,34 +25,28 @@ void AddHeading(engine::RectNode& page, const std::string& name, const std::stri
 engine::Button* AddRow(engine::RectNode& page, const std::string& name, const std::string& key, float y,
                        const std::string& icon, const std::string& label, engine::Image** iconOut,
                        engine::Text** labelOut, std::function<void()> action) {
-    auto* row = UiKit::AddButton(page, name, "pack_button", {0, y}, {600, 118});
-    row->onClick.AddListener(std::move(action));
-    engine::Image* image = UiKit::AddImage(*row, "img" + key, icon, {-220, 0}, {92, 92});
-    engine::Text* text = UiKit::AddText(*row, "txt" + key, label, 38, {50, 0}, {400, 60});
-    text->bold = true;
-    text->hAlign = engine::HAlign::Left;
+    auto* row = layout::AddButton(page, name, "pack_button", {0, y}, {600, 118}, std::move(action));
+    engine::Image* image = layout::AddPicture(*row, "img" + key, icon, {-220, 0}, {92, 92});
+    engine::Text* text = layout::AddText(*row, "txt" + key, label, {.size = 38, .bold = true, .align = HAlign::Left},
+                                         {50, 0}, {400, 60});
     if (iconOut) *iconOut = image;
     if (labelOut) *labelOut = text;
     return row;
 }
 
-void AddPack(engine::RectNode& page, int pack, float y) {
+void AddPack(engine::RectNode& page, HomeController& home, int pack, float y) {
     const std::string key = std::to_string(pack);
-    auto* button = UiKit::AddButton<Packs>(page, "Packs:" + key, "pack_button", {0, y}, {600, 92});
+    auto* button = layout::AddButton<Packs>(page, "Packs:" + key, "pack_button", {0, y}, {600, 92});
     button->pack = pack;
-    engine::Text* name = UiKit::AddText(*button, "txtNamePack:" + key, HomeController::NamePack(static_cast<Pack>(pack)),
-                                        32, {-20, 14}, {400, 40});
-    name->bold = true;
-    name->hAlign = engine::HAlign::Left;
-    engine::Image* track = UiKit::AddImage(*button, "imgTrack:" + key, "", {-40, -22}, {360, 12});
-    track->color = engine::Color::FromRgb(0x0f2f4c);
-    button->imgProgress = UiKit::AddImage(*button, "imgProgress:" + key, "", {-40, -22}, {360, 12});
+    button->services = home.services;
+    layout::AddText(*button, "txtNamePack:" + key, HomeController::NamePack(static_cast<Pack>(pack)),
+                    {.size = 32, .bold = true, .align = HAlign::Left}, {-20, 14}, {400, 40});
+    layout::AddPicture(*button, "imgTrack:" + key, "", {-40, -22}, {360, 12})->color = engine::Color::FromRgb(0x0f2f4c);
+    button->imgProgress = layout::AddPicture(*button, "imgProgress:" + key, "", {-40, -22}, {360, 12});
     button->imgProgress->color = engine::Color::FromRgb(0x7fd4ff);
-    button->txtNumberlevel = UiKit::AddText(*button, "txtNumberlevel:" + key, pack == 8 ? "Soon" : "0/48", 30,
-                                            {165, 0}, {120, 44});
-    button->txtNumberlevel->bold = true;
-    button->txtNumberlevel->hAlign = engine::HAlign::Right;
-    button->objLock = UiKit::AddImage(*button, "objLock:" + key, "icon_lock", {-256, 0}, {60, 60});
+    button->txtNumberlevel = layout::AddText(*button, "txtNumberlevel:" + key, pack == 8 ? "Soon" : "0/48",
+                                             {.size = 30, .bold = true, .align = HAlign::Right}, {165, 0}, {120, 44});
+    button->objLock = layout::AddPicture(*button, "objLock:" + key, "icon_lock", {-256, 0}, {60, 60});
 }
 
 }  // namespace
@@ -74,27 +72,27 @@ void HomePages::AddSettings(engine::RectNode& page, HomeController& home) {
            [h] { h->BtnExitGame(); });
 }
 
-void HomePages::AddPacks(engine::RectNode& page) {
+void HomePages::AddPacks(engine::RectNode& page, HomeController& home) {
     AddHeading(page, "txtTitlePack", "PACKS");
-    for (int pack = 0; pack < kPackCount; ++pack) AddPack(page, pack, kTop - 160 - pack * 100.0f);
+    for (int pack = 0; pack < kPackCount; ++pack) AddPack(page, home, pack, kTop - 160 - pack * 100.0f);
 }
 
 void HomePages::AddHome(engine::RectNode& page, HomeController& home) {
-    UiKit::AddText(page, "txtTitleGame", "FROSTLINE", 88, {0, 330}, {700, 110})->bold = true;
-    UiKit::AddText(page, "txtTagline", "Slide the ice, fill the board", 30, {0, 255}, {640, 44}, UiKit::kMuted);
-    engine::Image* card = UiKit::AddImage(page, "imgCard", "popup_panel_small", {0, 30}, {560, 300});
-    UiKit::AddText(*card, "txtNextLevel", "NEXT LEVEL", 26, {0, 82}, {400, 36}, UiKit::kMuted)->bold = true;
-    home.txtNamePack = UiKit::AddText(*card, "txtNamePack", "", 54, {0, -10}, {520, 170});
-    home.txtNamePack->bold = true;
+    layout::AddText(page, "txtTitleGame", "FROSTLINE", {.size = 88, .bold = true}, {0, 330}, {700, 110});
+    layout::AddText(page, "txtTagline", "Slide the ice, fill the board", {.size = 30, .color = ScreenLook::kMuted},
+                    {0, 255}, {640, 44});
+    engine::Image* card = layout::AddPicture(page, "imgCard", "popup_panel_small", {0, 30}, {560, 300});
+    layout::AddText(*card, "txtNextLevel", "NEXT LEVEL", {.size = 26, .color = ScreenLook::kMuted, .bold = true},
+                    {0, 82}, {400, 36});
+    home.txtNamePack = layout::AddText(*card, "txtNamePack", "", {.size = 54, .bold = true}, {0, -10}, {520, 170});
     HomeController* h = &home;
-    auto* play = UiKit::AddButton(page, "BtnPlay", "btn_play", {0, -240}, {300, 120});
-    play->onClick.AddListener([h] { h->BtnPlay(); });
+    layout::AddButton(page, "BtnPlay", "btn_play", {0, -240}, {300, 120}, [h] { h->BtnPlay(); });
 }
 
 void HomePages::AddQuests(engine::RectNode& page) {
     // The goals renew every six hours, as the board's countdown says: not "daily".
     AddHeading(page, "txtTitleQuest", "QUESTS");
     // The quest board's rows go into this frame, its countdown just above it, under the heading.
-    auto* board = UiKit::AddImage(page, "rtQuestBoard", "quest_board", {0, -75}, {660, 850});
+    auto* board = layout::AddPicture(page, "rtQuestBoard", "quest_board", {0, -75}, {660, 850});
     board->color = engine::Color{1, 1, 1, 0.55f};
 }

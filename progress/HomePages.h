@@ -11,7 +11,7 @@ public:
     static constexpr float kHeight = 1010;
 
     static void AddSettings(engine::RectNode& page, HomeController& home);
-    static void AddPacks(engine::RectNode& page);
+    static void AddPacks(engine::RectNode& page, HomeController& home);
     static void AddHome(engine::RectNode& page, HomeController& home);
     static void AddQuests(engine::RectNode& page);
 };

@@ -4,12 +4,9 @@
 #include "engine/Log.h"
 #include "progress/ButtonMenu.h"
 #include "progress/HomeController.h"
-#include "progress/ProgressCalls.h"
 #include "quests/QuestBoardLayout.h"
 #include "quests/QuestController.h"
-#include "shell/Velk_Lib.h"
-
-QuestServices HomeQuestLink::appServices;
+#include "services/AppServices.h"
 
 namespace {
 
@@ -27,11 +24,6 @@ engine::Node* AddBadge(engine::Node& button) {
 
 }  // namespace
 
-GoogleMobilAdsController* HomeQuestLink::AdController() {
-    if (appServices.ads) return appServices.ads;
-    return Velk_Lib::velk_Lib ? Velk_Lib::velk_Lib->googleMobileAdsController.get() : nullptr;
-}
-
 QuestController* HomeQuestLink::Attach(HomeController& home) {
     engine::Node* root = home.Parent();
     auto* board = root ? root->FindAs<engine::RectNode>("rtQuestBoard") : nullptr;
@@ -41,13 +33,8 @@ QuestController* HomeQuestLink::Attach(HomeController& home) {
     }
     auto* link = home.CreateChild<HomeQuestLink>("HomeQuestLink");
     link->home = &home;
-    QuestServices services = appServices;
-    // The hub's own ad controller and analytics logger, unless a caller set others.
-    services.ads = AdController();
-    if (Velk_Lib* hub = Velk_Lib::velk_Lib; hub && !services.fbEvent) services.fbEvent = hub->fbEvent.get();
-    if (!services.notify) services.notify = [](const std::string& text) { ProgressCalls::Notify(text); };
     engine::Node* badge = home.btnQuest ? AddBadge(*home.btnQuest) : nullptr;
-    home.questController = QuestBoardLayout::Create(*board, link, std::move(services), badge);
+    home.questController = QuestBoardLayout::Create(*board, link, home.services, badge);
     return home.questController;
 }
 

@@ -2,7 +2,8 @@
 // Hosts the quest board on the home screen's quest page. The link pays rewards through the
 // HomeController's UpdateCoin/UpdateHint, keeps its IsClaim, names packs with NamePack and puts
 // the badge on the menu bar's quest button; it lives as the home controller's child, so it goes
-// with the screen. HomeScene::Build calls Attach once the pages and the menu bar exist.
+// with the screen. HomeScene::Build calls Attach once the pages and the menu bar exist; the board
+// is handed the home screen's services.
 #include "engine/Node.h"
 #include "quests/QuestHome.h"
 
@@ -11,12 +12,6 @@ class QuestController;
 
 class HomeQuestLink : public engine::Node, public QuestHome {
 public:
-    // Services a caller (a test) sets for every home screen's board; what it leaves empty comes
-    // from the hub (its ad controller and analytics logger), a missing notice goes to its popup.
-    static QuestServices appServices;
-    // The ad controller the home screen uses: appServices' if set, else the hub's (or none).
-    static GoogleMobilAdsController* AdController();
-
     // The board in the quest page's frame "rtQuestBoard"; nullptr (and a log line) without one.
     static QuestController* Attach(HomeController& home);
 

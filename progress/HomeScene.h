@@ -1,5 +1,6 @@
 #pragma once
 // The "Home" scene: counters in the top bar, the four pages on their strip, the menu bar below.
+class AppServices;
 namespace engine {
 class App;
 class Node;
@@ -11,6 +12,6 @@ public:
     // The page the screen opens on, in the menu buttons' numbering (0: the home page).
     static constexpr int kFirstPage = 0;
 
-    static void Register(engine::App& app);
-    static void Build(engine::App& app, engine::Node& root);
+    // services must outlive the screen.
+    static void Build(engine::App& app, engine::Node& root, AppServices& services);
 };

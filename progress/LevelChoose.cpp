@@ -5,8 +5,9 @@
 
 #include "rules/TileType.h"
 #include "progress/CellColor.h"
-#include "progress/ProgressCalls.h"
 #include "settings/Setting.h"
+#include "services/AppServices.h"
+#include "shell/SoundController.h"
 
 void LevelChoose::SetLevel(const Level& _level, int lv, int numberLv) {
     level = lv;
@@ -68,11 +69,11 @@ CellColor* LevelChoose::GetCell(Index index) const {
 bool LevelChoose::IsVisible(int r, int c) const { return r >= 0 && r < row && c >= 0 && c < column; }
 
 void LevelChoose::OnClick() {
-    ProgressCalls::PlayButton();
+    services->PlaySound(TypeSound::button);
     if (isLock) {
-        ProgressCalls::Notify("Complete level previwer.");
+        services->Notify("Complete level previwer.");
         return;
     }
     Setting::LEVEL_SELECTED = level;
-    ProgressCalls::LoadScene(Setting::SCENE_GAMEPLAY);
+    services->LoadScene(Setting::SCENE_GAMEPLAY);
 }

@@ -13,10 +13,13 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 
+class AppServices;
+
 class CellColor;
 
 class LevelChoose : public engine::Button {
 public:
+    AppServices* services = nullptr;  // the level-select screen's
     // Layout units between the centres of two squares of the miniature.
     static constexpr float kSquare = 15;
 

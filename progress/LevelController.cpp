@@ -5,15 +5,16 @@
 #include "progress/HomeController.h"
 #include "progress/LevelChoose.h"
 #include "progress/ProgressDump.h"
-#include "progress/ProgressCalls.h"
 #include "settings/Setting.h"
+#include "services/AppServices.h"
+#include "shell/SoundController.h"
 
 void LevelController::Awake() {
-    ProgressCalls::PlayGamePlayMusic();
+    services->PlayMusic(TypeMusic::gameplay);
     CreateLevelPack();
     if (txtNamePack) txtNamePack->SetText(HomeController::NamePack(static_cast<Pack>(Setting::PACK_SELECTED)));
-    ProgressCalls::UnloadScene();
-    ProgressCalls::ShowBanner();
+    services->UnloadScene();
+    services->ShowBanner();
     ProgressDump::Lend(*this);
 }
 
@@ -30,16 +31,17 @@ void LevelController::CreateLevelPack() {
         }
         LevelChoose* thumbnail = objLevelChoose.Instantiate(*contents);
         if (!thumbnail) return;
+        thumbnail->services = services;
         thumbnail->SetLevel(dataLevel->levels[lv], lv, numberLv);
         thumbnail->SetLocalScale(1);
     }
 }
 
 void LevelController::Update(float) {
-    if (GetApp()->GetInput().BackPressed() && !ProgressCalls::IsShowingFullScreenAd()) ProgressCalls::LoadScene(Setting::SCENE_HOME);
+    if (GetApp()->GetInput().BackPressed() && !services->IsShowingFullScreenAd()) services->LoadScene(Setting::SCENE_HOME);
 }
 
 void LevelController::BtnBack() {
-    ProgressCalls::PlayButton();
-    ProgressCalls::LoadScene(Setting::SCENE_HOME);
+    services->PlaySound(TypeSound::button);
+    services->LoadScene(Setting::SCENE_HOME);
 }

@@ -6,10 +6,14 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 
+class AppServices;
+
 class LevelChoose;
 
 class LevelController : public engine::Node {
 public:
+    // The app's services, handed over by the scene's builder before the controller wakes.
+    AppServices* services = nullptr;
     static constexpr int kLastLevel = kLevelCount - 1;
 
     const DataScriptTable* dataLevel = nullptr;  // the hub's level list

@@ -2,14 +2,17 @@
 
 #include "engine/App.h"
 #include "engine/Canvas.h"
+#include "engine/Layout.h"
 #include "progress/CellColor.h"
 #include "progress/GridLayout.h"
 #include "progress/LevelChoose.h"
 #include "progress/LevelController.h"
-#include "progress/UiKit.h"
-#include "shell/Velk_Lib.h"
+#include "progress/ScreenLook.h"
+#include "services/AppServices.h"
 
 namespace {
+
+namespace layout = engine::layout;
 
 // Six across, eight down: a whole pack on one screen, room for the banner below.
 constexpr engine::Vec2 kThumb{108, 114};
@@ -33,17 +36,16 @@ std::unique_ptr<LevelChoose> MakeThumbnail() {
     thumb->SetName("LevelChoose");
     thumb->picture = "level_thumb_bg";
     thumb->sizeDelta = kThumb;
-    thumb->txtNumberLevel = UiKit::AddText(*thumb, "txtNumberLevel", "", 24, {0, 42}, {100, 30}, UiKit::kInk);
-    thumb->txtNumberLevel->bold = true;
-    auto* content = thumb->CreateChild<engine::RectNode>("content");
-    UiKit::Place(*content, {0, -12}, {0, 0});
+    thumb->txtNumberLevel = layout::AddText(*thumb, "txtNumberLevel", "",
+                                            {.size = 24, .color = ScreenLook::kInk, .bold = true}, {0, 42}, {100, 30});
+    auto* content = layout::Place(thumb->CreateChild<engine::RectNode>("content"), {0, -12}, {0, 0});
     content->SetLocalScale(0.6f);
     thumb->content = content;
     thumb->contentFit = 84;
     thumb->cellColor = engine::Template<CellColor>(MakeSquare);
-    thumb->complete = UiKit::AddImage(*thumb, "complete", "mark_completed", {38, 42}, {34, 34});
+    thumb->complete = layout::AddPicture(*thumb, "complete", "mark_completed", {38, 42}, {34, 34});
     thumb->complete->SetActive(false);
-    thumb->objLock = UiKit::AddImage(*thumb, "objLock", "icon_lock", {40, 42}, {30, 30});
+    thumb->objLock = layout::AddPicture(*thumb, "objLock", "icon_lock", {40, 42}, {30, 30});
     thumb->objLock->SetActive(false);
     thumb->spriteBlock = "level_thumb_block";
     return thumb;
@@ -51,27 +53,26 @@ std::unique_ptr<LevelChoose> MakeThumbnail() {
 
 }  // namespace
 
-void LevelScene::Register(engine::App& app) { app.RegisterScene(kSceneName, Build); }
-
-void LevelScene::Build(engine::App& app, engine::Node& root) {
+void LevelScene::Build(engine::App& app, engine::Node& root, AppServices& services) {
     auto* controller = root.CreateChild<LevelController>("LevelController");
-    engine::Canvas* canvas = UiKit::AddScreen(app, root);
+    controller->services = &services;
+    engine::Canvas* canvas = ScreenLook::AddScreen(app, root);
 
-    UiKit::AddBar(*canvas, "imgTopBar", "top_bar", kTopBar, 1)->anchoredPosition.y = -kBanner;
+    layout::PinToEdge(layout::AddPicture(*canvas, "imgTopBar", "top_bar", {}, {}), layout::Edge::Top, kTopBar, kBanner);
     const float barMiddle = 640 - kBanner - kTopBar * 0.5f;
-    controller->txtNamePack = UiKit::AddText(*canvas, "txtNamePack", "", 46, {0, barMiddle}, {440, 80});
-    controller->txtNamePack->bold = true;
-    auto* back = UiKit::AddButton(*canvas, "BtnBack", "btn_back", {-290, barMiddle}, {96, 96});
-    back->onClick.AddListener([controller] { controller->BtnBack(); });
+    controller->txtNamePack =
+        layout::AddText(*canvas, "txtNamePack", "", {.size = 46, .bold = true}, {0, barMiddle}, {440, 80});
+    layout::AddButton(*canvas, "BtnBack", "btn_back", {-290, barMiddle}, {96, 96},
+                      [controller] { controller->BtnBack(); });
 
     const float gridHeight = 8 * kThumb.y + 7 * kThumbGap.y;
     const float gridTop = 640 - kBanner - kTopBar - 12;
-    auto* grid = canvas->CreateChild<GridLayout>("contents");
-    UiKit::Place(*grid, {0, gridTop - gridHeight * 0.5f}, {720, gridHeight});
+    auto* grid = layout::Place(canvas->CreateChild<GridLayout>("contents"), {0, gridTop - gridHeight * 0.5f},
+                               {720, gridHeight});
     grid->cellSize = kThumb;
     grid->spacing = kThumbGap;
     grid->columns = kColumns;
     controller->contents = grid;
     controller->objLevelChoose = engine::Template<LevelChoose>(MakeThumbnail);
-    if (Velk_Lib::velk_Lib) controller->dataLevel = &Velk_Lib::velk_Lib->dataLevel;
+    controller->dataLevel = &services.Levels();
 }

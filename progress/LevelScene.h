@@ -1,5 +1,6 @@
 #pragma once
 // The "Level" scene: the selected pack's thumbnails under a heading with a back button.
+class AppServices;
 namespace engine {
 class App;
 class Node;
@@ -9,6 +10,6 @@ class LevelScene {
 public:
     static constexpr const char* kSceneName = "Level";
 
-    static void Register(engine::App& app);
-    static void Build(engine::App& app, engine::Node& root);
+    // services must outlive the screen.
+    static void Build(engine::App& app, engine::Node& root, AppServices& services);
 };

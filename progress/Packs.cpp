@@ -3,8 +3,9 @@
 #include <string>
 
 #include "rules/DataScriptTable.h"
-#include "progress/ProgressCalls.h"
 #include "settings/Setting.h"
+#include "services/AppServices.h"
+#include "shell/SoundController.h"
 
 namespace {
 // The pack past the last playable level: always locked, its text as laid out.
@@ -31,11 +32,11 @@ void Packs::SetPack() {
 }
 
 void Packs::OnClick() {
-    ProgressCalls::PlayButton();
+    services->PlaySound(TypeSound::button);
     if (locked) {
-        ProgressCalls::Notify("You must unlock levels in order.");
+        services->Notify("You must unlock levels in order.");
         return;
     }
     Setting::PACK_SELECTED = pack;
-    ProgressCalls::LoadScene(Setting::SCENE_LEVEL);
+    services->LoadScene(Setting::SCENE_LEVEL);
 }

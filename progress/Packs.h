@@ -4,8 +4,11 @@
 #include "engine/Button.h"
 #include "engine/Text.h"
 
+class AppServices;
+
 class Packs : public engine::Button {
 public:
+    AppServices* services = nullptr;  // the home screen's
     int pack = 0;
     engine::Node* objLock = nullptr;
     engine::Text* txtNumberlevel = nullptr;

@@ -7,7 +7,7 @@
 #include "settings/Setting.h"
 #include "quests/QuestController.h"
 #include "services/FB_Event.h"
-#include "services/GoogleMobilAdsController.h"
+#include "services/AppServices.h"
 #include "services/NodeAction.h"
 #include "shell/SoundController.h"
 
@@ -123,8 +123,8 @@ void Quest::OnClick() {
     } else if (typeQuest == TypeQuest::WatchVideo) {
         ShowRewardVideo();
     } else if (typeQuest == TypeQuest::ShareFace) {
-        if (questController && questController->Services().fbEvent)
-            questController->Services().fbEvent->LogEventGame("Share Game");
+        AppServices* services = questController ? questController->Services() : nullptr;
+        if (FB_Event* events = services ? services->Events() : nullptr) events->LogEventGame("Share Game");
         StartRoutine(Share());
     }
     if (questController) questController->CheckQuest();
@@ -132,15 +132,15 @@ void Quest::OnClick() {
 
 void Quest::ShowRewardVideo() {
     if (isClick) return;
-    GoogleMobilAdsController* ads = questController ? questController->Services().ads : nullptr;
+    AppServices* services = questController ? questController->Services() : nullptr;
     // The ad controller would show nothing and never answer, leaving the row waiting for good: say
     // so instead and keep the button working.
-    if (!ads || !ads->IsRewardVideoLoaded()) {
+    if (!services || !services->IsRewardVideoLoaded()) {
         if (questController) questController->Notify(NOTICE_NO_VIDEO);
         return;
     }
     isClick = true;
-    ads->ShowRewardVideo(NodeAction<Quest>(*this, &Quest::RewardVideo), NodeAction<Quest>(*this, &Quest::CloseVideo));
+    services->ShowRewardVideo(NodeAction<Quest>(*this, &Quest::RewardVideo), NodeAction<Quest>(*this, &Quest::CloseVideo));
 }
 
 void Quest::RewardVideo() { Claim(objBtnClaim); }

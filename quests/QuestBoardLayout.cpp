@@ -2,45 +2,37 @@
 
 #include <algorithm>
 
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/Layout.h"
 #include "quests/Quest.h"
 #include "quests/QuestController.h"
 #include "quests/QuestRowView.h"
 
 namespace {
 
-constexpr engine::Vec2 kTop{0.5f, 1};
+namespace layout = engine::layout;
 
 void AddCountdown(QuestController& board) {
-    auto* text = board.CreateChild<engine::Text>("txtTimeRequest");
-    text->SetAnchors(kTop, kTop);
-    text->anchoredPosition = {0, QuestBoardLayout::kCountdown / 2};
-    text->sizeDelta = {520, QuestBoardLayout::kCountdown};
-    text->fontSize = 28;
-    text->bold = true;
-    text->color = engine::Color::White();
+    auto* text = layout::AddText(board, "txtTimeRequest", "", {.size = 28, .bold = true},
+                                 {0, QuestBoardLayout::kCountdown / 2}, {520, QuestBoardLayout::kCountdown});
+    text->SetAnchors(layout::kTop, layout::kTop);
     board.txtTimeRequest = text;
 }
 
 engine::Node* AddBadge(QuestController& board) {
-    auto* badge = board.CreateChild<engine::Image>("objWarning");
-    badge->picture = "badge_warning";
-    badge->raycastTarget = false;
+    auto* badge =
+        layout::AddPicture(board, "objWarning", "badge_warning", {-40, QuestBoardLayout::kCountdown / 2}, {44, 44});
     badge->SetAnchors({1, 1}, {1, 1});
-    badge->anchoredPosition = {-40, QuestBoardLayout::kCountdown / 2};
-    badge->sizeDelta = {44, 44};
     badge->SetActive(false);
     return badge;
 }
 
 }  // namespace
 
-QuestController* QuestBoardLayout::Create(engine::RectNode& frame, QuestHome* home, QuestServices services,
+QuestController* QuestBoardLayout::Create(engine::RectNode& frame, QuestHome* home, AppServices* services,
                                           engine::Node* badge) {
     auto* board = frame.CreateChild<QuestController>("QuestController");
     board->Stretch();
-    board->Bind(home, std::move(services));
+    board->Bind(home, services);
     AddCountdown(*board);
     for (TypeQuest type : QuestController::Kinds()) {
         Quest* row = QuestRowView::Create(*board, type);
@@ -58,12 +50,12 @@ void QuestBoardLayout::Arrange(QuestController& board) {
     if (shown.empty()) return;
     const engine::Vec2 size = board.Size();
     const float stack = shown.size() * QuestRowView::kSize.y + (shown.size() - 1) * kGap;
-    const float fitWidth = (size.x - 2 * kMargin) / QuestRowView::kSize.x;
-    const float fitHeight = (size.y - kHeader - kMargin) / stack;
-    const float scale = std::clamp(std::min(fitWidth, fitHeight), 0.1f, 1.0f);
+    const float fit =
+        layout::FitScale({QuestRowView::kSize.x, stack}, {size.x - 2 * kMargin, size.y - kHeader - kMargin});
+    const float scale = std::clamp(fit, 0.1f, 1.0f);
     float top = -kHeader;
     for (Quest* row : shown) {
-        row->SetAnchors(kTop, kTop);
+        row->SetAnchors(layout::kTop, layout::kTop);
         row->SetLocalScale(scale);
         row->anchoredPosition = {0, top - QuestRowView::kSize.y * scale / 2};
         top -= (QuestRowView::kSize.y + kGap) * scale;

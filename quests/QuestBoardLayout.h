@@ -4,6 +4,7 @@
 // (rows the board hides leave no gap).
 #include "quests/QuestHome.h"
 
+class AppServices;
 class QuestController;
 namespace engine {
 class Node;
@@ -19,7 +20,7 @@ public:
 
     // A board stretched over frame. Without a badge of the host's, the board shows its own in its
     // top right corner.
-    static QuestController* Create(engine::RectNode& frame, QuestHome* home, QuestServices services,
+    static QuestController* Create(engine::RectNode& frame, QuestHome* home, AppServices* services,
                                    engine::Node* badge = nullptr);
     // Stacks the shown rows from the top of the board.
     static void Arrange(QuestController& board);

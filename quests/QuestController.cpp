@@ -10,6 +10,7 @@
 #include "settings/Setting.h"
 #include "quests/Quest.h"
 #include "quests/QuestBoardLayout.h"
+#include "services/AppServices.h"
 #include "services/GoogleMobilAdsController.h"
 
 namespace {
@@ -49,9 +50,9 @@ int Milestone(int levelCurrent) {
 
 }  // namespace
 
-void QuestController::Bind(QuestHome* host, QuestServices with) {
+void QuestController::Bind(QuestHome* host, AppServices* with) {
     home = host;
-    services = std::move(with);
+    services = with;
 }
 
 void QuestController::Start() {
@@ -76,14 +77,18 @@ void QuestController::StampPeriod() {
 }
 
 bool QuestController::PeriodOver() const {
-    if (!services.ads) {
+    GoogleMobilAdsController* ads = services ? services->Ads() : nullptr;
+    if (!ads) {
         engine::Log::Warning("quest board: no ad controller to time the quest period; the board is not renewed");
         return false;
     }
-    return services.ads->CheckTimeQuest();
+    return ads->CheckTimeQuest();
 }
 
-float QuestController::TimeLeft() const { return services.ads ? services.ads->GetStringTimeQuest() : -1; }
+float QuestController::TimeLeft() const {
+    GoogleMobilAdsController* ads = services ? services->Ads() : nullptr;
+    return ads ? ads->GetStringTimeQuest() : -1;
+}
 
 void QuestController::HandleLevelQuest() {
     const int c = Setting::GetInPrefab(Setting::LEVEL_CURRENT, 0);
@@ -114,7 +119,7 @@ void QuestController::HandleQuest() {
 void QuestController::CreateQuest(Quest& quest) {
     const QuestGoal* goal = GoalOf(quest.typeQuest);
     if (!goal) return;
-    if (goal->type == TypeQuest::WatchVideo && !(services.ads && services.ads->IsRewardVideoLoaded())) {
+    if (goal->type == TypeQuest::WatchVideo && !(services && services->IsRewardVideoLoaded())) {
         quest.SetActive(false);
         return;
     }
@@ -137,8 +142,8 @@ void QuestController::SetClaim(bool value) {
 std::string QuestController::NamePack(int pack) const { return home ? home->NamePack(pack) : ""; }
 
 void QuestController::Notify(const std::string& text) const {
-    if (services.notify)
-        services.notify(text);
+    if (services)
+        services->Notify(text);
     else
         engine::Log::Info("notice: " + text);
 }

@@ -16,6 +16,7 @@
 
 class Quest;
 
+class AppServices;
 class QuestController : public engine::RectNode {
 public:
     std::vector<Quest*> quests;
@@ -24,13 +25,15 @@ public:
     engine::Text* txtTimeRequest = nullptr;
     engine::Node* objWarning = nullptr;
 
-    // The host and services; set before the board starts (QuestBoardLayout::Create does).
-    void Bind(QuestHome* home, QuestServices services);
+    // The host and the app's services (the ad controller's period clock and rewarded video, the
+    // analytics logger, notices); set before the board starts (QuestBoardLayout::Create does).
+    // Without an ad controller the board is not renewed and says so in the log.
+    void Bind(QuestHome* home, AppServices* services);
     // After a row's button was pressed: hides the badge once no row is left to claim.
     void CheckQuest();
 
     QuestHome* Home() const { return home; }
-    const QuestServices& Services() const { return services; }
+    AppServices* Services() const { return services; }
     void SetClaim(bool value);
     std::string NamePack(int pack) const;
     // Through the hub's notice popup, or the log when there is none.
@@ -46,7 +49,7 @@ protected:
 
 private:
     QuestHome* home = nullptr;
-    QuestServices services;
+    AppServices* services = nullptr;
 
     engine::Routine HandleTimeRequest();
     void HandleLevelQuest();

@@ -1,12 +1,7 @@
 #pragma once
-// What the quest board needs from the screen that hosts it (the home screen) and from the app-wide
-// services. The host must outlive the board; every service may be missing (then that part of the
-// board does nothing, and says so in the log where a player would miss it).
-#include <functional>
+// What the quest board needs from the screen that hosts it (the home screen); the app-wide services
+// it is handed with it (AppServices). The host must outlive the board.
 #include <string>
-
-class GoogleMobilAdsController;
-class FB_Event;
 
 class QuestHome {
 public:
@@ -19,10 +14,4 @@ public:
     virtual bool IsClaim() const = 0;
     // The pack's display name ("" for a value that names no pack).
     virtual std::string NamePack(int pack) const = 0;
-};
-
-struct QuestServices {
-    GoogleMobilAdsController* ads = nullptr;  // the period clock and the rewarded video
-    FB_Event* fbEvent = nullptr;              // "Share Game"
-    std::function<void(const std::string&)> notify;  // the hub's notice popup
 };

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "engine/Layout.h"
 #include "quests/Quest.h"
 
 namespace {
+
+namespace layout = engine::layout;
 
 constexpr engine::Color kTextLight = engine::Color::White();
 constexpr engine::Color kTextMuted{0.78f, 0.88f, 0.97f, 1};
@@ -15,31 +18,6 @@ constexpr float kRingX = -242;  // the reward ring of the row picture
 constexpr float kTextX = -18;   // the text column, from the ring to the buttons
 constexpr float kTextWidth = 300;
 
-template <class T>
-T* Place(engine::Node& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size) {
-    auto* node = parent.CreateChild<T>(name);
-    node->anchoredPosition = position;
-    node->sizeDelta = size;
-    return node;
-}
-
-engine::Text* AddText(engine::Node& parent, const std::string& name, float fontSize, engine::Vec2 position,
-                      engine::Vec2 size, engine::Color color, engine::HAlign align = engine::HAlign::Center) {
-    auto* text = Place<engine::Text>(parent, name, position, size);
-    text->fontSize = fontSize;
-    text->color = color;
-    text->hAlign = align;
-    return text;
-}
-
-engine::Image* AddImage(engine::Node& parent, const std::string& name, const std::string& picture,
-                        engine::Vec2 position, engine::Vec2 size) {
-    auto* image = Place<engine::Image>(parent, name, position, size);
-    image->picture = picture;
-    image->raycastTarget = false;
-    return image;
-}
-
 std::string ClaimLabel(TypeQuest type) {
     if (type == TypeQuest::WatchVideo) return "WATCH";
     if (type == TypeQuest::ShareFace) return "SHARE";
@@ -47,40 +25,43 @@ std::string ClaimLabel(TypeQuest type) {
 }
 
 void AddReward(Quest& row, const std::string& key) {
-    row.imgIcon = AddImage(row, "imgIcon:" + key, row.sIcon[0], {kRingX, 9}, {64, 64});
-    row.txtCountReward = AddText(row, "txtCountReward:" + key, 25, {kRingX, -30}, {90, 30}, kTextLight);
-    row.txtCountReward->bold = true;
+    row.imgIcon = layout::AddPicture(row, "imgIcon:" + key, row.sIcon[0], {kRingX, 9}, {64, 64});
+    row.txtCountReward = layout::AddText(row, "txtCountReward:" + key, "",
+                                         {.size = 25, .color = kTextLight, .bold = true}, {kRingX, -30}, {90, 30});
 }
 
 void AddTexts(Quest& row, const std::string& key) {
-    row.txtTitle = AddText(row, "txtTitle:" + key, 26, {kTextX, 42}, {kTextWidth, 28}, kTextLight, engine::HAlign::Left);
-    row.txtTitle->bold = true;
+    row.txtTitle = layout::AddText(row, "txtTitle:" + key, "",
+                                   {.size = 26, .color = kTextLight, .bold = true, .align = engine::HAlign::Left},
+                                   {kTextX, 42}, {kTextWidth, 28});
     row.txtTitle->wrap = false;
     // Two lines of 23 (12.5 px or more in the default window) fit between the title and the bar
     // with room for their descenders: the bar sits low in the row, near its frame.
-    row.txtInfo = AddText(row, "txtInfo:" + key, 23, {kTextX, -4}, {kTextWidth, 64}, kTextMuted, engine::HAlign::Left);
+    row.txtInfo = layout::AddText(row, "txtInfo:" + key, "",
+                                  {.size = 23, .color = kTextMuted, .align = engine::HAlign::Left}, {kTextX, -4},
+                                  {kTextWidth, 64});
     row.txtInfo->vAlign = engine::VAlign::Top;
-    row.imgProgress = AddImage(row, "imgProgress:" + key, "", {-32, -44}, {262, 8});
+    row.imgProgress = layout::AddPicture(row, "imgProgress:" + key, "", {-32, -44}, {262, 8});
     row.imgProgress->color = kProgressFill;
     row.imgProgress->fillAmount = 0;
 }
 
 void AddButtons(Quest& row, const std::string& key, TypeQuest type) {
-    row.objBtnClaim = Place<engine::Button>(row, "Quest:" + key, {kButtonX, 0}, kButtonSize);
-    row.objBtnClaim->picture = "btn_bg_green";
     Quest* q = &row;
-    row.objBtnClaim->onClick.AddListener([q] { q->OnClick(); });
+    row.objBtnClaim =
+        layout::AddButton(row, "Quest:" + key, "btn_bg_green", {kButtonX, 0}, kButtonSize, [q] { q->OnClick(); });
     const bool video = type == TypeQuest::WatchVideo;
-    engine::Text* label = AddText(*row.objBtnClaim, "txtClaim:" + key, video ? 23 : 27, {video ? 20.0f : 0.0f, 2},
-                                  {video ? 110.0f : 146.0f, 40}, kTextLight);
-    label->bold = true;
-    label->SetText(ClaimLabel(type));
-    if (video) AddImage(*row.objBtnClaim, "imgVideo:" + key, "icon_video", {-52, 2}, {36, 36});
+    layout::AddText(*row.objBtnClaim, "txtClaim:" + key, ClaimLabel(type),
+                    {.size = video ? 23.0f : 27.0f, .color = kTextLight, .bold = true}, {video ? 20.0f : 0.0f, 2},
+                    {video ? 110.0f : 146.0f, 40});
+    if (video) layout::AddPicture(*row.objBtnClaim, "imgVideo:" + key, "icon_video", {-52, 2}, {36, 36});
 
-    engine::Image* process = AddImage(row, "objBtnProcess:" + key, "btn_bg_grey", {kButtonX, 0}, kButtonSize);
-    AddText(*process, "txtProcess:" + key, 18, {0, 2}, {146, 40}, kTextLight)->SetText("IN PROGRESS");
+    engine::Image* process =
+        layout::AddPicture(row, "objBtnProcess:" + key, "btn_bg_grey", {kButtonX, 0}, kButtonSize);
+    layout::AddText(*process, "txtProcess:" + key, "IN PROGRESS", {.size = 18, .color = kTextLight}, {0, 2},
+                    {146, 40});
     row.objBtnProcess = process;
-    row.objClaimed = AddImage(row, "objClaimed:" + key, "mark_claimed", {kButtonX, 0}, {84, 84});
+    row.objClaimed = layout::AddPicture(row, "objClaimed:" + key, "mark_claimed", {kButtonX, 0}, {84, 84});
     for (engine::Node* state : {static_cast<engine::Node*>(row.objBtnClaim), row.objBtnProcess, row.objClaimed})
         state->SetActive(false);
 }
@@ -92,7 +73,7 @@ Quest* QuestRowView::Create(engine::Node& parent, TypeQuest type) {
     auto* row = parent.CreateChild<Quest>("rtQuest:" + key);
     row->typeQuest = type;
     row->sizeDelta = kSize;
-    AddImage(*row, "imgRow:" + key, "quest_row", {0, 0}, kSize);
+    layout::AddPicture(*row, "imgRow:" + key, "quest_row", {0, 0}, kSize);
     AddReward(*row, key);
     AddTexts(*row, key);
     AddButtons(*row, key, type);

@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 #include "settings/Setting.h"
 #include "services/AdBanner.h"
-#include "services/AdControllerHost.h"
 #include "services/AdInterstitial.h"
 #include "services/AdRequestBuilder.h"
 #include "services/AdRewardedVideo.h"
@@ -29,16 +28,14 @@ std::function<void(std::string)> GoogleMobilAdsController::BindMessage(Fn fn) {
     };
 }
 
-GoogleMobilAdsController::GoogleMobilAdsController(engine::App& a, const GameConfig& config,
-                                                   AdControllerHost* h, uint64_t seed)
+GoogleMobilAdsController::GoogleMobilAdsController(engine::App& a, const GameConfig& config, uint64_t seed)
     : ID_Admob(config.adAppId),
       Android_Banner_Ads(config.bannerUnitId),
       Android_Interstitial_Ads(config.interstitialUnitId),
       Android_RewardVideo(config.rewardedUnitId),
+      timeFullScene(config.timeFullScene),
       app(a),
-      host(h),
       testDeviceId(config.testDeviceId),
-      configTimeFullScene(config.timeFullScene),
       networkSettings(AdNetwork::Settings::FromConfig(config, seed)) {}
 
 // The banner and interstitial go with the controller; the rewarded video is the network's.
@@ -148,16 +145,6 @@ void GoogleMobilAdsController::DestroyBanner() {
 
 // --- interstitial
 
-void GoogleMobilAdsController::ShowInterstitialAd() {
-    // None while the player is on the first six levels.
-    if (Setting::LEVEL_SELECTED < 6) return;
-    if (interstitial && interstitial->IsLoaded() && CheckTimeShowFullScene()) {
-        interstitial->Show();
-        return;
-    }
-    ReQuestFullScene();
-}
-
 void GoogleMobilAdsController::ShowIntertital() {
     if (interstitial && interstitial->IsLoaded())
         interstitial->Show();
@@ -255,8 +242,4 @@ void GoogleMobilAdsController::HandleRewardBasedVideoClosed() {
 
 void GoogleMobilAdsController::HandleRewardBasedVideoLeftApplication() {}
 
-float GoogleMobilAdsController::TimeFullScene() const { return host ? host->TimeFullScene() : configTimeFullScene; }
-
-bool GoogleMobilAdsController::IsInternetConnection() {
-    return host ? host->IsInternetConnection() : app.GetPlatform().IsInternetReachable();
-}
+bool GoogleMobilAdsController::IsInternetConnection() { return app.GetPlatform().IsInternetReachable(); }

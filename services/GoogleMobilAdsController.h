@@ -6,7 +6,7 @@
 // It drives our house-ad network (AdNetwork); ad events arrive in the frame loop, on the main
 // thread. Failures of the network are caught here: logged or ignored, leaving a "loaded" flag clear.
 //
-//   ads = std::make_unique<GoogleMobilAdsController>(app, config, hub, seed);
+//   ads = std::make_unique<GoogleMobilAdsController>(app, config, seed);
 //   ads->Init();                               // at hub creation
 //   hub->StartRoutine(ads->RequestAds());      // at the hub's start-time step
 #include <cstdint>
@@ -28,14 +28,11 @@ class App;
 class AdBanner;
 class AdInterstitial;
 class AdRewardedVideo;
-class AdControllerHost;
 
 class GoogleMobilAdsController {
 public:
-    // host may be nullptr (then the config's spacing and the platform's reachability serve); it
-    // must outlive the controller. seed drives the network's load failures.
-    GoogleMobilAdsController(engine::App& app, const GameConfig& config, AdControllerHost* host = nullptr,
-                             uint64_t seed = 1);
+    // seed drives the network's load failures.
+    GoogleMobilAdsController(engine::App& app, const GameConfig& config, uint64_t seed = 1);
     ~GoogleMobilAdsController();
     GoogleMobilAdsController(const GoogleMobilAdsController&) = delete;
     GoogleMobilAdsController& operator=(const GoogleMobilAdsController&) = delete;
@@ -50,6 +47,8 @@ public:
     bool isLoadedBanner = false;
     bool isLoadedInterstitial = false;
     bool isLoadedRewardVideo = false;
+    // The fewest seconds from one interstitial's close to the next one, from the configuration.
+    float timeFullScene = 60.0f;
 
     void Init();
     // Host it on a node that lives as long as the controller (the hub).
@@ -107,16 +106,13 @@ private:
     std::function<void()> CallBack_CloseVideo;
 
     engine::App& app;
-    AdControllerHost* host;
     std::string testDeviceId;
-    float configTimeFullScene;
     AdNetwork::Settings networkSettings;
     engine::Ref<AdNetwork> network;
     bool rewardHandlersAttached = false;
     // Handlers hold this token weakly, so events after the controller is gone reach nobody.
     std::shared_ptr<int> alive = std::make_shared<int>(0);
 
-    float TimeFullScene() const;
     bool IsInternetConnection();
     // From the date-time stored under key to now; nullopt when it holds none.
     std::optional<engine::TimeSpan> TimeSince(const std::string& key);

@@ -1,9 +1,10 @@
-// The controller's clock arithmetic: interstitial spacing and the quest period.
+// When an interstitial may show, and the quest period's clock: the controller's pacing rules.
 #include <cstdint>
 
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "settings/Setting.h"
+#include "services/AdInterstitial.h"
 #include "services/GoogleMobilAdsController.h"
 
 namespace {
@@ -23,11 +24,23 @@ std::optional<engine::TimeSpan> GoogleMobilAdsController::TimeSince(const std::s
     return app.GetClock().Now() - *then;
 }
 
+// Asked at every break in play (restart, next level, back to level select, exit): none while the
+// player is on the first six levels, else a loaded one once timeFullScene whole seconds have passed
+// since the last one closed. One that cannot show now is asked for, unless it is loaded already.
+void GoogleMobilAdsController::ShowInterstitialAd() {
+    if (Setting::LEVEL_SELECTED < 6) return;
+    if (interstitial && interstitial->IsLoaded() && CheckTimeShowFullScene()) {
+        interstitial->Show();
+        return;
+    }
+    ReQuestFullScene();
+}
+
 bool GoogleMobilAdsController::CheckTimeShowFullScene() {
     const std::optional<engine::TimeSpan> since = TimeSince(Setting::TIME_SHOW_ADS);
     // With no last close to count from, nothing holds the interstitial back; its close writes one.
     if (!since) return true;
-    return static_cast<float>(WholeSeconds(*since)) >= TimeFullScene();
+    return static_cast<float>(WholeSeconds(*since)) >= timeFullScene;
 }
 
 bool GoogleMobilAdsController::CheckTimeQuest() {

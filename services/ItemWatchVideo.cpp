@@ -1,7 +1,6 @@
 #include "services/ItemWatchVideo.h"
 
-#include "services/GoogleMobilAdsController.h"
-#include "services/RewardReceiver.h"
+#include "services/AppServices.h"
 
 ItemWatchVideo::ItemWatchVideo() {
     picture = "reward_video";
@@ -9,10 +8,8 @@ ItemWatchVideo::ItemWatchVideo() {
     MakeRewardLabel(*this, "ItemWatchVideo", "+1 hint");
 }
 
-void ItemWatchVideo::Show() { SetActive(ads && ads->IsRewardVideoLoaded()); }
+void ItemWatchVideo::Show() { SetActive(services && services->IsRewardVideoLoaded()); }
 
-void ItemWatchVideo::Reward() {
-    if (receiver) receiver->UpdateHintReward();
-}
+void ItemWatchVideo::Reward() { Pays(TypeReward::Hint, kHintReward); }
 
 void ItemWatchVideo::CloseVideo() { SetActive(false); }

@@ -5,6 +5,8 @@
 
 class ItemWatchVideo : public VideoOffer {
 public:
+    static constexpr int kHintReward = 1;
+
     // A 120 × 120 button with the video reward picture, labelled with its hint.
     ItemWatchVideo();
 

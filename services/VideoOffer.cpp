@@ -1,31 +1,31 @@
 #include "services/VideoOffer.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "services/GoogleMobilAdsController.h"
+#include "services/AppServices.h"
 #include "services/NodeAction.h"
-#include "services/RewardReceiver.h"
 
-void VideoOffer::Bind(GoogleMobilAdsController& controller, RewardReceiver& to) {
-    ads = &controller;
-    receiver = &to;
+void VideoOffer::Bind(AppServices& to, Pay paid) {
+    services = &to;
+    pay = std::move(paid);
 }
 
 void VideoOffer::AskForVideo() {
-    if (!ads) {
-        engine::Log::Warning(Name() + ": no ad controller bound");
+    if (!services) {
+        engine::Log::Warning(Name() + ": no services bound");
         return;
     }
     auto paid = std::make_shared<bool>(false);
     auto reward = NodeAction<VideoOffer>(*this, &VideoOffer::Reward);
     auto close = NodeAction<VideoOffer>(*this, &VideoOffer::CloseVideo);
-    ads->ShowRewardVideo([paid, reward] { *paid = true; reward(); },
-                         [paid, close, ref = engine::Ref<VideoOffer>(this)] {
-                             close();
-                             if (!*paid && ref.Alive() && ref.Get()->receiver) ref.Get()->receiver->VideoClosedEarly();
-                         });
+    services->ShowRewardVideo([paid, reward] { *paid = true; reward(); },
+                              [paid, close, ref = engine::Ref<VideoOffer>(this)] {
+                                  close();
+                                  if (!*paid && ref.Alive()) ref.Get()->services->Notify(kWatchToTheEnd);
+                              });
 }
 
 engine::Text* VideoOffer::MakeRewardLabel(engine::Node& offer, const std::string& key, const std::string& text) {

@@ -1,20 +1,26 @@
 #pragma once
-// What the two video offers share: a button bound to the ad controller and to the screen it pays
-// into, which asks for a rewarded video with its own reward and close actions.
+// What the video offers share: a button bound to the app's services and to what a watched video
+// pays, which asks for a rewarded video with its own reward and close actions.
+#include <functional>
 #include <string>
 
 #include "engine/Selectable.h"
+#include "services/TypeReward.h"
 
 namespace engine {
 class Text;
 }
 
-class GoogleMobilAdsController;
-class RewardReceiver;
+class AppServices;
 
 class VideoOffer : public engine::Selectable {
 public:
-    void Bind(GoogleMobilAdsController& ads, RewardReceiver& receiver);
+    static constexpr const char* kWatchToTheEnd = "Watch the video to the end to get the reward.";
+    // Pays the player a watched video's reward: this many coins or hints.
+    using Pay = std::function<void(TypeReward type, int amount)>;
+
+    // services must outlive the offer (it is a node of the screen they were handed to).
+    void Bind(AppServices& services, Pay pay);
     virtual void Reward() = 0;
     virtual void CloseVideo() = 0;
 
@@ -24,8 +30,13 @@ public:
 
 protected:
     // Asks for a video; its actions reach this offer only while it exists. Nothing runs if no
-    // video is loaded. A video closed before it paid is told to the receiver.
+    // video is loaded. A video closed before it paid says so in a notice.
     void AskForVideo();
-    GoogleMobilAdsController* ads = nullptr;
-    RewardReceiver* receiver = nullptr;
+    void Pays(TypeReward type, int amount) const {
+        if (pay) pay(type, amount);
+    }
+    AppServices* services = nullptr;
+
+private:
+    Pay pay;
 };

@@ -5,7 +5,6 @@
 #include "engine/App.h"
 #include "engine/Tween.h"
 #include "settings/Setting.h"
-#include "services/RewardReceiver.h"
 
 namespace {
 
@@ -62,10 +61,4 @@ void WatchVideoReward::OnClick() {
     SetActive(false);
 }
 
-void WatchVideoReward::Reward() {
-    if (!receiver) return;
-    if (type == TypeReward::Hint)
-        receiver->UpdateHint(kHintReward);
-    else
-        receiver->UpdateCoin(kCoinReward);
-}
+void WatchVideoReward::Reward() { Pays(type, type == TypeReward::Hint ? kHintReward : kCoinReward); }

@@ -5,8 +5,10 @@
 #include "rules/Level.h"
 #include "rules/TileType.h"
 
-#include "shell/ShellLayout.h"
+#include "engine/Layout.h"
 #include "shell/SoundController.h"
+
+namespace layout = engine::layout;
 
 namespace {
 
@@ -57,17 +59,14 @@ int HowToPlay::PageFor(const Level& level) {
 
 HowToPlay* HowToPlay::Create(engine::RectNode& panel) {
     auto* pages = panel.CreateChild<HowToPlay>("HowToPlay");
-    pages->txtTitleHelp = shell_layout::AddText(panel, "txtTitleHelp", "", 40, {0, 345}, {560, 56});
-    pages->txtTitleHelp->bold = true;
-    pages->imgHowTo = shell_layout::AddImage(panel, "imgHowTo", "", {0, 70}, {440, 480});
-    pages->txtHowTo = shell_layout::AddText(panel, "txtHowTo", "", 26, {0, -242}, {560, 100});
-    pages->txtPage = shell_layout::AddText(panel, "txtPage", "", 24, {0, -318}, {200, 36});
-    pages->btnPrevious = shell_layout::AddButton(panel, "BtnPrevious", "", {-215, -380}, {96, 96});
-    pages->btnPrevious->picture = "btn_previous";
-    pages->btnPrevious->onClick.AddListener([pages] { pages->BtnPrevious(); });
-    pages->btnNext = shell_layout::AddButton(panel, "BtnNext", "", {215, -380}, {96, 96});
-    pages->btnNext->picture = "btn_next";
-    pages->btnNext->onClick.AddListener([pages] { pages->BtnNext(); });
+    pages->txtTitleHelp = layout::AddText(panel, "txtTitleHelp", "", {.size = 40, .bold = true}, {0, 345}, {560, 56});
+    pages->imgHowTo = layout::AddPicture(panel, "imgHowTo", "", {0, 70}, {440, 480}, layout::Presses::Take);
+    pages->txtHowTo = layout::AddText(panel, "txtHowTo", "", {.size = 26}, {0, -242}, {560, 100});
+    pages->txtPage = layout::AddText(panel, "txtPage", "", {.size = 24}, {0, -318}, {200, 36});
+    pages->btnPrevious = layout::AddButton(panel, "BtnPrevious", "btn_previous", {-215, -380}, {96, 96},
+                                           [pages] { pages->BtnPrevious(); });
+    pages->btnNext =
+        layout::AddButton(panel, "BtnNext", "btn_next", {215, -380}, {96, 96}, [pages] { pages->BtnNext(); });
     pages->ShowPage(0);
     return pages;
 }

@@ -1,23 +1,25 @@
 #include "shell/HubOverlays.h"
 
 #include "engine/Canvas.h"
+#include "engine/Layout.h"
 #include "shell/HowToPlay.h"
 #include "shell/NotifyPopup.h"
 #include "shell/RotateObject.h"
-#include "shell/ShellLayout.h"
 #include "shell/Velk_Lib.h"
+
+namespace layout = engine::layout;
 
 namespace {
 
 engine::Node* CreateLoading(engine::Node& parent) {
     auto* canvas = parent.CreateChild<engine::Canvas>("objLoading");
     canvas->sortingOrder = HubOverlays::kLoadingOrder;
-    shell_layout::AddDim(*canvas, "imgDim");
+    layout::AddCover(*canvas, "imgDim", "panel_dim");
     auto* spinner = canvas->CreateChild<RotateObject>("imgSpinner");
     spinner->sizeDelta = {120, 120};
     spinner->raycastTarget = false;
     spinner->picture = "loading_spinner";
-    shell_layout::AddText(*canvas, "txtLoadingScene", "Loading...", 40, {0, -130}, {500, 70});
+    layout::AddText(*canvas, "txtLoadingScene", "Loading...", {.size = 40}, {0, -130}, {500, 70});
     canvas->SetActive(false);
     return canvas;
 }
@@ -25,12 +27,13 @@ engine::Node* CreateLoading(engine::Node& parent) {
 void CreateTutorial(Velk_Lib& hub) {
     auto* canvas = hub.CreateChild<engine::Canvas>("objTutorial");
     canvas->sortingOrder = HubOverlays::kTutorialOrder;
-    shell_layout::AddDim(*canvas, "imgDim");
-    auto* panel = shell_layout::AddImage(*canvas, "rtTutorial", "tutorial_panel",
-                                         {0, 1280}, {620, 900});
+    layout::AddCover(*canvas, "imgDim", "panel_dim");
+    auto* panel = layout::AddPicture(*canvas, "rtTutorial", "tutorial_panel", {0, 1280}, {620, 900},
+                                     layout::Presses::Take);
     hub.howToPlay = HowToPlay::Create(*panel);
-    auto* close = shell_layout::AddButton(*panel, "HideTutorial", "OK", {0, -385}, {200, 70});
-    close->onClick.AddListener([&hub] { hub.HideTutorial(); });
+    auto* close = layout::AddButton(*panel, "HideTutorial", "btn_bg_blue", {0, -385}, {200, 70},
+                                    [&hub] { hub.HideTutorial(); });
+    layout::AddCaption(*close, "txtHideTutorial", "OK", {.size = 40, .bold = true});
     canvas->SetActive(false);
     hub.objTutorial = canvas;
     hub.rtTutorial = panel;

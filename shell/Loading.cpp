@@ -1,9 +1,9 @@
 #include "shell/Loading.h"
 
 #include "engine/App.h"
+#include "engine/Layout.h"
 #include "engine/Stopwatch.h"
 #include "settings/Setting.h"
-#include "shell/ShellLayout.h"
 #include "shell/Velk_Lib.h"
 
 Loading* Loading::loading = nullptr;
@@ -16,7 +16,7 @@ const std::array<std::string, 6> kSlowCaption = {"Loading.", "Loading..", "Loadi
                                                  "Loading",  "Loading.",  "Loading.."};
 
 engine::Image* AddDoor(engine::Node& parent, const std::string& name, const std::string& picture, bool left) {
-    auto* door = shell_layout::AddImage(parent, name, picture, {}, {});
+    auto* door = engine::layout::AddPicture(parent, name, picture, {}, {}, engine::layout::Presses::Take);
     door->anchorMin = {left ? 0.0f : 0.5f, 0};
     door->anchorMax = {left ? 0.5f : 1.0f, 1};
     door->sizeDelta = {0, 0};
@@ -34,8 +34,8 @@ Loading* Loading::Create(engine::Node& parent) {
     overlay->imgRight = AddDoor(*overlay, "imgRight", "door_right", false);
     overlay->imgLeft->anchoredPosition = overlay->endLeft;
     overlay->imgRight->anchoredPosition = overlay->endRight;
-    overlay->txtLoading = shell_layout::AddText(*overlay, "txtLoading", kCaption[0], 56, {0, -420}, {600, 90});
-    overlay->txtLoading->bold = true;
+    overlay->txtLoading =
+        engine::layout::AddText(*overlay, "txtLoading", kCaption[0], {.size = 56, .bold = true}, {0, -420}, {600, 90});
     overlay->txtLoading->SetActive(false);
     return overlay;
 }
@@ -58,7 +58,7 @@ void Loading::OnDestroy() {
 }
 
 void Loading::LoadingScene(const std::string& nameScene) {
-    if (Velk_Lib::velk_Lib) Velk_Lib::velk_Lib->services.HideBanner();
+    if (Velk_Lib::velk_Lib) Velk_Lib::velk_Lib->HideBanner();
     StartRoutine(ShowLoading(nameScene));
 }
 

@@ -1,9 +1,11 @@
 #include "shell/NotifyPopup.h"
 
+#include "engine/Layout.h"
 #include "engine/Tween.h"
 #include "settings/Setting.h"
-#include "shell/ShellLayout.h"
 #include "shell/SoundController.h"
+
+namespace layout = engine::layout;
 
 namespace {
 
@@ -16,11 +18,13 @@ void Play(TypeSound sound) {
 NotifyPopup* NotifyPopup::Create(engine::Node& parent) {
     auto* popup = parent.CreateChild<NotifyPopup>("NotifyPopup");
     popup->sortingOrder = kSortingOrder;
-    shell_layout::AddDim(*popup, "imgDim");
-    popup->objPopup = shell_layout::AddImage(*popup, "objPopup", "popup_panel_small", {0, 0}, {600, 380});
-    popup->txtNotify = shell_layout::AddText(*popup->objPopup, "txtNotify", "", 42, {0, 60}, {540, 180});
-    auto* ok = shell_layout::AddButton(*popup->objPopup, "BtnOK", "OK", {0, -110}, {240, 96});
-    ok->onClick.AddListener([popup] { popup->BtnOK(); });
+    layout::AddCover(*popup, "imgDim", "panel_dim");
+    popup->objPopup =
+        layout::AddPicture(*popup, "objPopup", "popup_panel_small", {0, 0}, {600, 380}, layout::Presses::Take);
+    popup->txtNotify = layout::AddText(*popup->objPopup, "txtNotify", "", {.size = 42}, {0, 60}, {540, 180});
+    auto* ok = layout::AddButton(*popup->objPopup, "BtnOK", "btn_bg_blue", {0, -110}, {240, 96},
+                                 [popup] { popup->BtnOK(); });
+    layout::AddCaption(*ok, "txtBtnOK", "OK", {.size = 40, .bold = true});
     popup->SetActive(false);
     return popup;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The notice popup: one message with an OK button. A notice asked for while one is up or still
 // closing is dropped, not queued.
-//   Velk_Lib::velk_Lib->notify->ShowNotify("Not enought coin");
+//   services.Notify("Not enought coin");   // a screen's, through the hub that holds the popup
 #include <string>
 
 #include "engine/Canvas.h"

@@ -4,11 +4,11 @@
 
 #include "engine/App.h"
 #include "engine/Canvas.h"
+#include "engine/Layout.h"
 #include "settings/Setting.h"
 #include "shell/ScreenEntry.h"
-#include "shell/ShellLayout.h"
 #include "shell/SoundController.h"
-#include "shell/Velk_Lib.h"
+#include "services/AppServices.h"
 
 namespace {
 
@@ -16,26 +16,25 @@ constexpr int kLastLevel = 382;
 
 }  // namespace
 
-void PlainHome::Register(engine::App& app) { app.RegisterScene(Setting::SCENE_HOME, Build); }
+namespace layout = engine::layout;
 
-void PlainHome::Build(engine::App& app, engine::Node& root) {
+void PlainHome::Build(engine::App& app, engine::Node& root, AppServices& services) {
     app.MainCamera().backgroundColor = engine::Color::FromRgb(0x0d1b2a);
     auto* home = root.CreateChild<PlainHome>("PlainHome");
-    root.CreateChild<ScreenEntry>("ScreenEntry");
+    home->services = &services;
+    root.CreateChild<ScreenEntry>("ScreenEntry")->services = &services;
     auto* canvas = root.CreateChild<engine::Canvas>("Canvas");
-    auto* bg = shell_layout::AddImage(*canvas, "imgBackground", "screen_bg", {}, {});
-    bg->Stretch();
-    bg->raycastTarget = false;
-    shell_layout::AddText(*canvas, "txtTitle", "Frostline", 96, {0, 380}, {680, 160})->bold = true;
-    auto* play = shell_layout::AddButton(*canvas, "BtnPlay", "Play", {0, -200}, {360, 130});
-    play->picture = "btn_bg_green";
-    play->onClick.AddListener([home] { home->BtnPlay(); });
-    if (SoundController::instance) SoundController::instance->PlayMusic(TypeMusic::home);
+    layout::AddCover(*canvas, "imgBackground", "screen_bg", layout::Presses::Pass);
+    layout::AddText(*canvas, "txtTitle", "Frostline", {.size = 96, .bold = true}, {0, 380}, {680, 160});
+    auto* play =
+        layout::AddButton(*canvas, "BtnPlay", "btn_bg_green", {0, -200}, {360, 130}, [home] { home->BtnPlay(); });
+    layout::AddCaption(*play, "txtBtnPlay", "Play", {.size = 40, .bold = true});
+    services.PlayMusic(TypeMusic::home);
 }
 
 void PlainHome::BtnPlay() {
-    if (SoundController::instance) SoundController::instance->PlaySound(TypeSound::button);
+    services->PlaySound(TypeSound::button);
     Setting::LEVEL_SELECTED = std::clamp(Setting::GetInPrefab(Setting::LEVEL_CURRENT, 0), 0, kLastLevel);
     Setting::PACK_SELECTED = Setting::LEVEL_SELECTED / 48;
-    if (Velk_Lib::velk_Lib) Velk_Lib::velk_Lib->LoadScene(Setting::SCENE_GAMEPLAY);
+    services->LoadScene(Setting::SCENE_GAMEPLAY);
 }

@@ -3,14 +3,16 @@
 // home screen registers itself under the same name and replaces it.
 #include "engine/Node.h"
 
+class AppServices;
 namespace engine {
 class App;
 }
 
 class PlainHome : public engine::Node {
 public:
-    static void Register(engine::App& app);
-    static void Build(engine::App& app, engine::Node& root);
+    // services must outlive the screen.
+    static void Build(engine::App& app, engine::Node& root, AppServices& services);
+    AppServices* services = nullptr;
     // Opens the game-play screen on the frontier level.
     void BtnPlay();
 };

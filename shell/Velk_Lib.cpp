@@ -1,6 +1,7 @@
 #include "shell/Velk_Lib.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "rules/HelpJson.h"
 #include "rules/LevelList.h"
@@ -14,6 +15,8 @@
 #include "services/GoogleMobilAdsController.h"
 #include "shell/HowToPlay.h"
 #include "shell/Loading.h"
+#include "shell/NotifyPopup.h"
+#include "shell/SoundController.h"
 
 Velk_Lib* Velk_Lib::velk_Lib = nullptr;
 
@@ -25,13 +28,18 @@ constexpr float kTutorialAbove = 1280;
 
 }  // namespace
 
+Velk_Lib::Velk_Lib() { SetName("Velk_Lib"); }
+
+Velk_Lib::~Velk_Lib() {
+    if (velk_Lib == this) velk_Lib = nullptr;
+}
+
 void Velk_Lib::Configure(const GameConfig& config) {
     storeAppBase = config.storeAppBase;
     storeDeveloperBase = config.storeDeveloperBase;
     packageName = config.packageName;
     nameDeveloper = config.nameDeveloper;
     coin = config.coin;
-    timeFullScene = config.timeFullScene;
 }
 
 void Velk_Lib::Awake() {
@@ -41,7 +49,7 @@ void Velk_Lib::Awake() {
     } else if (velk_Lib != this) {
         Destroy();
     }
-    services.InitAds();
+    if (googleMobileAdsController) googleMobileAdsController->Init();
 }
 
 void Velk_Lib::OnDestroy() {
@@ -59,13 +67,13 @@ void Velk_Lib::Start() {
     } else {
         GetApp()->LoadSceneAsync(firstScene);
     }
-    if (services.requestAds) StartRoutine(services.requestAds());
+    if (googleMobileAdsController) StartRoutine(googleMobileAdsController->RequestAds());
     // The staged requests hide the banner; a screen opened from the command line (game-play) has
     // already asked for it, so ask again.
-    if (openScene) services.ShowBanner();
+    if (openScene) ShowBanner();
     SetDataHelp();
     if (Setting::Store().GetInt(Setting::KEY_RATE_APP, 0) == 0) Setting::IS_RATE = true;
-    services.LogEventGame("StartGame");
+    if (fbEvent) fbEvent->LogEventGame("StartGame");
 }
 
 // "first_app" goes last: a run cut short before it repeats the whole first run instead of leaving
@@ -128,6 +136,69 @@ const std::string* Velk_Lib::FindHelp(int numberLevel) const {
     auto it = dataHelp.find(numberLevel);
     return it == dataHelp.end() ? nullptr : &it->second;
 }
+
+void Velk_Lib::Notify(const std::string& text) {
+    if (notify)
+        notify->ShowNotify(text);
+    else
+        engine::Log::Info("Notice: " + text);
+}
+
+void Velk_Lib::ShowBanner() {
+    if (googleMobileAdsController) googleMobileAdsController->ShowBanner();
+}
+
+void Velk_Lib::HideBanner() {
+    if (googleMobileAdsController) googleMobileAdsController->HideBanner();
+}
+
+bool Velk_Lib::IsNoticeShown() const { return notify && notify->isShow; }
+
+bool Velk_Lib::IsHelpShown() const { return objTutorial && objTutorial->ActiveSelf(); }
+
+void Velk_Lib::ShowInterstitial() {
+    if (googleMobileAdsController)
+        googleMobileAdsController->ShowInterstitialAd();
+    else
+        engine::Log::Info("Ads: interstitial asked for");
+}
+
+bool Velk_Lib::IsShowingFullScreenAd() const {
+    return googleMobileAdsController && googleMobileAdsController->IsShowingFullScreenAd();
+}
+
+bool Velk_Lib::IsRewardVideoLoaded() const {
+    return googleMobileAdsController && googleMobileAdsController->IsRewardVideoLoaded();
+}
+
+void Velk_Lib::ShowRewardVideo(std::function<void()> reward, std::function<void()> close) {
+    if (googleMobileAdsController) googleMobileAdsController->ShowRewardVideo(std::move(reward), std::move(close));
+}
+
+void Velk_Lib::LogLevelStart(int levelNumber) {
+    if (fbEvent)
+        fbEvent->LogLevelStart(std::to_string(levelNumber));
+    else
+        engine::Log::Info("Event StartLevel " + std::to_string(levelNumber));
+}
+
+void Velk_Lib::LogLevelWin(int levelNumber) {
+    if (fbEvent)
+        fbEvent->LogLevelWin(std::to_string(levelNumber));
+    else
+        engine::Log::Info("Event Complete " + std::to_string(levelNumber));
+}
+
+// Boards also live without a sound controller (tools, tests): then they stay silent.
+void Velk_Lib::PlaySound(TypeSound sound) {
+    if (SoundController::instance) SoundController::instance->PlaySound(sound);
+}
+
+void Velk_Lib::PlayMusic(TypeMusic music) {
+    if (SoundController::instance) SoundController::instance->PlayMusic(music);
+}
+
+std::string Velk_Lib::NamePack(int pack) const { return namePack ? namePack(pack) : "Pack " + std::to_string(pack + 1); }
 
 void Velk_Lib::Rate() {
     GetApp()->GetPlatform().OpenAddress(storeAppBase + packageName);

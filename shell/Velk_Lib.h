@@ -1,11 +1,11 @@
 #pragma once
-// The app-wide hub: made in the start-up scene, kept across scenes, reached through velk_Lib.
+// The app-wide hub: made in the start-up scene, kept across scenes, set as velk_Lib when it wakes.
 // It holds the level list, the help texts and the picture table, the notice popup, the loading
-// overlay and the tutorial panel; it does the first-run set-up and picks the first screen.
-//   Velk_Lib::velk_Lib->LoadScene(Setting::SCENE_HOME);   // overlay up until the screen starts
-//   Velk_Lib::velk_Lib->UnloadScene();                    // from a screen's start step
-//   Velk_Lib::velk_Lib->notify->ShowNotify("Coming Soon...");
+// overlay and the tutorial panel, the ad controller and the analytics logger; it does the first-run
+// set-up and picks the first screen. It answers the screens' AppServices, which the start-up hands
+// each screen as its scene is built.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,23 +18,19 @@
 #include "rules/SpriteManager.h"
 #include "engine/Node.h"
 #include "engine/RectNode.h"
-#include "services/AdControllerHost.h"
-#include "shell/HubServices.h"
+#include "services/AppServices.h"
 
 class FB_Event;
 class GoogleMobilAdsController;
 
-class InterstitialAds;
 class HowToPlay;
 class NotifyPopup;
 struct GameConfig;
 
-class Velk_Lib : public engine::Node, public AdControllerHost {
+class Velk_Lib : public engine::Node, public AppServices {
 public:
     static Velk_Lib* velk_Lib;
 
-    // The ad controller and the analytics logger, as far as the hub calls them.
-    HubServices services;
     std::unique_ptr<GoogleMobilAdsController> googleMobileAdsController;
     std::unique_ptr<FB_Event> fbEvent;
     DataHelpGame dataHelpGame;
@@ -50,7 +46,6 @@ public:
     std::string storeAppBase;        // the store's app page, followed by packageName
     std::string storeDeveloperBase;  // the developer page, followed by nameDeveloper
     int coin = 25;
-    float timeFullScene = 60.0f;
     bool loadFirst = true;
     std::map<int, std::string> dataHelp;  // level index -> help text
     engine::Vec2 start{1, 1};
@@ -63,14 +58,13 @@ public:
     std::optional<std::string> openScene;
     // The screen the start step chose; empty before it ran.
     std::string firstScene;
-    // The ad controller as far as the game-play screen asks it for interstitials.
-    InterstitialAds* interstitialAds = nullptr;
-    std::unique_ptr<InterstitialAds> pacedInterstitials;
+    // A pack's display name, as the home screen names it; "Pack N" until the start-up connects it.
+    std::function<std::string(int)> namePack;
 
     Velk_Lib();
     ~Velk_Lib() override;
 
-    // Store pages, starting coins and ad spacing from the game's settings.
+    // Store pages and starting coins from the game's settings.
     void Configure(const GameConfig& config);
     // Reads the level list and the help texts from resourcesDir. A missing or bad file leaves that
     // part empty and is named in the returned error.
@@ -78,22 +72,14 @@ public:
     void SetHelp(const DataHelpGame& help);
     // Plays `record` as level index `numberLevel` (an author's file), growing the list if need be.
     void SetLevel(int numberLevel, Level record);
-    // The help text of a level, or nullptr.
-    const std::string* FindHelp(int numberLevel) const;
 
-    // Makes the ad controller and the analytics logger (events.jsonl in saveDir) and points
-    // `services` at them. Called once by the start-up scene, before the hub wakes.
+    // Makes the ad controller and the analytics logger (events.jsonl in saveDir). Called once by
+    // the start-up scene, before the hub wakes.
     void ConnectServices(engine::App& app, const GameConfig& config, const std::string& saveDir, uint64_t seed);
-    float TimeFullScene() const override { return timeFullScene; }
-    // An interstitial or rewarded video of the running hub's ad controller covers the screen.
-    static bool IsShowingFullScreenAd();
 
-    void Rate();
     void NewApp();
-    bool IsInternetConnection() override;
+    bool IsInternetConnection();
     void ScaleButton(engine::Node* obj);
-    void LoadScene(const std::string& nameScene);
-    void UnloadScene();
     void ShowTutorial(int page = 0);
     void HideTutorial();
     // Out of sight at once, ready above the screen: the panel belongs to the screen that opened it
@@ -102,6 +88,33 @@ public:
     bool LoadScenePending() const { return loadScene; }
     // Stores the first-run values on a fresh save; false on a later run (nothing stored then).
     bool FirstRun();
+
+    // The screens' services (AppServices.h).
+    void LoadScene(const std::string& nameScene) override;
+    void UnloadScene() override;
+    void Notify(const std::string& text) override;
+    bool IsNoticeShown() const override;
+    void ShowHelp(int page) override { ShowTutorial(page); }
+    void HideHelp() override { HideTutorial(); }
+    void DropHelp() override { DropTutorial(); }
+    bool IsHelpShown() const override;
+    void Rate() override;
+    void ShowBanner() override;
+    void HideBanner() override;
+    void ShowInterstitial() override;
+    bool IsShowingFullScreenAd() const override;
+    bool IsRewardVideoLoaded() const override;
+    void ShowRewardVideo(std::function<void()> reward, std::function<void()> close) override;
+    GoogleMobilAdsController* Ads() override { return googleMobileAdsController.get(); }
+    void LogLevelStart(int levelNumber) override;
+    void LogLevelWin(int levelNumber) override;
+    FB_Event* Events() override { return fbEvent.get(); }
+    const SpriteManager& Pictures() const override { return spriteManager; }
+    void PlaySound(TypeSound sound) override;
+    void PlayMusic(TypeMusic music) override;
+    const DataScriptTable& Levels() const override { return dataLevel; }
+    const std::string* FindHelp(int numberLevel) const override;
+    std::string NamePack(int pack) const override;
 
 protected:
     void Awake() override;

@@ -21,8 +21,6 @@
 #include "rules/LevelList.h"
 #include "engine/App.h"
 #include "engine/MemoryStore.h"
-#include "progress/HomeScene.h"
-#include "progress/LevelScene.h"
 #include "launch/StartUp.h"
 
 namespace {
@@ -119,8 +117,7 @@ TEST(RetainedFrame, MatchesAWholeRedrawThroughAnAnimatedSession) {
     backend.Attach(*app);
     const StartUpOptions options{.resourcesDir = kResources, .saveDir = save.string(), .level = 5};
     StartUp::Launch(*app, store, options);
-    HomeScene::Register(*app);
-    LevelScene::Register(*app);
+    StartUp::RegisterScreens(*app);
     app->LoadSceneAsync(StartUp::FirstScene(options));
 
     ComparingDriver driver(backend);

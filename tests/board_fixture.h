@@ -15,6 +15,7 @@
 #include "pieces/PoolingManager.h"
 #include "play/GamePlayScene.h"
 #include "settings/Setting.h"
+#include "fake_services.h"
 #include "rules_board_map.h"
 #include "shell/SoundController.h"
 #include "shell/Velk_Lib.h"
@@ -31,6 +32,8 @@ protected:
     engine::MemoryStore store;
     std::unique_ptr<engine::App> app;
     GamePlayController* board = nullptr;
+    // What the screen is handed as the app's services: the hub's, unless a test sets a call.
+    servicesfake::FakeServices services;
 
     void SetUp() override {
         Setting::SetStore(&store);
@@ -38,7 +41,8 @@ protected:
         app = std::make_unique<engine::App>(engine::Backend{&renderer, &audio, &platform});
         app->SetScreenSize(720, 1280);
         (void)GamePlayScene::CreateHub(*app, "no-resources-here");
-        GamePlayScene::Register(*app);
+        services.hub = Velk_Lib::velk_Lib;
+        GamePlayScene::Register(*app, services);
     }
 
     void TearDown() override {
@@ -58,7 +62,10 @@ protected:
         Frames(1);
         board = GamePlayController::gamePlayController;
         ASSERT_NE(board, nullptr);
+        Opened();
     }
+    // Called with each screen Open made, before any further frame.
+    virtual void Opened() {}
     void OpenMap(const std::vector<std::string>& rows, int index = 1) { Open(testmap::LevelFromMap(rows), index); }
 
     void Frames(int n) {

@@ -9,7 +9,6 @@
 #include "engine/Text.h"
 #include "moves/InputHandle.h"
 #include "play/Hint.h"
-#include "play/PlayServices.h"
 
 namespace hinttest {
 
@@ -21,11 +20,7 @@ protected:
 
     void SetUp() override {
         BoardTest::SetUp();
-        PlayServices::Get().notify = [this](const std::string& text) { notices.push_back(text); };
-    }
-    void TearDown() override {
-        PlayServices::Reset();
-        BoardTest::TearDown();
+        services.notify = [this](const std::string& text) { notices.push_back(text); };
     }
 
     void OpenWithSolution(const std::vector<std::string>& rows, std::vector<IndexHelp> solution, int index = 1) {

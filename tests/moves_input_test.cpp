@@ -2,7 +2,6 @@
 // angle table, the drag threshold, and the guards (played blocks, popups, tutorial, hint).
 #include "board_fixture.h"
 #include "moves/InputHandle.h"
-#include "play/PlayServices.h"
 #include "shell/NotifyPopup.h"
 
 namespace {
@@ -172,11 +171,8 @@ TEST_F(InputTest, ANoticeHoldsTheBoard) {
 
 // A full-screen ad takes the presses over the board and the back key; closed, both work again.
 TEST_F(InputTest, AFullScreenAdHoldsBoardAndBackKey) {
-    struct ResetServices {
-        ~ResetServices() { PlayServices::Reset(); }
-    } reset;
     bool adUp = true;
-    PlayServices::Get().isShowingFullScreenAd = [&adUp] { return adUp; };
+    services.isShowingFullScreenAd = [&adUp] { return adUp; };
     Setting::SetInPrefab(Setting::HELP_GAME, 0);
     OpenMap({"1.", "1."});
     Drag(0, 0, 1, 0);

@@ -5,7 +5,6 @@
 
 #include "board_fixture.h"
 #include "moves/InputHandle.h"
-#include "play/PlayServices.h"
 #include "shell/NotifyPopup.h"
 
 namespace {
@@ -19,10 +18,6 @@ protected:
     void SetUp() override {
         BoardTest::SetUp();
         Setting::SetInPrefab(Setting::HELP_GAME, 0);
-    }
-    void TearDown() override {
-        PlayServices::Reset();
-        BoardTest::TearDown();
     }
     void Press(std::initializer_list<Key> keys) {
         for (Key k : keys) {
@@ -192,7 +187,7 @@ TEST_F(KeysTest, EscapeLetsATakenBlockGoBeforeItIsTheBackKey) {
 
 TEST_F(KeysTest, UndoRestartAndHintKeysPressTheirButtons) {
     std::vector<std::string> loads;
-    PlayServices::Get().loadScene = [&loads](const std::string& name) { loads.push_back(name); };
+    services.loadScene = [&loads](const std::string& name) { loads.push_back(name); };
     for (Key undo : {Key::U, Key::Undo}) {
         Setting::SetInPrefab(Setting::COIN_CURRENT, 5);
         OpenMap({"1.", "1."});
@@ -227,8 +222,8 @@ TEST_F(KeysTest, KeysWaitWhileSomethingHoldsTheBoard) {
         std::function<void(GamePlayController&, bool)> hold;
     };
     bool adUp = false, helpUp = false;
-    PlayServices::Get().isShowingFullScreenAd = [&adUp] { return adUp; };
-    PlayServices::Get().isHelpShown = [&helpUp] { return helpUp; };
+    services.isShowingFullScreenAd = [&adUp] { return adUp; };
+    services.isHelpShown = [&helpUp] { return helpUp; };
     const Holder holders[] = {
         {"How to Play panel", [&helpUp](GamePlayController&, bool on) { helpUp = on; }},
         {"popup", [](GamePlayController& b, bool on) { b.popupShow = on ? PopupShow::popup_pause : PopupShow::none; }},
@@ -263,8 +258,8 @@ TEST_F(KeysTest, KeysWaitWhileSomethingHoldsTheBoard) {
 TEST_F(KeysTest, TheHowToPlayPanelHoldsThePointerAndTakesTheBackKey) {
     bool helpUp = true;
     int hides = 0;
-    PlayServices::Get().isHelpShown = [&helpUp] { return helpUp; };
-    PlayServices::Get().hideHelp = [&helpUp, &hides] {
+    services.isHelpShown = [&helpUp] { return helpUp; };
+    services.hideHelp = [&helpUp, &hides] {
         ++hides;
         helpUp = false;
     };

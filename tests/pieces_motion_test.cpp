@@ -89,6 +89,20 @@ TEST_F(PiecesTest, AStackOfThreeSpreadsWithTheDescentsHalfWay) {
     EXPECT_TRUE(Shown(C->objIce));
 }
 
+// On a board fitted smaller (six wide: 0.85) a stack's levels are smaller in the world, and so is
+// the descent: piece 1 comes down exactly to piece 0's level, as on a full-size board.
+TEST_F(PiecesTest, OnAScaledBoardADescentIsOneLevelOfThatBoard) {
+    OpenMap({"3....."});
+    ASSERT_FLOAT_EQ(board->ratioScaleScreen, 0.85f);
+    const Cell* A = At(0, 1);
+    ASSERT_TRUE(Swipe(0, 0, Direction::right));
+    const auto& ice = At(0, 0)->listBlockIce;
+    Frames(21);
+    EXPECT_NEAR(HeightOver(*ice[1], *A), 0.17f * 0.85f, kTol);
+    Frames(8);
+    EXPECT_NEAR(HeightOver(*ice[1], *A), 0, kTol);
+}
+
 // Up or down, a piece aims at the next cell's height plus its level; sideways it keeps its height.
 TEST_F(PiecesTest, AfterATurnDownThePieceAimsAtItsLevelOverTheCell) {
     OpenMap({"3v",

@@ -65,7 +65,7 @@ TEST_F(PlayTest, SolvingWaitsForThePiecesThenBouncesStoresAndShowsThePopup) {
 TEST_F(PlayTest, ReplayingAnEarlierLevelKeepsTheFrontierAndTheQuestCounter) {
     store.SetInt(Setting::LEVEL_CURRENT, 60);
     store.SetInt(Setting::QUEST + Setting::LEVEL, 7);
-    PlayServices::Get().namePack = [](int pack) { return "Pack#" + std::to_string(pack); };
+    services.namePack = [](int pack) { return "Pack#" + std::to_string(pack); };
     OpenMap({"1."}, 50);
     SwipeRight(0, 0);
     Frames(45 + 60);

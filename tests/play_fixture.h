@@ -10,7 +10,6 @@
 #include "engine/Input.h"
 #include "engine/RectNode.h"
 #include "engine/Text.h"
-#include "play/PlayServices.h"
 
 namespace playtest {
 
@@ -26,20 +25,17 @@ protected:
         BoardTest::SetUp();
         store.SetInt(Setting::HELP_GAME, 0);
         app->RegisterScene(Setting::SCENE_LEVEL, [](engine::App&, engine::Node&) {});
-        PlayServices& services = PlayServices::Get();
-        services.requestInterstitial = [this] { calls.push_back("interstitial"); };
-        services.logLevelWin = [this](const std::string& level) { calls.push_back("win " + level); };
+        services.showInterstitial = [this] { calls.push_back("interstitial"); };
+        services.logLevelWin = [this](int level) { calls.push_back("win " + std::to_string(level)); };
         services.notify = [this](const std::string& text) { calls.push_back("notice " + text); };
-        services.completeCell = [this](Cell& c, float delay) { bounces.emplace_back(&c, delay); };
         services.isRewardVideoLoaded = [this] { return videoLoaded; };
         services.loadScene = [this](const std::string& name) {
             calls.push_back("scene " + name);
             app->LoadSceneAsync(name);
         };
     }
-    void TearDown() override {
-        PlayServices::Reset();
-        BoardTest::TearDown();
+    void Opened() override {
+        board->completeCell = [this](Cell& c, float delay) { bounces.emplace_back(&c, delay); };
     }
 
     // Swipes right the way the input handler does once it has a direction (angle 0).

@@ -219,6 +219,24 @@ TEST_F(Home, TutorialRateAndExit) {
     EXPECT_TRUE(platform.quitRequested);
 }
 
+// The back key slides the panel away only while it is up: pressed again after it closed, it does
+// not start a second slide that would take down the panel the player opens next.
+TEST_F(Home, TheBackKeyAfterThePanelClosedLeavesTheNextOpeningAlone) {
+    BootHome();
+    Velk_Lib* hub = Velk_Lib::velk_Lib;
+    Click("BtnTutorial");
+    Frames(31);
+    app->GetInput().PressKey(engine::Key::Back);
+    Frames(32);
+    ASSERT_FALSE(hub->objTutorial->ActiveSelf());
+    app->GetInput().PressKey(engine::Key::Back);
+    Frames(1);
+    Click("BtnTutorial");
+    Frames(60);
+    EXPECT_TRUE(hub->objTutorial->ActiveSelf());
+    EXPECT_EQ(hub->rtTutorial->anchoredPosition, (engine::Vec2{0, 0}));
+}
+
 // The panel is the home screen's: leaving the screen (here by a script's press on Play) drops it,
 // so it never covers the next screen's popups.
 TEST_F(Home, LeavingTheHomeScreenDropsTheHowToPlayPanel) {

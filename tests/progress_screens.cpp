@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/Selectable.h"
-#include "progress/HomeScene.h"
-#include "progress/LevelScene.h"
 #include "settings/Setting.h"
 #include "shell/NotifyPopup.h"
 #include "shell/SoundController.h"
@@ -44,8 +42,7 @@ void ProgressScreens::BootHome(const std::map<std::string, int>& ints,
     for (auto& [key, value] : strings) store.SetString(key, value);
     app = std::make_unique<engine::App>(engine::Backend{nullptr, &audio, &platform});
     StartUp::Launch(*app, store, {.resourcesDir = "no-such-folder"}, false);
-    HomeScene::Register(*app);
-    LevelScene::Register(*app);
+    StartUp::RegisterScreens(*app);
     app->LoadSceneAsync(StartUp::kSceneName);
     Frames(1);
     ASSERT_NE(Velk_Lib::velk_Lib, nullptr);

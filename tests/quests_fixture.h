@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/App.h"
+#include "fake_services.h"
 #include "engine/Canvas.h"
 #include "engine/Clock.h"
 #include "engine/MemoryStore.h"
@@ -85,7 +86,7 @@ protected:
     }
     // The ad controller as the hub makes it, with its launch requests loaded (videos ready).
     void MakeAds(bool requestAds = true) {
-        ads = std::make_unique<GoogleMobilAdsController>(app, Config(), nullptr, 7);
+        ads = std::make_unique<GoogleMobilAdsController>(app, Config(), 7);
         ads->Init();
         if (requestAds) hub->StartRoutine(ads->RequestAds());
         Frames(150);
@@ -151,6 +152,7 @@ protected:
     engine::Node* hub = nullptr;
     std::unique_ptr<GoogleMobilAdsController> ads;
     std::vector<std::string> notices;
+    servicesfake::FakeServices services;
     FakeHome home;
     QuestController* board = nullptr;
 
@@ -159,11 +161,10 @@ private:
         auto* canvas = root.CreateChild<engine::Canvas>("Canvas");
         auto* frame = canvas->CreateChild<engine::RectNode>("rtQuestBoard");
         frame->sizeDelta = {660, 1000};
-        QuestServices services;
         services.ads = ads.get();
-        services.fbEvent = fbEvent.get();
+        services.events = fbEvent.get();
         services.notify = [this](const std::string& text) { notices.push_back(text); };
-        board = QuestBoardLayout::Create(*frame, &home, services);
+        board = QuestBoardLayout::Create(*frame, &home, &services);
     }
 };
 

@@ -24,11 +24,10 @@ const engine::DateTime kStamp = engine::DateTime::FromFields(2026, 3, 14, 9, 0, 
 
 class QuestHomeTest : public ProgressScreens {
 protected:
-    std::unique_ptr<GoogleMobilAdsController> ads;
+    GoogleMobilAdsController* ads = nullptr;
 
     void TearDown() override {
-        HomeQuestLink::appServices = {};
-        ads.reset();
+        if (Velk_Lib::velk_Lib) Velk_Lib::velk_Lib->googleMobileAdsController.reset();
         ProgressScreens::TearDown();
     }
     // A returning player an hour into a quest period, with the ad controller wired in and its
@@ -39,11 +38,11 @@ protected:
         GameConfig config;
         config.adLoadDelay = 0.5f;
         config.adLoadFailureRate = 0;
-        ads = std::make_unique<GoogleMobilAdsController>(*app, config, nullptr, 7);
+        Velk_Lib::velk_Lib->googleMobileAdsController = std::make_unique<GoogleMobilAdsController>(*app, config, 7);
+        ads = Velk_Lib::velk_Lib->googleMobileAdsController.get();
         ads->Init();
         Velk_Lib::velk_Lib->StartRoutine(ads->RequestAds());
         Frames(150);
-        HomeQuestLink::appServices.ads = ads.get();
         Velk_Lib::velk_Lib->LoadScene("Level");
         ASSERT_TRUE(RunUntilScene("Level"));
         Velk_Lib::velk_Lib->LoadScene("Home");

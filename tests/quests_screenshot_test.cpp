@@ -28,7 +28,9 @@ TEST(QuestsScreenshot, BoardWithRowsInEveryStateRendersToPng) {
     config.adLoadDelay = 0.5f;
     config.adLoadFailureRate = 0;
     auto* hub = app.KeptRoot().CreateChild<engine::Node>("Hub");
-    GoogleMobilAdsController ads(app, config, nullptr, 3);
+    GoogleMobilAdsController ads(app, config, 3);
+    servicesfake::FakeServices services;
+    services.ads = &ads;
     ads.Init();
     hub->StartRoutine(ads.RequestAds());
     QuestController* board = nullptr;
@@ -43,7 +45,7 @@ TEST(QuestsScreenshot, BoardWithRowsInEveryStateRendersToPng) {
         frame->color = engine::Color{1, 1, 1, 0.55f};
         frame->anchoredPosition = {0, -40};
         frame->sizeDelta = {680, 940};
-        board = QuestBoardLayout::Create(*frame, &home, {&ads, nullptr, {}});
+        board = QuestBoardLayout::Create(*frame, &home, &services);
     });
     for (int i = 0; i < 150; ++i) backend.Step(app);  // the launch's video loads
     app.LoadSceneAsync("Home");

@@ -21,8 +21,6 @@
 #include "services/AdNetwork.h"
 #include "services/GoogleMobilAdsController.h"
 #include "shell/Velk_Lib.h"
-#include "progress/HomeScene.h"
-#include "progress/LevelScene.h"
 #include "settings/Setting.h"
 #include "launch/StartUp.h"
 #include "tests/cell_pictures.h"
@@ -255,8 +253,7 @@ public:
         const StartUpOptions options{.resourcesDir = resources, .saveDir = saveDir, .seed = start.gameSeed};
         app::TitleScreen::Register(app);
         StartUp::Launch(app, store, options);
-        HomeScene::Register(app);
-        LevelScene::Register(app);
+        StartUp::RegisterScreens(app);
         app.LoadSceneAsync(StartUp::FirstScene(options));
         runner = std::make_unique<app::ScriptRunner>(app, driver, store, clock);
         runner->Frames(1);

@@ -234,7 +234,7 @@ TEST_F(AdsTest, InterstitialClosedWithoutInternetIsRequestedAtTheNextShowAttempt
     auto& a = MakeAds();
     SettleLaunch();
     AllowInterstitials();
-    hub.internet = false;
+    Platform().reachable = false;
     a.ShowIntertital();
     Frames(1);
     TapNode(Cover()->CloseButton());

@@ -12,7 +12,7 @@
 #include "engine/Log.h"
 #include "engine/MemoryStore.h"
 #include "settings/Setting.h"
-#include "services/AdControllerHost.h"
+#include "engine/NullBackend.h"
 #include "services/GoogleMobilAdsController.h"
 #include "settings/GameConfig.h"
 
@@ -20,15 +20,6 @@ namespace servicestest {
 
 constexpr float kFrame = 1.0f / 60.0f;
 inline const engine::DateTime kLaunch = engine::DateTime::FromFields(2026, 3, 14, 9, 0, 0);
-
-// What the hub lends the ad controller.
-class FakeHub : public AdControllerHost {
-public:
-    float timeFullScene = 60;
-    bool internet = true;
-    float TimeFullScene() const override { return timeFullScene; }
-    bool IsInternetConnection() override { return internet; }
-};
 
 class ServicesTest : public testing::Test {
 protected:
@@ -55,7 +46,7 @@ protected:
     }
     // The controller as the hub makes it: created, initialised, its request routine started.
     GoogleMobilAdsController& MakeAds(const GameConfig& config = Config(), bool requestAds = true) {
-        ads = std::make_unique<GoogleMobilAdsController>(app, config, &hub, 7);
+        ads = std::make_unique<GoogleMobilAdsController>(app, config, 7);
         ads->Init();
         if (requestAds) hubNode->StartRoutine(ads->RequestAds());
         return *ads;
@@ -77,6 +68,7 @@ protected:
             if (l == line) return true;
         return false;
     }
+    engine::NullPlatform& Platform() { return dynamic_cast<engine::NullPlatform&>(app.GetPlatform()); }
     void StoreTimeShowAds(engine::DateTime t) { store.SetString(Setting::TIME_SHOW_ADS, t.Format()); }
 
     engine::App app;
@@ -84,7 +76,6 @@ protected:
     engine::SimClock* clock = nullptr;
     std::vector<std::string> log;
     int logId = 0;
-    FakeHub hub;
     engine::Node* hubNode = nullptr;
     std::unique_ptr<GoogleMobilAdsController> ads;
 };

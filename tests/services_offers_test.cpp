@@ -8,10 +8,9 @@
 #include "engine/Canvas.h"
 #include "engine/Random.h"
 #include "play/AddCoinButton.h"
-#include "play/PlayServices.h"
+#include "fake_services.h"
 #include "services/AdFullScreen.h"
 #include "services/ItemWatchVideo.h"
-#include "services/RewardReceiver.h"
 #include "services/WatchVideoReward.h"
 #include "services_fixture.h"
 
@@ -19,14 +18,14 @@ namespace {
 
 using servicestest::ServicesTest;
 
-class FakeScreen : public RewardReceiver {
-public:
+// What the offers paid, and the notices they gave, in order.
+struct FakeScreen {
     std::vector<std::string> calls;
-    void UpdateCoin(int value) override { calls.push_back("coin " + std::to_string(value)); }
-    void UpdateHint(int value) override { calls.push_back("hint " + std::to_string(value)); }
-    void UpdateHintReward() override { calls.push_back("hint reward"); }
-    void VideoClosedEarly() override { calls.push_back("closed early"); }
+    void Pay(TypeReward type, int amount) {
+        calls.push_back((type == TypeReward::Hint ? "hint " : "coin ") + std::to_string(amount));
+    }
 };
+const std::string kClosedEarly = std::string("notice ") + VideoOffer::kWatchToTheEnd;
 
 // The type the offer draws with two hints or more, for the App's random seeded with seed.
 TypeReward DrawnType(uint64_t seed) {
@@ -51,6 +50,8 @@ protected:
         Frames(1);
         MakeAds();
         SettleLaunch();
+        services.ads = ads.get();
+        services.notify = [this](const std::string& text) { screen.calls.push_back("notice " + text); };
     }
     void Holding(int hint, int coin) {
         store.SetInt(Setting::HINT, hint);
@@ -60,7 +61,7 @@ protected:
     template <class T>
     T* Place() {
         T* offer = canvas->CreateChild<T>("Offer");
-        offer->Bind(*ads, screen);
+        offer->Bind(services, [this](TypeReward type, int amount) { screen.Pay(type, amount); });
         offer->SetActive(false);
         Frames(1);
         offer->SetActive(true);
@@ -80,6 +81,7 @@ protected:
 
     engine::Canvas* canvas = nullptr;
     FakeScreen screen;
+    servicesfake::FakeServices services;
 };
 
 struct OfferCase {
@@ -155,7 +157,7 @@ TEST_F(OffersTest, OfferClosedEarlyOrClickedWithNoVideoPaysNothing) {
     CloseVideoEarly();
     Frames(kWatch);
     EXPECT_FALSE(offer->ActiveSelf());
-    EXPECT_EQ(screen.calls, std::vector<std::string>{"closed early"});
+    EXPECT_EQ(screen.calls, std::vector<std::string>{kClosedEarly});
     screen.calls.clear();
 
     ads->ShowRewardVideo();  // someone else's video: none is left for the next offer
@@ -184,7 +186,7 @@ TEST_F(OffersTest, ItemStaysUpWhileItsVideoPlaysPaysOneHintAndHidesAtClose) {
     Frames(100);
     EXPECT_TRUE(item->ActiveSelf());
     Frames(kWatch - 100);
-    EXPECT_EQ(screen.calls, std::vector<std::string>{"hint reward"});
+    EXPECT_EQ(screen.calls, std::vector<std::string>{"hint 1"});
     EXPECT_FALSE(item->ActiveSelf());
 
     Frames(30);
@@ -192,7 +194,7 @@ TEST_F(OffersTest, ItemStaysUpWhileItsVideoPlaysPaysOneHintAndHidesAtClose) {
     early->Click();
     CloseVideoEarly();
     EXPECT_FALSE(early->ActiveSelf());
-    EXPECT_EQ(screen.calls, (std::vector<std::string>{"hint reward", "closed early"}));
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"hint 1", kClosedEarly}));
 }
 
 TEST_F(OffersTest, ItemClickedWithNoVideoStaysVisible) {
@@ -215,8 +217,7 @@ TEST_F(OffersTest, AVideoEndingAfterItsScreenClosedPaysNobody) {
 // The coin counter's "+": a loaded video is played for the coin offer's coins (an early close
 // says so and pays nothing); with none loaded, or no ads at all, a notice names the quest board.
 TEST_F(OffersTest, CoinPlusPlaysAVideoForCoinsOrPointsToTheQuestBoard) {
-    std::vector<std::string> notices;
-    PlayServices::Get().notify = [&notices](const std::string& text) { notices.push_back(text); };
+    const std::string noVideo = std::string("notice ") + AddCoinButton::kNoVideo;
     AddCoinButton* plus = Place<AddCoinButton>();
     plus->Click();
     EXPECT_TRUE(ads->IsShowingFullScreenAd());
@@ -225,18 +226,18 @@ TEST_F(OffersTest, CoinPlusPlaysAVideoForCoinsOrPointsToTheQuestBoard) {
     Frames(30);
     plus->Click();
     CloseVideoEarly();
-    EXPECT_EQ(screen.calls, (std::vector<std::string>{"coin 10", "closed early"}));
-    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"coin 10", kClosedEarly}));
 
     ASSERT_FALSE(ads->IsRewardVideoLoaded());  // the next video is still loading
     plus->Click();
-    AddCoinButton* unbound = canvas->CreateChild<AddCoinButton>("Unbound");
+    servicesfake::FakeServices noAds;
+    noAds.notify = services.notify;
+    AddCoinButton* withoutAds = canvas->CreateChild<AddCoinButton>("WithoutAds");
+    withoutAds->Bind(noAds, [this](TypeReward type, int amount) { screen.Pay(type, amount); });
     Frames(1);
-    unbound->Click();
+    withoutAds->Click();
     Frames(kWatch);
-    EXPECT_EQ(notices, (std::vector<std::string>{AddCoinButton::kNoVideo, AddCoinButton::kNoVideo}));
-    EXPECT_EQ(screen.calls.size(), 2u);
-    PlayServices::Reset();
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"coin 10", kClosedEarly, noVideo, noVideo}));
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ TEST_F(PacingTest, InterstitialShowsOnlyPastLevelFiveAndAfterTheSpacingInWholeSe
         {"59 s", 6, 59, 60, false},
         {"59.999 s counts as 59", 6, 59.999, 60, false},
         {"60 s", 6, 60, 60, true},
-        {"hub spacing 30, at 30 s", 6, 30, 30, true},
-        {"hub spacing 30, at 29.5 s", 6, 29.5, 30, false},
+        {"spacing 30, at 30 s", 6, 30, 30, true},
+        {"spacing 30, at 29.5 s", 6, 29.5, 30, false},
         {"clock set back", 6, -100, 60, false},
         {"clock a day ahead", 6, 86400, 60, true},
         {"clock a day back", 6, -86400, 60, false},
@@ -52,7 +52,7 @@ TEST_F(PacingTest, InterstitialShowsOnlyPastLevelFiveAndAfterTheSpacingInWholeSe
     for (const PacingCase& c : cases) {
         ASSERT_TRUE(ads->interstitial->IsLoaded()) << c.name;
         Setting::LEVEL_SELECTED = c.levelSelected;
-        hub.timeFullScene = c.timeFullScene;
+        ads->timeFullScene = c.timeFullScene;
         StoreTimeShowAds(close);
         At(close, c.secondsSinceClose);
         ads->ShowInterstitialAd();

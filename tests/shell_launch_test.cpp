@@ -10,10 +10,13 @@
 #include "rules_board_map.h"
 #include "services/AdBanner.h"
 #include "services/AdNetwork.h"
+#include "services/AnalyticsSink.h"
 #include "services/GoogleMobilAdsController.h"
 #include "settings/GameConfig.h"
 #include "shell/PlainHome.h"
+#include "fake_services.h"
 #include "shell_test_util.h"
+#include "store_temp_folder.h"
 
 namespace {
 
@@ -37,7 +40,9 @@ void ExpectFirstRunValues(const engine::KeyValueStore& store) {
 
 TEST(ShellLaunch, FreshSaveStoresTheFirstRunValuesWithTheMarkerLastAndPicksGamePlay) {
     RecordingStore store;
+    TempFolder save;
     Launch run(store);
+    run.options.saveDir = save.path.string();
     run.Start();
     run.Frames(1);
     ExpectFirstRunValues(store);
@@ -45,7 +50,11 @@ TEST(ShellLaunch, FreshSaveStoresTheFirstRunValuesWithTheMarkerLastAndPicksGameP
     EXPECT_EQ(store.writes.back(), "first_app");
     EXPECT_EQ(run.Hub().firstScene, "GamePlay");
     EXPECT_TRUE(Setting::IS_RATE);
-    EXPECT_EQ(run.calls, (std::vector<std::string>{"Init", "Log StartGame"}));
+    // The hub started its ad network when it was made and logged the start of the game once.
+    ASSERT_NE(run.Hub().Ads(), nullptr);
+    EXPECT_NE(run.Hub().Ads()->Network(), nullptr);
+    EXPECT_EQ(ReadAll(save / AnalyticsSink::FileName),
+              AnalyticsSink::Line(engine::DateTime::FromFields(2026, 1, 31, 8, 0, 0), "StartGame", {}) + "\n");
     ASSERT_NE(run.Hub().FindHelp(0), nullptr);
     EXPECT_EQ(*run.Hub().FindHelp(0), "Swipe the block");
 }
@@ -144,7 +153,7 @@ TEST(ShellLaunch, TheDoorsCoverTheBannerToo) {
     GameConfig config;
     config.adLoadDelay = 0.5f;
     config.adLoadFailureRate = 0;
-    GoogleMobilAdsController ads(*run.app, config, nullptr, 7);
+    GoogleMobilAdsController ads(*run.app, config, 7);
     ads.Init();
     run.Hub().StartRoutine(ads.RequestAds());
     run.Frames(60);
@@ -261,7 +270,8 @@ TEST(ShellLaunch, CommandLineLevelOnAFreshSaveShowsTheFirstRunValues) {
 // a caption loop after it keeps the slower pace.
 TEST(ShellLaunch, SlowCaptionLoadsHomeAndKeepsItsPace) {
     engine::App app;
-    PlainHome::Register(app);
+    servicesfake::FakeServices noHub;
+    app.RegisterScene("Home", [&noHub](engine::App& a, engine::Node& root) { PlainHome::Build(a, root, noHub); });
     app.RegisterScene("Bare", [](engine::App&, engine::Node& root) { Loading::Create(root); });
     app.LoadSceneAsync("Bare");
     app.Frame(shelltest::kFrame);
@@ -292,7 +302,8 @@ TEST(ShellLaunch, SlowCaptionLoadsHomeAndKeepsItsPace) {
 // The closing path, unused by the launch: doors shut in 0.25 s, then the 2 s caption, then the load.
 TEST(ShellLaunch, LoadingSceneClosesTheDoorsThenRunsTheCaptionAndLoads) {
     engine::App app;
-    PlainHome::Register(app);
+    servicesfake::FakeServices noHub;
+    app.RegisterScene("Home", [&noHub](engine::App& a, engine::Node& root) { PlainHome::Build(a, root, noHub); });
     app.RegisterScene("Bare", [](engine::App&, engine::Node& root) { Loading::Create(root); });
     app.LoadSceneAsync("Bare");
     app.Frame(shelltest::kFrame);
@@ -315,3 +326,24 @@ TEST(ShellLaunch, LoadingSceneClosesTheDoorsThenRunsTheCaptionAndLoads) {
 }
 
 }  // namespace
+
+// A screen built before the start-up made the hub (a fault in the order of a program's start)
+// still gets a hub, which answers its services, and the log says so.
+TEST(ShellLaunch, AScreenBuiltBeforeTheHubGetsOneAndTheLogSaysSo) {
+    engine::MemoryStore store;
+    store.SetInt("first_app", 1);
+    Launch run(store);
+    std::vector<std::string> log;
+    const int listener =
+        engine::Log::AddListener([&log](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+    StartUp::Launch(*run.app, store, run.options, false);
+    run.app->LoadSceneAsync("Home");  // the plain home, without the start-up scene before it
+    run.Frames(1);
+    engine::Log::RemoveListener(listener);
+    ASSERT_NE(Velk_Lib::velk_Lib, nullptr);
+    EXPECT_EQ(run.app->ActiveScene(), "Home");
+    EXPECT_NE(std::find(log.begin(), log.end(), "a screen was built before the hub was made"), log.end());
+    run.app->FindNodeAs<PlainHome>("PlainHome", true)->BtnPlay();
+    run.Frames(2);
+    EXPECT_EQ(run.app->ActiveScene(), "GamePlay") << "the hub it got loads the next screen";
+}

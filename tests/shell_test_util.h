@@ -46,15 +46,11 @@ public:
     engine::NullPlatform platform;  // records the addresses it opens
     std::unique_ptr<engine::App> app;
     StartUpOptions options;
-    std::vector<std::string> calls;  // what the hub asked of the ad controller and analytics
 
     explicit Launch(engine::KeyValueStore& store) {
         app = std::make_unique<engine::App>(engine::Backend{nullptr, nullptr, &platform});
         app->SetClock(std::make_unique<engine::SimClock>(engine::DateTime::FromFields(2026, 1, 31, 8, 0, 0)));
         options.resourcesDir = FL_TEST_DATA_DIR "/shell";
-        options.services.initAds = [this] { calls.push_back("Init"); };
-        options.services.hideBanner = [this] { calls.push_back("HideBanner"); };
-        options.services.logEventGame = [this](const std::string& name) { calls.push_back("Log " + name); };
         this->store = &store;
     }
     ~Launch() {

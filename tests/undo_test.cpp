@@ -7,7 +7,6 @@
 #include "engine/Text.h"
 #include "pieces/Fire.h"
 #include "pieces_fixture.h"
-#include "play/InterstitialAds.h"
 #include "shell/NotifyPopup.h"
 
 namespace {
@@ -207,11 +206,6 @@ TEST_F(RandomUndo, EveryUndoGivesBackTheBoardWithoutItsMove) {
     EXPECT_GT(undos, 1000);  // the sample must exercise undo
 }
 
-struct CountingAds : InterstitialAds {
-    int shown = 0;
-    void ShowInterstitialAd() override { ++shown; }
-};
-
 TEST_F(UndoTest, UndoMidFlightStopsThePiecesAndNothingLandsAfter) {
     OpenMap({"3.B."});
     Ready(10);
@@ -339,8 +333,10 @@ TEST_F(UndoTest, OneCoinPaysOneUndoThenTheNoticeSaysNotEnoughtCoin) {
 TEST_F(UndoTest, UndoAndRestartAreHalfSeenWhileTheyWouldDoNothing) {
     OpenMap({"1."});
     Ready(5);
-    CountingAds ads;
-    Velk_Lib::velk_Lib->interstitialAds = &ads;
+    struct {
+        int shown = 0;
+    } ads;
+    services.showInterstitial = [&ads] { ++ads.shown; };
     auto* undo = app->FindNodeAs<engine::Image>("Btn_Undo");
     auto* restart = app->FindNodeAs<engine::Image>("Btn_Restart");
     ASSERT_EQ(undo, board->imgUndo);
@@ -370,7 +366,6 @@ TEST_F(UndoTest, UndoAndRestartAreHalfSeenWhileTheyWouldDoNothing) {
     board = GamePlayController::gamePlayController;
     EXPECT_EQ(board->step, 0);
     EXPECT_EQ(At(0, 1)->typeTile, TileType::none);
-    Velk_Lib::velk_Lib->interstitialAds = nullptr;
 
     // The first level's pending tutorial holds restart, whatever the stack.
     Setting::SetInPrefab(Setting::HELP_GAME, 1);

@@ -2,12 +2,16 @@
 // fl_frame per animation callback.
 #include <emscripten.h>
 
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <random>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "app/StateDump.h"
 #include "backends/web/LocalShelf.h"
@@ -19,8 +23,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/RectNode.h"
-#include "progress/HomeScene.h"
-#include "progress/LevelScene.h"
+#include "engine/Text.h"
 #include "services/AnalyticsSink.h"
 #include "launch/StartUp.h"
 
@@ -30,13 +33,25 @@ constexpr const char* kResources = "/Resources";
 constexpr const char* kSaveDir = "/save";  // in memory: the event log is moved to local storage each frame
 constexpr const char* kEventsKey = "frostline.events";
 constexpr int kEventsKept = 500;
-constexpr int kEventsEvery = 30;  // frames between moves of the event log (a file check costs more than a frame)
+constexpr int kEventsEvery = 30;  // frames between moves of the event log, in idle time (a file check costs more than a frame)
+
+constexpr double kLookAgainMs = 2000;  // idle time between looks for hidden texts on the same screen
+
+// Texts the screens hold hidden (popups, pages not shown yet), rendered ahead while the page is idle.
+struct Ahead {
+    std::vector<engine::DrawItem> queue;
+    std::set<std::string> done;  // texts rendered ahead, by their runs and sizes
+    std::string scene;
+    double lookedAt = -1e9;
+};
 
 struct Game {
     backends::LocalShelf shelf;
     std::unique_ptr<backends::WebStore> store;
     std::unique_ptr<backends::WebBackend> backend;
     std::unique_ptr<engine::App> app;
+    Ahead ahead;
+    int64_t eventsMovedAt = 0;  // frame count
 };
 Game* game = nullptr;
 
@@ -52,6 +67,51 @@ void MoveEventLog() {
     }
     std::ofstream(path, std::ios::trunc);
     backends::AppendBounded(kEventsKey, lines, kEventsKept);
+}
+
+// A hidden text as the draw list would hold it once shown (sizes in screen pixels); false when it
+// would draw nothing.
+bool HiddenText(const engine::App& app, engine::Text& text, engine::DrawItem& item) {
+    if (text.GetText().empty() || !text.GetCanvas()) return false;
+    const float px = app.Fit().Scale();
+    const engine::Vec2 scale = text.CanvasMatrix().Scale();
+    const engine::Rect r = text.LocalRect();
+    if (scale.x == 0 || scale.y == 0) return false;
+    item.kind = engine::DrawItem::Kind::Text;
+    item.runs = text.Runs();
+    for (engine::TextRun& run : item.runs) run.size *= px * std::fabs(scale.y);
+    item.size = {std::fabs(r.w * scale.x) * px, std::fabs(r.h * scale.y) * px};
+    item.hAlign = text.hAlign;
+    item.vAlign = text.vAlign;
+    item.wrap = text.wrap;
+    item.tint = text.color;
+    return true;
+}
+
+std::string TextKey(const engine::DrawItem& item) {
+    std::string key;
+    for (const engine::TextRun& run : item.runs) {
+        key.append(run.text).append(1, '\x1f').append(std::to_string(std::lround(run.size)));
+        key.append(run.bold ? "b" : "n").append(std::to_string(run.color.r + 2 * run.color.g + 4 * run.color.b));
+    }
+    return key.append(std::to_string(std::lround(item.size.x)));
+}
+
+// Looks for the hidden texts of the screen (once when it opens, then now and then, as popups fill
+// theirs in) and queues those not rendered yet.
+void LookForHiddenTexts(Game& g, double now) {
+    Ahead& ahead = g.ahead;
+    if (ahead.scene == g.app->ActiveScene() && now - ahead.lookedAt < kLookAgainMs) return;
+    ahead.scene = g.app->ActiveScene();
+    ahead.lookedAt = now;
+    ahead.queue.clear();
+    g.app->ForEachNode([&](engine::Node& node) {
+        if (!node.IsKind(engine::NodeKind::Text) || node.ActiveInHierarchy() || node.IsDestroying()) return true;
+        engine::DrawItem item;
+        if (HiddenText(*g.app, static_cast<engine::Text&>(node), item) && !ahead.done.count(TextKey(item)))
+            ahead.queue.push_back(std::move(item));
+        return true;
+    });
 }
 
 }  // namespace
@@ -72,24 +132,49 @@ EMSCRIPTEN_KEEPALIVE void fl_start(int width, int height, double seed) {
                                  .saveDir = std::string(kSaveDir),
                                  .seed = seed >= 0 ? static_cast<uint64_t>(seed) : std::random_device{}()};
     StartUp::Launch(app, *game->store, startUp);
-    HomeScene::Register(app);
-    LevelScene::Register(app);
+    StartUp::RegisterScreens(app);
     app.LoadSceneAsync(StartUp::FirstScene(startUp));
 }
 
-EMSCRIPTEN_KEEPALIVE void fl_frame(double nowMs) {
-    if (!game) return;
+// 1 when the frame built a screen (the benchmark counts those apart).
+EMSCRIPTEN_KEEPALIVE int fl_frame(double nowMs) {
+    if (!game) return 0;
+    const std::string scene = game->app->ActiveScene();
     game->backend->Frame(*game->app, nowMs);
     game->store->Commit();
-    if (game->app->FrameCount() % kEventsEvery == 0) MoveEventLog();
+    return game->app->ActiveScene() != scene ? 1 : 0;
+}
+
+// The page is idle for about budgetMs: texts not shown yet are rendered ahead meanwhile.
+EMSCRIPTEN_KEEPALIVE void fl_idle(double budgetMs) {
+    if (!game) return;
+    if (game->app->FrameCount() - game->eventsMovedAt >= kEventsEvery) {
+        game->eventsMovedAt = game->app->FrameCount();
+        MoveEventLog();
+    }
+    if (game->app->SceneSwitchPending()) return;
+    const double start = emscripten_get_now();
+    LookForHiddenTexts(*game, start);
+    Ahead& ahead = game->ahead;
+    while (!ahead.queue.empty() && emscripten_get_now() - start < budgetMs) {
+        ahead.done.insert(TextKey(ahead.queue.back()));
+        game->backend->Prepare(ahead.queue.back());
+        ahead.queue.pop_back();
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void fl_resize(int width, int height) {
     if (game) game->backend->Resize(*game->app, width, height);
 }
 
-EMSCRIPTEN_KEEPALIVE void fl_redraw() {
-    if (game) game->backend->Invalidate();
+// A picture the page was loading can be drawn now.
+EMSCRIPTEN_KEEPALIVE void fl_picture_ready(int id) {
+    if (game) game->backend->PictureReady(id);
+}
+
+// For the page's check of its partial redraws: the frame on the canvas drawn again whole.
+EMSCRIPTEN_KEEPALIVE void fl_draw_whole() {
+    if (game) game->backend->DrawWhole();
 }
 
 // kind: 0 down, 1 move, 2 up; position in device pixels of the canvas.

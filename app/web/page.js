@@ -5,7 +5,7 @@
   'use strict';
   const fl = (Module.fl = {});
   const canvas = document.getElementById('game');
-  const ctx = canvas.getContext('2d', { alpha: false });
+  const screen = canvas.getContext('2d', { alpha: false });
   let running = false;
 
   // --- pictures
@@ -21,7 +21,7 @@
       const done = function () {
         entry.ready = true;
         picturesPending--;
-        if (running) Module._fl_redraw();
+        if (running) Module._fl_picture_ready(id);
       };
       if (entry.img.decode) entry.img.decode().then(done, done);
       else done();
@@ -62,42 +62,55 @@
     return c;
   }
 
-  // --- drawing
+  // --- drawing: the canvas keeps its pixels; the game clears and draws again only the regions that
+  // changed, each item clipped to its region (and its own clip)
+  let ctx = screen;
   let clipKey = '';
+  let redrawnArea = 0;  // device pixels cleared and drawn again by the last frame drawn
   let drawBegan = 0;
-  fl.begin = function (w, h, r, g, b) {
+  fl.begin = function (w, h) {
     drawBegan = performance.now();
-    if (clipKey) ctx.restore();
-    clipKey = '';
-    if (canvas.width !== w || canvas.height !== h) {
-      canvas.width = w;
-      canvas.height = h;
+    const c = ctx.canvas;
+    if (c.width !== w || c.height !== h) {
+      c.width = w;
+      c.height = h;
     }
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.imageSmoothingEnabled = true;
-    ctx.fillStyle = css(r, g, b, 1);
-    ctx.fillRect(0, 0, w, h);
+    redrawnArea = 0;
     fl.drawn++;
   };
   fl.drawn = 0;
+  fl.clear = function (x, y, w, h, r, g, b) {
+    redrawnArea += w * h;
+    fl.clip(0);
+    ctx.fillStyle = css(r, g, b, 1);
+    ctx.fillRect(x, y, w, h);
+  };
   fl.clip = function (on, x, y, w, h) {
-    const key = on ? Math.floor(x) + ',' + Math.floor(y) + ',' + Math.ceil(w) + ',' + Math.ceil(h) : '';
+    const key = on ? x + ',' + y + ',' + w + ',' + h : '';
     if (key === clipKey) return;
     if (clipKey) ctx.restore();
     clipKey = key;
     if (!on) return;
     ctx.save();
     ctx.beginPath();
-    ctx.rect(Math.floor(x), Math.floor(y), Math.ceil(w), Math.ceil(h));
+    ctx.rect(x, y, w, h);
     ctx.clip();
   };
+  let lastPartial = false;  // the last frame drawn was drawn in part
+  fl.end = function (partial) {
+    fl.clip(0);
+    lastPartial = !!partial;
+  };
+  // The item's own frame (centre, rotation, flips) as the transform; unplace() goes back. The clip
+  // is not part of the transform, so no save and restore of the whole state is needed.
   function place(cx, cy, angle, fx, fy) {
-    ctx.save();
-    ctx.translate(cx, cy);
-    if (angle) ctx.rotate((angle * Math.PI) / 180);
-    if (fx || fy) ctx.scale(fx ? -1 : 1, fy ? -1 : 1);
+    const rad = (angle * Math.PI) / 180, c = Math.cos(rad), s = Math.sin(rad), sx = fx ? -1 : 1, sy = fy ? -1 : 1;
+    ctx.setTransform(c * sx, s * sx, -s * sy, c * sy, cx, cy);
   }
+  function unplace() { ctx.setTransform(1, 0, 0, 1, 0, 0); }
   fl.picture = function (id, sx, sy, sw, sh, cx, cy, w, h, angle, fx, fy, r, g, b, a) {
     const entry = pictures[id];
     if (!entry || !entry.ready) {
@@ -114,10 +127,14 @@
     if (angle || fx || fy) {
       place(cx, cy, angle, fx, fy);
       ctx.drawImage(src, x0, y0, pw, ph, -w / 2, -h / 2, w, h);
-      ctx.restore();
     } else {
+      // A copy that is only scaled is stepped across each clipped row from where the clip starts
+      // it, so a region drawn again would differ a little from the whole frame; a shear far below a
+      // pixel (a millionth of y) makes the canvas sample every pixel on its own, the same under any clip.
+      ctx.setTransform(1, 0, 1e-6, 1, 0, 0);
       ctx.drawImage(src, x0, y0, pw, ph, cx - w / 2, cy - h / 2, w, h);
     }
+    unplace();
     ctx.globalAlpha = 1;
   };
   fl.solid = function (cx, cy, w, h, angle, r, g, b, a) {
@@ -125,7 +142,7 @@
     if (angle) {
       place(cx, cy, angle, 0, 0);
       ctx.fillRect(-w / 2, -h / 2, w, h);
-      ctx.restore();
+      unplace();
     } else {
       ctx.fillRect(cx - w / 2, cy - h / 2, w, h);
     }
@@ -137,7 +154,7 @@
     ctx.strokeStyle = css(1, 0, 1, a);
     ctx.lineWidth = Math.max(1, Math.min(4, Math.min(w, h) / 10));
     ctx.strokeRect(-w / 2, -h / 2, w, h);
-    ctx.restore();
+    unplace();
   }
 
   // --- text: the font ships with the page; the game lays words out with these measures
@@ -150,19 +167,23 @@
   ).catch(function (e) { console.warn('font: ' + e); });
   function font(px, bold) { return (bold ? 'bold ' : '') + px + 'px FlSans'; }
   const ascents = new Map();
+  // Measures come from a context of their own, its font set only when it changes.
+  const meter = document.createElement('canvas').getContext('2d');
+  let meterFont = '';
+  function measured(text, px, bold) {
+    const f = font(px, bold);
+    if (f !== meterFont) meter.font = meterFont = f;
+    return meter.measureText(text);
+  }
   fl.ascent = function (px, bold) {
-    ctx.font = font(px, bold);
-    const m = ctx.measureText('Hg');
-    return Math.ceil(m.fontBoundingBoxAscent);
+    return Math.ceil(measured('Hg', px, bold).fontBoundingBoxAscent);
   };
   fl.lineHeight = function (px, bold) {
-    ctx.font = font(px, bold);
-    const m = ctx.measureText('Hg');
+    const m = measured('Hg', px, bold);
     return Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent);
   };
   fl.measure = function (text, px, bold) {
-    ctx.font = font(px, bold);
-    return Math.round(ctx.measureText(text).width);
+    return Math.round(measured(text, px, bold).width);
   };
   // Words are rendered once into their own small canvas (per size, weight and colour) and then only
   // copied: a screen's texts cost a copy each frame, not a layout and raster of their glyphs. The game
@@ -189,6 +210,9 @@
     fl.made[0]++;
     return c;
   }
+  fl.prepareWord = function (text, px, bold, width, height, r, g, b) {
+    wordImage(text, px, bold, width, height, r, g, b);
+  };
   fl.text = function (text, x, y, px, bold, width, height, r, g, b, a) {
     ctx.globalAlpha = a;
     ctx.drawImage(wordImage(text, px, bold, width, height, r, g, b), x - PAD, y - PAD);
@@ -429,25 +453,70 @@
   fl.made = [0, 0, 0, 0];
   fl.frameMade = new Int32Array(8192 * 4);
   fl.frameDrawing = new Float64Array(8192);
+  // and the share of the screen it drew again (0: nothing), and 1 where it built a screen
+  fl.frameRedrawn = new Float32Array(8192);
+  fl.frameBuilt = new Uint8Array(8192);
   fl.frames = 0;
   // For tests, ?step=fixed steps 1/60 s a frame whatever the clock says (as the desktop's scripts do),
   // and fl.holdAt = N (or ?hold=N) stops the game after its frame N until it is cleared.
   const params = new URLSearchParams(location.search);
   const fixedStep = params.get('step') === 'fixed';
   if (params.has('hold')) fl.holdAt = Number(params.get('hold'));
+  // For tests, ?check=redraw draws every frame that was drawn in part again whole on a canvas of its
+  // own and compares the two: fl.checked counts the frames compared, fl.mismatches lists
+  // [frame, pixels that differ, and the rectangle x, y, w, h they are in] for each that did not match.
+  const checking = params.get('check') === 'redraw';
+  fl.checked = 0;
+  fl.mismatches = [];
+  let whole = null;
+  function checkPartial() {
+    if (!whole) whole = document.createElement('canvas').getContext('2d', { alpha: false, willReadFrequently: true });
+    ctx = whole;
+    Module._fl_draw_whole();
+    ctx = screen;
+    const w = canvas.width, h = canvas.height;
+    const a = new Uint32Array(screen.getImageData(0, 0, w, h).data.buffer);
+    const b = new Uint32Array(whole.getImageData(0, 0, w, h).data.buffer);
+    let differ = 0, x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (let i = 0; i < a.length; i++) {
+      if (a[i] === b[i]) continue;
+      differ++;
+      const x = i % w, y = (i - x) / w;
+      x0 = Math.min(x0, x), x1 = Math.max(x1, x), y0 = Math.min(y0, y), y1 = Math.max(y1, y);
+    }
+    fl.checked++;
+    if (differ) fl.mismatches.push([fl.frames - 1, differ, x0, y0, x1 - x0 + 1, y1 - y0 + 1]);
+  }
   function tick(t) {
     if (fl.holdAt !== undefined && fl.frames >= fl.holdAt) {
       requestAnimationFrame(tick);
       return;
     }
     const begin = performance.now(), drawn = fl.drawn, made = fl.made.slice();
-    Module._fl_frame(fixedStep ? (fl.frames * 1000) / 60 : t);
+    const built = Module._fl_frame(fixedStep ? (fl.frames * 1000) / 60 : t);
     const end = performance.now();
-    fl.frameDrawing[fl.frames % fl.frameWork.length] = fl.drawn > drawn ? end - drawBegan : 0;
+    const k = fl.frames % fl.frameWork.length;
+    fl.frameDrawing[k] = fl.drawn > drawn ? end - drawBegan : 0;
+    fl.frameRedrawn[k] = fl.drawn > drawn ? redrawnArea / (canvas.width * canvas.height) : 0;
+    fl.frameBuilt[k] = built;
     for (let i = 0; i < 4; i++) fl.frameMade[(fl.frames % fl.frameWork.length) * 4 + i] = fl.made[i] - made[i];
     fl.frameWork[fl.frames++ % fl.frameWork.length] = end - begin;
+    if (checking && fl.drawn > drawn && lastPartial) checkPartial();
     if (fl.firstFrameMs === undefined) fl.firstFrameMs = performance.now();  // since the page opened
     requestAnimationFrame(tick);
+    if (!idlePending) {
+      idlePending = true;
+      if (window.requestIdleCallback) requestIdleCallback(idle, { timeout: 500 });
+      else setTimeout(function () { idle(null); }, 0);
+    }
+  }
+  // Between frames the game prepares what the next ones will show (words of hidden popups).
+  let idlePending = false;
+  const IDLE_BUDGET_MS = 4, IDLE_FALLBACK_MS = 1;
+  function idle(deadline) {
+    idlePending = false;
+    if (!running) return;
+    Module._fl_idle(deadline ? Math.min(deadline.timeRemaining(), IDLE_BUDGET_MS) : IDLE_FALLBACK_MS);
   }
   Module.onRuntimeInitialized = function () {
     fontReady.then(function () {

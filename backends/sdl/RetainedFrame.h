@@ -17,9 +17,6 @@ namespace backends {
 
 class RetainedFrame {
 public:
-    // Regions kept apart before they are joined into one; far more area than that is one redraw.
-    static constexpr int kMaxRegions = 4;
-
     enum class Output { redrawn, keepsPixels };
     RetainedFrame(SDL_Renderer* renderer, DrawListRenderer& drawer, Output output = Output::redrawn);
     ~RetainedFrame();
@@ -41,7 +38,6 @@ private:
     bool Prepare(int width, int height);
     bool Resize(int width, int height);
     void FindRegions(const engine::DrawList& list);
-    void Add(const engine::DrawItem& item);
 
     SDL_Renderer* renderer;
     DrawListRenderer& drawer;

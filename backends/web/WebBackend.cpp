@@ -3,21 +3,23 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
 #include <nlohmann/json.hpp>
 
-#include "backends/common/SameFrame.h"
-#include "backends/common/TextFlow.h"
+#include "backends/common/FrameDamage.h"
 #include "engine/App.h"
 #include "engine/JsonText.h"
 #include "engine/Log.h"
 
 // The page script's side of each call (app/web/page.js).
 EM_JS(void, fl_page_picture_name, (int id, const char* file), { Module.fl.pictureName(id, UTF8ToString(file)); });
-EM_JS(void, fl_page_begin, (int w, int h, float r, float g, float b), { Module.fl.begin(w, h, r, g, b); });
-EM_JS(void, fl_page_clip, (int on, float x, float y, float w, float h), { Module.fl.clip(on, x, y, w, h); });
+EM_JS(void, fl_page_begin, (int w, int h), { Module.fl.begin(w, h); });
+EM_JS(void, fl_page_clear, (int x, int y, int w, int h, float r, float g, float b), { Module.fl.clear(x, y, w, h, r, g, b); });
+EM_JS(void, fl_page_clip, (int on, int x, int y, int w, int h), { Module.fl.clip(on, x, y, w, h); });
+EM_JS(void, fl_page_end, (int partial), { Module.fl.end(partial); });
 EM_JS(void, fl_page_picture,
       (int id, float sx, float sy, float sw, float sh, float cx, float cy, float w, float h, float angle, int flipX,
        int flipY, float r, float g, float b, float a),
@@ -27,6 +29,9 @@ EM_JS(void, fl_page_solid, (float cx, float cy, float w, float h, float angle, f
 EM_JS(void, fl_page_text,
       (const char* text, float x, float y, int px, int bold, float width, int height, float r, float g, float b, float a),
       { Module.fl.text(UTF8ToString(text), x, y, px, bold, width, height, r, g, b, a); });
+EM_JS(void, fl_page_prepare_word,
+      (const char* text, int px, int bold, float width, int height, float r, float g, float b),
+      { Module.fl.prepareWord(UTF8ToString(text), px, bold, width, height, r, g, b); });
 EM_JS(float, fl_page_measure, (const char* text, int px, int bold),
       { return Module.fl.measure(UTF8ToString(text), px, bold); });
 EM_JS(int, fl_page_ascent, (int px, int bold), { return Module.fl.ascent(px, bold); });
@@ -51,6 +56,17 @@ namespace {
 const float kLongestFrame = 0.1f;  // a tab that slept is not one giant step
 const float kFirstFrame = 1.0f / 60;
 const std::size_t kWordsKept = 4096;
+// The page renders a word into an image reaching kWordPad beyond its measures and px / 4 further
+// right, for glyphs that overhang their advance (page.js, wordImage).
+const int kWordPad = 2;
+// A few pixels beyond an item's geometry: filtering, and the outline of a missing picture.
+const int kBoundsMargin = 3;
+
+// A clip rectangle in whole pixels, as the page and the desktop clip.
+WebBackend::Box ClipBox(const engine::Rect& r) {
+    return {static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)), static_cast<int>(std::ceil(r.w)),
+            static_cast<int>(std::ceil(r.h))};
+}
 
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -93,21 +109,87 @@ void WebBackend::Frame(engine::App& app, double nowMs) {
     app.Frame(dt);
 }
 
-void WebBackend::Draw(const engine::DrawList& list) {
-    if (!dirty && SameFrame(list, shown)) return;
-    if (words.size() > kWordsKept) words.clear();  // texts that count or tick do not pile up
-    fl_page_begin(list.screenWidth, list.screenHeight, list.clearColor.r, list.clearColor.g, list.clearColor.b);
-    for (const engine::DrawItem& item : list.items) {
-        if (item.tint.a <= 0) continue;
-        fl_page_clip(item.clipped, item.clip.x, item.clip.y, item.clip.w, item.clip.h);
-        DrawItem(item);
+WebBackend::Box WebBackend::Bounds(const engine::DrawItem& item, const Box& within) {
+    if (item.tint.a <= 0) return {};
+    const Box clip = item.clipped ? ClipBox(item.clip) : Box{};
+    // Cheap before the text's layout: an item clipped away from where it is asked about.
+    if (item.clipped && !RectsMeet(clip, within)) return {};
+    const float rad = item.angle * static_cast<float>(M_PI) / 180.0f;
+    const float c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+    const float hx = (item.size.x * c + item.size.y * s) / 2, hy = (item.size.x * s + item.size.y * c) / 2;
+    float x0 = item.center.x - hx, y0 = item.center.y - hy, x1 = item.center.x + hx, y1 = item.center.y + hy;
+    if (item.kind == engine::DrawItem::Kind::Text) {
+        // Text may run past its box (a long word, more lines than fit).
+        placed.clear();
+        FlowText(item, *this, placed);
+        for (const auto& p : placed) {
+            x0 = std::min(x0, p.x - kWordPad), y0 = std::min(y0, p.y - kWordPad);
+            x1 = std::max(x1, p.x + std::ceil(p.text->width) + kWordPad + std::ceil(p.text->px / 4.0f));
+            y1 = std::max(y1, p.y + p.text->height + kWordPad);
+        }
     }
-    fl_page_clip(0, 0, 0, 0, 0);
-    shown.screenWidth = list.screenWidth;
-    shown.screenHeight = list.screenHeight;
-    shown.clearColor = list.clearColor;
-    shown.items = list.items;  // element-wise: strings and runs keep their storage
+    Box b;
+    b.x = static_cast<int>(std::floor(x0)) - kBoundsMargin;
+    b.y = static_cast<int>(std::floor(y0)) - kBoundsMargin;
+    b.w = static_cast<int>(std::ceil(x1)) + kBoundsMargin - b.x;
+    b.h = static_cast<int>(std::ceil(y1)) + kBoundsMargin - b.y;
+    return item.clipped ? CutRect(b, clip) : b;
+}
+
+// Items already on the canvas whose picture has just loaded were drawn as nothing.
+void WebBackend::DamagePictures(const engine::DrawList& list) {
+    const Box screen{0, 0, list.screenWidth, list.screenHeight};
+    for (const engine::DrawItem& item : list.items) {
+        if (item.kind != engine::DrawItem::Kind::Picture) continue;
+        auto it = pictures.find(item.picture);
+        if (it != pictures.end() && std::find(ready.begin(), ready.end(), it->second.id) != ready.end())
+            AddDamage(CutRect(Bounds(item, screen), screen), regions);
+    }
+}
+
+void WebBackend::Draw(const engine::DrawList& list) {
+    const int w = std::max(list.screenWidth, 1), h = std::max(list.screenHeight, 1);
+    bool whole = dirty || !SameScreen(list, shown);
+    if (!whole) {
+        FindDamage(shown.items, list.items, w, h,
+                   [this](const engine::DrawItem& item, const Box& screen) { return Bounds(item, screen); }, regions);
+        if (!ready.empty()) DamagePictures(list);
+        if (regions.empty()) return;
+        whole = regions.size() == 1 && RectArea(regions[0]) >= static_cast<long>(w) * h;
+    }
+    ready.clear();
+    if (words.size() > kWordsKept) words.clear();  // texts that count or tick do not pile up
+    DrawRegions(list, whole);
+    KeepFrame(list, shown);
     dirty = false;
+}
+
+void WebBackend::DrawWhole() {
+    if (!shown.items.empty()) DrawRegions(shown, true);
+}
+
+// Each region is cleared and drawn with every item that reaches it, clipped to it; a whole frame is
+// one region that needs no clip of its own.
+void WebBackend::DrawRegions(const engine::DrawList& list, bool whole) {
+    const Box screen{0, 0, std::max(list.screenWidth, 1), std::max(list.screenHeight, 1)};
+    if (whole) regions.assign(1, screen);
+    boxes.clear();
+    if (!whole)
+        for (const engine::DrawItem& item : list.items) boxes.push_back(Bounds(item, screen));
+    fl_page_begin(screen.w, screen.h);
+    for (const Box& region : regions) {
+        fl_page_clear(region.x, region.y, region.w, region.h, list.clearColor.r, list.clearColor.g, list.clearColor.b);
+        for (std::size_t i = 0; i < list.items.size(); ++i) {
+            const engine::DrawItem& item = list.items[i];
+            if (item.tint.a <= 0) continue;
+            if (!whole && !RectsMeet(boxes[i], region)) continue;
+            const Box clip = item.clipped ? CutRect(ClipBox(item.clip), region) : region;
+            if (clip.w <= 0 || clip.h <= 0) continue;
+            fl_page_clip(item.clipped || !whole, clip.x, clip.y, clip.w, clip.h);
+            DrawItem(item);
+        }
+    }
+    fl_page_end(whole ? 0 : 1);
 }
 
 void WebBackend::DrawItem(const engine::DrawItem& item) {
@@ -124,13 +206,22 @@ void WebBackend::DrawItem(const engine::DrawItem& item) {
             fl_page_solid(item.center.x, item.center.y, item.size.x, item.size.y, item.angle, t.r, t.g, t.b, t.a);
             break;
         case engine::DrawItem::Kind::Text: {
-            std::vector<PlacedWord<Word>> placed;
+            placed.clear();
             FlowText(item, *this, placed);
             for (const auto& p : placed)
                 fl_page_text(p.text->text.c_str(), p.x, p.y, p.text->px, p.text->bold, p.text->width, p.text->height,
                              p.color.r, p.color.g, p.color.b, p.color.a);
             break;
         }
+    }
+}
+
+void WebBackend::Prepare(const engine::DrawItem& text) {
+    placed.clear();
+    FlowText(text, *this, placed);
+    for (const auto& p : placed) {
+        const Word& w = *p.text;
+        fl_page_prepare_word(w.text.c_str(), w.px, w.bold, w.width, w.height, p.color.r, p.color.g, p.color.b);
     }
 }
 

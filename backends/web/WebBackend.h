@@ -1,12 +1,17 @@
 #pragma once
 // The browser backend: the page's canvas, pointer and keys, WebAudio and the platform's services,
 // reached through the page script (app/web/page.js, functions under Module.fl). The page calls
-// Frame once per animation callback; a frame whose draw list is unchanged draws nothing.
+// Frame once per animation callback. The canvas keeps its pixels, so of a new draw list only the
+// rectangles of the items that changed (where they were and where they are) are cleared and drawn
+// again, with every item that reaches them (backends/common/FrameDamage.h): a frame whose list is
+// unchanged draws nothing, one with a small animation about that animation.
 #include <map>
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
+#include "backends/common/TextFlow.h"
 #include "engine/Backend.h"
 
 namespace engine {
@@ -25,8 +30,16 @@ public:
     void Frame(engine::App& app, double nowMs);
     // The canvas' size in device pixels changed (resize, rotation, zoom).
     void Resize(engine::App& app, int width, int height);
-    // Something drawn may look different though the list is the same (a picture finished loading).
+    // Something drawn may look different though the list is the same: the whole canvas is drawn again.
     void Invalidate() { dirty = true; }
+    // A picture finished loading: the items that show it are drawn again.
+    void PictureReady(int id) { ready.push_back(id); }
+    // Renders ahead the words of a text item not shown yet (a hidden popup's), so that the frame that
+    // first shows it only copies them; for the page's idle time.
+    void Prepare(const engine::DrawItem& text);
+    // Draws the frame on the canvas whole again, as a full redraw would (the page's check of the
+    // partial redraws).
+    void DrawWhole();
 
     // engine::Renderer
     void Draw(const engine::DrawList& list) override;
@@ -58,17 +71,30 @@ public:
     int LineHeight(int px, bool bold);
     static bool Shows(const Word& w) { return !w.text.empty() && w.text != " "; }
 
+    // A screen rectangle in device pixels.
+    struct Box {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+
 private:
     struct Picture {
         int id = 0;
         engine::PictureSize size;
     };
+    void DrawRegions(const engine::DrawList& list, bool whole);
     void DrawItem(const engine::DrawItem& item);
+    // The pixels the item can touch, rounded outwards; empty when it draws nothing inside `within`.
+    Box Bounds(const engine::DrawItem& item, const Box& within);
+    void DamagePictures(const engine::DrawList& list);
 
     std::map<std::string, Picture> pictures;
     std::map<std::tuple<std::string, int, bool>, Word> words;
     std::map<std::pair<int, bool>, std::pair<int, int>> metrics;  // ascent, line height
     engine::DrawList shown;
+    std::vector<Box> regions;
+    std::vector<Box> boxes;  // the bounds of the items of the list being drawn in part
+    std::vector<int> ready;  // pictures loaded since the last frame
+    std::vector<PlacedWord<Word>> placed;
     bool dirty = true;
     int width = 720, height = 1280;
     double lastMs = -1;

@@ -2,9 +2,12 @@
 //   first frame: milliseconds from opening the page to its first frame, and to every picture drawn
 //   (fresh profile each run, the files from a localhost server);
 //   frame work: milliseconds of one animation callback's work (the game's frame and its drawing) with
-//   the processor slowed 4 x, over a first launch: doors, tutorial, level 1 played, its completion
-//   popup and celebration, then a few seconds at rest; then the slowest frames, each with what it made
-//   (words rendered, tinted copies, pictures drawn the first time) and the pictures it drew.
+//   the processor slowed 4 x, over every frame of a first launch from the game's start: the start-up
+//   and the first screen built, doors, tutorial, level 1 played, its completion popup and
+//   celebration, the next level's screen built, a few seconds at rest; by kind of frame (a screen
+//   built, new words rendered, drawn whole, drawn in part, nothing drawn), then the slowest frames,
+//   each with what it made (words rendered, tinted copies, pictures drawn the first time) and the
+//   pictures it drew.
 //   node tests/web/bench.mjs [--site build-web/site] [--runs 5]
 // Chromium's clock is coarsened to 0.1 ms in a page that is not cross-origin isolated.
 import fs from 'node:fs';
@@ -60,7 +63,6 @@ try {
   await page.goto(server.address + '?seed=7');
   await until(page, () => Module.fl.state && Module.fl.state() && Module.fl.state().gameplay !== undefined);
   await page.waitForTimeout(2500);
-  const startFrame = await page.evaluate(() => Module.fl.frames);
   for (const s of levels[0].listHelp) {
     const [x, y, cell] = await page.evaluate(([r, c]) => Module.fl.cell(r, c), [s.index.row, s.index.column]);
     const [dx, dy] = DIRS[s.dir];
@@ -76,23 +78,41 @@ try {
   }
   await until(page, () => Module.fl.state().gameplay.popupShow === 2);
   await page.waitForTimeout(5000);
-  const frames = await page.evaluate((from) => {
-    const out = [];
-    for (let i = from; i < Module.fl.frames; i++) {
-      const k = i % Module.fl.frameWork.length;
-      out.push([Module.fl.frameWork[k], Module.fl.frameDrawing[k], i, Array.from(Module.fl.frameMade.subarray(k * 4, k * 4 + 4))]);
+  const next = await page.evaluate(() => Module.fl.node('NextLevel'));
+  if (!next) throw new Error('the completion popup has no NextLevel button');
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: next[0] / 3, y: next[1] / 3 }] });
+  await page.waitForTimeout(50);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await until(page, () => Module.fl.state().gameplay && Module.fl.state().gameplay.numberLevel === 1);
+  await page.waitForTimeout(3000);
+  const frames = await page.evaluate(() => {
+    const out = [], fl = Module.fl, n = fl.frameWork.length;
+    for (let i = Math.max(0, fl.frames - n); i < fl.frames; i++) {
+      const k = i % n;
+      out.push({ work: fl.frameWork[k], canvas: fl.frameDrawing[k], frame: i, redrawn: fl.frameRedrawn[k],
+        built: fl.frameBuilt[k], made: Array.from(fl.frameMade.subarray(k * 4, k * 4 + 4)) });
     }
     return out;
-  }, startFrame);
-  const line = (what, xs) => console.log(`${what}: ${xs.length} frames, p50 ${ms(pct(xs, 50))}, ` +
-    `p99 ${ms(pct(xs, 99))}, max ${ms(Math.max(...xs))}`);
-  console.log('frame work with the processor slowed 4x (ms):');
-  line('  whole callback', frames.map((f) => f[0]));
-  line('  the game (update, draw list, store, event log)', frames.map((f) => f[0] - f[1]));
-  line('  canvas calls of the frames that drew', frames.filter((f) => f[1] > 0).map((f) => f[1]));
-  console.log('slowest frames (ms: whole, canvas; made: words rendered, tinted copies, first drawn pictures, pictures):');
-  for (const f of frames.slice().sort((a, b) => b[0] - a[0]).slice(0, Math.max(3, Math.ceil(frames.length / 50))))
-    console.log(`  frame ${f[2]}: ${ms(f[0])}, ${ms(f[1])}; ${f[3].join(' ')}`);
+  });
+  const kind = (f) => f.built ? 'a screen built' : f.made[0] > 0 ? 'new words rendered' : f.redrawn >= 0.999 ? 'drawn whole'
+    : f.redrawn >= 0.1 ? 'drawn in part, 10 % of the screen or more' : f.redrawn > 0 ? 'drawn in part, under 10 %'
+    : 'nothing drawn';
+  const line = (what, xs) => console.log(`  ${what}: ${xs.length} frames, p50 ${ms(pct(xs, 50))}, p99 ${ms(pct(xs, 99))}, ` +
+    `max ${ms(Math.max(...xs))}, ${xs.filter((x) => x > 1).length} over 1 ms`);
+  console.log('frame work with the processor slowed 4x (ms), every frame from the game\'s start:');
+  line('whole callback', frames.map((f) => f.work));
+  line('the game (update, draw list, store, event log)', frames.map((f) => f.work - f.canvas));
+  line('canvas calls of the frames that drew', frames.filter((f) => f.canvas > 0).map((f) => f.canvas));
+  console.log('whole callback by kind of frame:');
+  for (const k of ['a screen built', 'new words rendered', 'drawn whole', 'drawn in part, 10 % of the screen or more',
+    'drawn in part, under 10 %', 'nothing drawn']) {
+    const xs = frames.filter((f) => kind(f) === k).map((f) => f.work);
+    if (xs.length) line(k, xs);
+  }
+  console.log('slowest frames (ms: whole, canvas; share of the screen drawn; made: words rendered, tinted copies, ' +
+    'first drawn pictures, pictures):');
+  for (const f of frames.slice().sort((a, b) => b.work - a.work).slice(0, Math.max(3, Math.ceil(frames.length / 50))))
+    console.log(`  frame ${f.frame}: ${ms(f.work)}, ${ms(f.canvas)}; ${ms(f.redrawn)}; ${f.made.join(' ')}${f.built ? ' (built a screen)' : ''}`);
 } finally {
   await browser.close();
   server.close();

@@ -1,8 +1,8 @@
 // The browser page end to end in Debian's Chromium as a phone (touch, 390 x 844, 3 device pixels a
 // CSS pixel): first launch with the doors and the tutorial, the tutorial swipe, level 1 won and its
 // completion popup, a reload that keeps the progress, a damaged saved value that starts from the last
-// good copy, a move played with the keyboard, the back gesture opening the exit popup, and a reload
-// with no network. Screens are compared with the desktop's headless renders of the same moments
+// good copy, a move played with the keyboard, the back gesture opening the exit popup, a reload
+// with no network, and the partial redraws matching whole ones over a first launch. Screens are compared with the desktop's headless renders of the same moments
 // (same seed, same screen size).
 //
 //   node tests/web/e2e.mjs [--site build-web/site] [--desktop build/bin/frostline] [--out DIR]
@@ -319,6 +319,27 @@ try {
   await tap(exitPage, exitTouch, 'BtnExitGame');
   await exitPage.waitForURL('**/manifest.webmanifest', { timeout: 5000 }).catch(() => {});
   check(exitPage.url().endsWith('/manifest.webmanifest'), 'Exit Game leaves the page: ' + exitPage.url());
+
+  // The page draws again only what changed; every frame drawn that way is drawn again whole beside it
+  // and the two compared, over a first launch: the doors, the tutorial's hand, level 1's moves and
+  // its completion popup.
+  const redraws = await browser.newContext({
+    viewport: { width: PHONE.width, height: PHONE.height }, deviceScaleFactor: PHONE.scale, isMobile: true, hasTouch: true,
+  });
+  const checked = await redraws.newPage();
+  const checkedTouch = await redraws.newCDPSession(checked);
+  await checked.goto(`${server.address}?seed=${SEED}&step=fixed&check=redraw`);
+  await until(checked, 'the tutorial', (s) => s.gameplay && s.gameplay.step === 0, 15, () => Module.fl.frames >= 200);
+  for (const step of solution) await swipe(checked, checkedTouch, step);
+  // Frames run slower here (each one drawn in part is drawn twice and read back), at 1/60 s of game each.
+  await until(checked, 'the completion popup', (s) => s.gameplay.popupShow === 2, 40);
+  await checked.waitForTimeout(1500);
+  const redrawn = await checked.evaluate(() => ({ frames: Module.fl.frames, drawn: Module.fl.drawn, checked: Module.fl.checked,
+    mismatches: Module.fl.mismatches }));
+  check(redrawn.checked >= 100 && redrawn.mismatches.length === 0,
+    `frames drawn in part match a whole redraw (${redrawn.checked} of ${redrawn.drawn} frames drawn in part; ` +
+    `differing [frame, pixels, x, y, w, h]: ${JSON.stringify(redrawn.mismatches.slice(0, 5))})`);
+  await redraws.close();
 } finally {
   await browser.close();
   server.close();
