@@ -9,10 +9,21 @@ page="$root/app/web"
 mkdir -p "$site/Sprites" "$site/Sounds" "$site/Music" "$site/Fonts"
 newer() { [ ! -e "$2" ] || [ "$1" -nt "$2" ]; }
 
-# Pictures: lossy WebP with exact alpha edges (see the README's web section for the figures).
+# Pictures: lossy WebP with exact alpha edges (see the README's web section for the figures). A
+# change of quality remakes them all; the stamp sits beside the site, not in it.
+quality=${FL_WEBP_QUALITY:-70}
+stamp="$site/../webp-quality"
+if [ "$(cat "$stamp" 2>/dev/null)" != "$quality" ]; then
+  rm -f "$site"/Sprites/*.webp
+  echo "$quality" > "$stamp"
+fi
+# Pictures the painters no longer make do not stay in the page.
+for webp in "$site"/Sprites/*.webp; do
+  [ -e "$webp" ] && [ ! -e "$resources/Sprites/$(basename "${webp%.webp}").png" ] && rm -f "$webp"
+done
 for png in "$resources"/Sprites/*.png; do
   out="$site/Sprites/$(basename "${png%.png}").webp"
-  newer "$png" "$out" && cwebp -quiet -q "${FL_WEBP_QUALITY:-75}" -alpha_q 100 -m 6 "$png" -o "$out"
+  newer "$png" "$out" && cwebp -quiet -q "$quality" -alpha_q 100 -m 6 "$png" -o "$out"
 done
 # Sounds: the desktop's clips (Ogg Vorbis, 44.1 kHz) made smaller for the page: the effects at
 # 22 kHz, the music mono at 22 kHz and a lower quality (the README's web section has the figures).

@@ -122,8 +122,8 @@ TEST_F(ArtPaint, NamedPicturesOfEveryScreenExist)
           "obj_fire_block", "ice_piece_top", "ice_piece_bottom", "fire_piece", "stop_piece", "undo_flash", "smoke_0",
           "hint_marker", "dir_arrow", "key_cursor", "tutorial_hand", "btn_undo", "btn_restart", "btn_hint", "btn_hint_empty",
           "icon_coin", "btn_sound_on", "btn_sound_off", "btn_music_on", "btn_music_off", "btn_back", "btn_next",
-          "btn_previous", "btn_play", "btn_settings", "btn_tutorial", "btn_rate", "btn_exit", "btn_pack", "btn_home",
-          "btn_quest", "icon_lock", "mark_completed", "mark_claimed", "reward_coin", "reward_hint", "reward_video",
+          "btn_previous", "btn_play", "btn_tutorial", "btn_rate", "btn_exit", "btn_home",
+          "icon_lock", "mark_completed", "mark_claimed", "reward_coin", "reward_hint", "reward_video",
           "btn_bg_blue", "btn_bg_green", "popup_panel", "panel_dim", "door_left", "door_right", "level_thumb_bg",
           "level_thumb_square", "level_thumb_block", "menu_btn_bg", "quest_row", "quest_board", "btn_motion_full", "btn_motion_reduced", "howto_numbered", "howto_stop",
           "howto_fire", "howto_bonsai", "howto_direction", "howto_keys", "app_icon"})

@@ -1,14 +1,14 @@
 #pragma once
 // The app's services as a test hands them to a screen: each call a test sets is its own, every
 // other goes to `hub` (the real hub, when the test made one), or does nothing without one; the
-// ad controller and the analytics logger are `ads` and `events` when a test set those instead.
+// ad controller and the analytics logger are `ads` and `events` when a test set those instead
+// (fake_services_ads.h points the rewarded video at such an ad controller).
 #include <functional>
 #include <string>
 #include <utility>
 
 #include "rules/DataScriptTable.h"
 #include "rules/SpriteManager.h"
-#include "services/GoogleMobilAdsController.h"
 #include "services/AppServices.h"
 
 namespace servicesfake {
@@ -31,6 +31,7 @@ public:
     std::function<void()> showInterstitial;
     std::function<bool()> isShowingFullScreenAd;
     std::function<bool()> isRewardVideoLoaded;
+    std::function<void(std::function<void()>, std::function<void()>)> showRewardVideo;
     std::function<void(int)> logLevelStart;
     std::function<void(int)> logLevelWin;
     std::function<std::string(int)> namePack;
@@ -51,19 +52,13 @@ public:
     void ShowBanner() override { Call(showBanner, &AppServices::ShowBanner); }
     void HideBanner() override { Call(hideBanner, &AppServices::HideBanner); }
     void ShowInterstitial() override { Call(showInterstitial, &AppServices::ShowInterstitial); }
-    bool IsShowingFullScreenAd() const override {
-        if (!isShowingFullScreenAd && !hub) return ads && ads->IsShowingFullScreenAd();
-        return Ask(isShowingFullScreenAd, &AppServices::IsShowingFullScreenAd);
-    }
-    bool IsRewardVideoLoaded() const override {
-        if (!isRewardVideoLoaded && !hub) return ads && ads->IsRewardVideoLoaded();
-        return Ask(isRewardVideoLoaded, &AppServices::IsRewardVideoLoaded);
-    }
+    bool IsShowingFullScreenAd() const override { return Ask(isShowingFullScreenAd, &AppServices::IsShowingFullScreenAd); }
+    bool IsRewardVideoLoaded() const override { return Ask(isRewardVideoLoaded, &AppServices::IsRewardVideoLoaded); }
     void ShowRewardVideo(std::function<void()> reward, std::function<void()> close) override {
-        if (hub)
+        if (showRewardVideo)
+            showRewardVideo(std::move(reward), std::move(close));
+        else if (hub)
             hub->ShowRewardVideo(std::move(reward), std::move(close));
-        else if (ads)
-            ads->ShowRewardVideo(std::move(reward), std::move(close));
     }
     GoogleMobilAdsController* Ads() override { return hub ? hub->Ads() : ads; }
     void LogLevelStart(int level) override { Call(logLevelStart, &AppServices::LogLevelStart, level); }

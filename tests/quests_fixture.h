@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/App.h"
-#include "fake_services.h"
+#include "fake_services_ads.h"
 #include "engine/Canvas.h"
 #include "engine/Clock.h"
 #include "engine/MemoryStore.h"
@@ -161,7 +161,7 @@ private:
         auto* canvas = root.CreateChild<engine::Canvas>("Canvas");
         auto* frame = canvas->CreateChild<engine::RectNode>("rtQuestBoard");
         frame->sizeDelta = {660, 1000};
-        services.ads = ads.get();
+        servicesfake::UseAds(services, *ads);
         services.events = fbEvent.get();
         services.notify = [this](const std::string& text) { notices.push_back(text); };
         board = QuestBoardLayout::Create(*frame, &home, &services);

@@ -30,7 +30,7 @@ TEST(QuestsScreenshot, BoardWithRowsInEveryStateRendersToPng) {
     auto* hub = app.KeptRoot().CreateChild<engine::Node>("Hub");
     GoogleMobilAdsController ads(app, config, 3);
     servicesfake::FakeServices services;
-    services.ads = &ads;
+    servicesfake::UseAds(services, ads);
     ads.Init();
     hub->StartRoutine(ads.RequestAds());
     QuestController* board = nullptr;

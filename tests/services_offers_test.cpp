@@ -8,7 +8,7 @@
 #include "engine/Canvas.h"
 #include "engine/Random.h"
 #include "play/AddCoinButton.h"
-#include "fake_services.h"
+#include "fake_services_ads.h"
 #include "services/AdFullScreen.h"
 #include "services/ItemWatchVideo.h"
 #include "services/WatchVideoReward.h"
@@ -50,7 +50,7 @@ protected:
         Frames(1);
         MakeAds();
         SettleLaunch();
-        services.ads = ads.get();
+        servicesfake::UseAds(services, *ads);
         services.notify = [this](const std::string& text) { screen.calls.push_back("notice " + text); };
     }
     void Holding(int hint, int coin) {

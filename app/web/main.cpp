@@ -36,6 +36,7 @@ constexpr int kEventsKept = 500;
 constexpr int kEventsEvery = 30;  // frames between moves of the event log, in idle time (a file check costs more than a frame)
 
 constexpr double kLookAgainMs = 2000;  // idle time between looks for hidden texts on the same screen
+constexpr double kLeastIdleMs = 1;     // less idle time than this is not worth a look
 
 // Texts the screens hold hidden (popups, pages not shown yet), rendered ahead while the page is idle.
 struct Ahead {
@@ -152,7 +153,8 @@ EMSCRIPTEN_KEEPALIVE void fl_idle(double budgetMs) {
         game->eventsMovedAt = game->app->FrameCount();
         MoveEventLog();
     }
-    if (game->app->SceneSwitchPending()) return;
+    // A callback the browser forced (its timeout) comes with no idle time left.
+    if (game->app->SceneSwitchPending() || budgetMs < kLeastIdleMs) return;
     const double start = emscripten_get_now();
     LookForHiddenTexts(*game, start);
     Ahead& ahead = game->ahead;

@@ -172,14 +172,6 @@ void Check(cairo_t* cr, double cx, double cy, double s, Rgba ink)
     Line(cr, {{cx - s * 0.24, cy + s * 0.0}, {cx - s * 0.07, cy + s * 0.18}, {cx + s * 0.26, cy - s * 0.18}}, s * 0.13, ink);
 }
 
-void Share(cairo_t* cr, double cx, double cy, double s, Rgba ink)
-{
-    const Point a{cx + s * 0.2, cy - s * 0.22}, b{cx - s * 0.2, cy}, c{cx + s * 0.2, cy + s * 0.22};
-    Line(cr, {a, b, c}, s * 0.07, ink);
-    for (const Point& p : {a, b, c})
-        Fill(cr, Circle(p.x, p.y, s * 0.11), ink);
-}
-
 void Film(cairo_t* cr, double cx, double cy, double s, Rgba ink)
 {
     Fill(cr, RoundRect(cx - s * 0.36, cy - s * 0.24, s * 0.5, s * 0.48, s * 0.08), ink);

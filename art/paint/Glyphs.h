@@ -28,7 +28,6 @@ void House(cairo_t* cr, double cx, double cy, double s, Rgba ink);
 void Scroll(cairo_t* cr, double cx, double cy, double s, Rgba ink);
 void Cross(cairo_t* cr, double cx, double cy, double s, Rgba ink);
 void Check(cairo_t* cr, double cx, double cy, double s, Rgba ink);
-void Share(cairo_t* cr, double cx, double cy, double s, Rgba ink);
 void Film(cairo_t* cr, double cx, double cy, double s, Rgba ink);
 // A ball, with speed lines trailing it while full (the reduced-motion setting's two states).
 void Motion(cairo_t* cr, double cx, double cy, double s, Rgba ink, bool full);

@@ -32,7 +32,7 @@ std::vector<RoundButton> RoundButtons()
 {
     using namespace glyph;
     const Rgba blue = p::buttonBlue, grey = p::grey, red = p::danger.Darker(0.05), gold = p::gold.Darker(0.05);
-    const Rgba orange = p::fireOrange, green = p::success.Darker(0.1);
+    const Rgba orange = p::fireOrange;
     auto speaker = [](bool on) -> Glyph { return [on](cairo_t* c, double x, double y, double s, Rgba i) { Speaker(c, x, y, s, i, on); }; };
     auto note = [](bool on) -> Glyph { return [on](cairo_t* c, double x, double y, double s, Rgba i) { Note(c, x, y, s, i, on); }; };
     auto chevron = [](bool right) -> Glyph { return [right](cairo_t* c, double x, double y, double s, Rgba i) { Chevron(c, x, y, s, i, right); }; };
@@ -41,10 +41,10 @@ std::vector<RoundButton> RoundButtons()
     return {{"btn_undo", blue, Undo},        {"btn_restart", blue, Restart},   {"btn_hint", orange, bulb(true)},
             {"btn_hint_empty", grey, bulb(false)}, {"btn_sound_on", blue, speaker(true)}, {"btn_sound_off", grey, speaker(false)},
             {"btn_music_on", blue, note(true)}, {"btn_music_off", grey, note(false)}, {"btn_back", blue, BackArrow},
-            {"btn_previous", blue, chevron(false)}, {"btn_next", blue, chevron(true)}, {"btn_settings", blue, Gear},
+            {"btn_previous", blue, chevron(false)}, {"btn_next", blue, chevron(true)},
             {"btn_tutorial", blue, Question},  {"btn_rate", gold, StarGlyph},    {"btn_exit", red, Power},
-            {"btn_home", blue, House},          {"btn_pack", blue, Packs},        {"btn_quest", blue, Scroll},
-            {"btn_close", red, Cross}, {"btn_share", blue, Share},          {"btn_play_round", green, Play},
+            {"btn_home", blue, House},
+            {"btn_close", red, Cross},
             {"btn_motion_full", blue, motion(true)}, {"btn_motion_reduced", blue, motion(false)}};
 }
 
@@ -104,7 +104,7 @@ void AddIconArt(Catalog& c)
         glyph::Inked(cr, glyph::Play, face.x, face.y, h * 0.8, p::white);
     }));
     const std::vector<std::pair<const char*, Rgba>> pills = {
-        {"btn_bg_blue", p::buttonBlue}, {"btn_bg_green", p::success.Darker(0.1)}, {"btn_bg_orange", p::fireOrange}, {"btn_bg_grey", p::grey}};
+        {"btn_bg_blue", p::buttonBlue}, {"btn_bg_green", p::success.Darker(0.1)}, {"btn_bg_grey", p::grey}};
     for (const auto& [name, colour] : pills) {
         const Rgba col = colour;
         c.Add(ScreenPicture(name, "button backgrounds", 240, 96,

@@ -23,11 +23,12 @@ inline bool SameFrame(const engine::DrawList& a, const engine::DrawList& b) {
     return true;
 }
 
-// Copies a frame's items into reused storage (no allocation once the screen has settled).
+// Copies a frame into reused storage (no allocation once the screen has settled).
 inline void KeepFrame(const engine::DrawList& from, engine::DrawList& to) {
     to.screenWidth = from.screenWidth;
     to.screenHeight = from.screenHeight;
     to.clearColor = from.clearColor;
+    to.worldPixelsPerUnit = from.worldPixelsPerUnit;
     to.items = from.items;  // element-wise: strings and runs keep their storage
 }
 

@@ -154,6 +154,7 @@ void WebBackend::Draw(const engine::DrawList& list) {
         FindDamage(shown.items, list.items, w, h,
                    [this](const engine::DrawItem& item, const Box& screen) { return Bounds(item, screen); }, regions);
         if (!ready.empty()) DamagePictures(list);
+        ready.clear();
         if (regions.empty()) return;
         whole = regions.size() == 1 && RectArea(regions[0]) >= static_cast<long>(w) * h;
     }

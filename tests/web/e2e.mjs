@@ -334,10 +334,12 @@ try {
   // Frames run slower here (each one drawn in part is drawn twice and read back), at 1/60 s of game each.
   await until(checked, 'the completion popup', (s) => s.gameplay.popupShow === 2, 40);
   await checked.waitForTimeout(1500);
+  // fl.drawn counts the check's own whole redraws too.
   const redrawn = await checked.evaluate(() => ({ frames: Module.fl.frames, drawn: Module.fl.drawn, checked: Module.fl.checked,
     mismatches: Module.fl.mismatches }));
   check(redrawn.checked >= 100 && redrawn.mismatches.length === 0,
-    `frames drawn in part match a whole redraw (${redrawn.checked} of ${redrawn.drawn} frames drawn in part; ` +
+    `frames drawn in part match a whole redraw (${redrawn.checked} of ${redrawn.drawn - redrawn.checked} frames drawn ` +
+    `were drawn in part; ` +
     `differing [frame, pixels, x, y, w, h]: ${JSON.stringify(redrawn.mismatches.slice(0, 5))})`);
   await redraws.close();
 } finally {
