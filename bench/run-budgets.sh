@@ -28,6 +28,8 @@ section "CPU in a window: screens at rest, one small animation"
 "$HERE/idle-cpu.sh" "$BUILD" 10
 section "start to first frame, resident memory"
 "$HERE/start-mem.sh" "$BUILD" 10
+section "resident memory once every picture is loaded"
+"$HERE/settled-mem.sh" "$BUILD" 3
 section "size of Resources/"
 du -sb "$BIN/Resources" | awk '{ printf "%-46s %6.2f MB (budget < 8 MB)  %s\n", "Resources/ as built", $1 / 1e6, $1 < 8e6 ? "PASS" : "MISS" }'
 section "./run from a fresh clone (two cores, no compiler cache)"

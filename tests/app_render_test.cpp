@@ -192,11 +192,11 @@ TEST(AppRender, PicturesAreKeptAtTheScaleTheyAreDrawnAtAndMadeAgainWhenDrawnLarg
         std::size_t replaced;
     };
     const Step steps[] = {
-        {{8, 8}, 0.25f, 9, 0},       // a quarter, with room: 32 * 0.25 * 1.125
-        {{9, 9}, 0, 9, 0},           // within the room
-        {{4, 4}, 0, 9, 0},           // smaller: kept
-        {{16, 8}, 0.5f, 20, 1},      // wider: at least twice the old, with room: 32 * 0.5625 * 1.125
-        {{64, 64}, 1, 32, 1},        // larger than the file: the file's own size, never more
+        {{8, 8}, 0.25f, 8, 0},    // a quarter
+        {{9, 9}, 0, 8, 0},        // within the room (an eighth)
+        {{4, 4}, 0, 8, 0},        // smaller: kept
+        {{16, 8}, 0.5f, 16, 1},   // wider than the room allows: made again, as drawn
+        {{64, 64}, 1, 32, 1},     // larger than the file: the file's own size, never more
         {{128, 128}, 0, 32, 0},
     };
     for (const Step& step : steps) {

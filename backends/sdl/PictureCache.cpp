@@ -60,8 +60,9 @@ void Spans(int from, int to, std::vector<Span>& spans, std::vector<float>& share
     }
 }
 
-// The size of a picture of `full` px kept at `scale`, at least one pixel.
-int Scaled(int full, float scale) { return std::clamp(static_cast<int>(std::lround(full * scale)), 1, full); }
+// The size of a picture of `full` px kept at `scale`, at least one pixel: whole pixels of what it is
+// drawn at, as a software renderer keeps them, so that it is drawn at its own size.
+int Scaled(int full, float scale) { return std::clamp(static_cast<int>(full * scale + 0.01f), 1, full); }
 
 // Shrinks a picture fed one source row at a time, top to bottom (ARGB8888 pixels): each source row
 // is summed, premultiplied, into the one or two target rows it covers; a target row is averaged
@@ -273,7 +274,7 @@ float PictureCache::Shortfall(const std::string& name, const engine::Vec2& drawn
     const float across = source.w > 0 ? drawn.x / (source.w * full->width) : 0;
     const float down = source.h > 0 ? drawn.y / (source.h * full->height) : 0;
     const float scale = std::min(1.0f, std::max(across, down));
-    if (it != textures.end() && (!it->second.texture || it->second.scale >= scale)) return 0;
+    if (it != textures.end() && (!it->second.texture || it->second.scale * kRoom >= scale)) return 0;
     return std::max(scale, 1e-6f);
 }
 
@@ -301,12 +302,7 @@ void PictureCache::Load(const std::vector<Wanted>& wanted) {
         }
         jobs.push_back({w.name, w.scale, Path(*w.name)});
     }
-    for (Job& job : jobs) {
-        // Room for a pulse or an overshoot, and for a picture made again, at least twice the texture it replaces.
-        auto it = textures.find(*job.name);
-        const float before = it != textures.end() ? it->second.scale : 0;
-        job.scale = std::min(1.0f, std::max({job.scale, BaseScale(*job.name), 2 * before}) * kRoom);
-    }
+    for (Job& job : jobs) job.scale = std::min(1.0f, std::max(job.scale, BaseScale(*job.name)));
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++) {

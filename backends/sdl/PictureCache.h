@@ -7,12 +7,12 @@
 // draw for the first time are decoded a few files at a time (Load).
 //
 // The pictures are painted for a large screen; a texture keeps only what the window shows of one.
-// Each is shrunk when it is loaded to the scale it is drawn at (or, not drawn yet, the scale the
-// window shows its painted density at: Sprites/manifest.json gives pixels per layout or world unit;
-// without it, such a picture is loaded whole),
-// with a little room for pulses and overshoots, and made again from its file, bigger, when a frame
-// draws it larger than that (a popup scaling up, a bigger window). Sizes answered are always the
-// file's own.
+// Each is shrunk from its file when it is loaded, to the scale it is first drawn at, and never below
+// the scale the window shows its painted density at (Sprites/manifest.json gives pixels per layout
+// or world unit; a picture it does not list and that is not drawn yet is loaded whole): a picture at
+// rest is then drawn at its texture's own size, resampled once from the file. A pulse or a popup's
+// overshoot draws it up to kRoom larger as it is; drawn larger than that (a bigger window, a zoom) it
+// is made again from its file at the new scale. Sizes answered are always the file's own.
 #include <SDL.h>
 
 #include <deque>
@@ -32,7 +32,7 @@ SDL_Surface* ShrinkPicture(SDL_Surface* source, int width, int height);
 
 class PictureCache {
 public:
-    // Textures are made this much larger than the scale they are asked for.
+    // A texture is drawn up to this much larger than its scale before it is made again.
     static constexpr float kRoom = 1.125f;
 
     PictureCache(SDL_Renderer* renderer, std::string spritesDir);
