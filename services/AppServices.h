@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-class DataScriptTable;
+struct DataScriptTable;
 class SpriteManager;
 enum class TypeMusic : int;
 enum class TypeSound : int;
