@@ -61,9 +61,8 @@ void App::BuildDrawList() { drawBuilder.Build(*this, drawList); }
 
 void DrawListBuilder::CollectCanvases(const App& app, std::vector<Canvas*>& out) {
     out.clear();
-    app.ForEachShown([&](Node& n) {
-        if (n.IsKind(NodeKind::Canvas) && !n.IsDestroying()) out.push_back(static_cast<Canvas*>(&n));
-    });
+    for (Canvas* c : app.ShownCanvases())
+        if (!c->IsDestroying()) out.push_back(c);
     // Insertion sort: stable, and no buffer to allocate for the few canvases there are.
     for (size_t i = 1; i < out.size(); ++i)
         for (size_t j = i; j > 0 && out[j - 1]->sortingOrder > out[j]->sortingOrder; --j) std::swap(out[j - 1], out[j]);

@@ -313,3 +313,53 @@ TEST(EngineDrawList, SpritesFollowTheirChainAsItIsWhenDrawn) {
     EXPECT_NEAR(i->center.y, 640, 1e-3);
     EXPECT_EQ(i->center, app.MainCamera().WorldToScreen(s->Position())) << "the same numbers as the node's own";
 }
+
+TEST(EngineDrawList, DrawListAndHitTestsFollowEveryChangeOfTheTree) {
+    struct Scene {
+        App* app;
+        Sprite *p, *q;
+        Canvas* popup;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> change;
+        std::vector<std::string> drawn;
+        const char *hit, *canvasHit;
+    };
+    const auto boxed = [](Sprite* s) {
+        s->SetBox({1, 1});
+        return s;
+    };
+    const std::vector<Case> cases = {
+        {"unchanged", [](Scene&) {}, {"P", "Q", "Panel"}, "Q", "Panel"},
+        {"reordered", [](Scene& s) { s.q->SetAsFirstSibling(); }, {"Q", "P", "Panel"}, "P", "Panel"},
+        {"hidden", [](Scene& s) { s.q->SetActive(false); }, {"P", "Panel"}, "P", "Panel"},
+        {"canvas shown", [](Scene& s) { s.popup->SetActive(true); }, {"P", "Q", "Panel", "Dialog"}, "Q", "Dialog"},
+        {"added", [&](Scene& s) { boxed(s.app->Spawn<Sprite>("R", "tile")); }, {"P", "Q", "R", "Panel"}, "R", "Panel"},
+        {"moved under a hidden node", [](Scene& s) { s.q->SetParent(s.popup); }, {"P", "Panel"}, "P", "Panel"},
+        {"destroyed", [](Scene& s) { s.q->Destroy(); }, {"P", "Panel"}, "P", "Panel"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        NullRenderer renderer;
+        renderer.pictures["tile"] = {100, 100};
+        App app(Backend{&renderer});
+        Scene s{&app, boxed(app.Spawn<Sprite>("P", "tile")), boxed(app.Spawn<Sprite>("Q", "tile")), nullptr};
+        app.Spawn<Canvas>("Ui")->CreateChild<Image>("Panel")->Stretch();
+        s.popup = app.Spawn<Canvas>("Popup");
+        s.popup->sortingOrder = 1;
+        s.popup->CreateChild<Image>("Dialog")->Stretch();
+        s.popup->SetActive(false);
+        app.Frame(kFrame);
+        ASSERT_EQ(app.HitTest({0, 0}, ~0u), s.q);
+        ASSERT_EQ(app.CanvasHitTest({360, 640})->Name(), "Panel");
+
+        k.change(s);
+        app.Frame(kFrame);
+        EXPECT_EQ(Names(app.LastDrawList()), k.drawn);
+        Node* hit = app.HitTest({0, 0}, ~0u);
+        EXPECT_EQ(hit ? hit->Name() : "", k.hit);
+        RectNode* canvasHit = app.CanvasHitTest({360, 640});
+        EXPECT_EQ(canvasHit ? canvasHit->Name() : "", k.canvasHit);
+    }
+}
