@@ -201,12 +201,21 @@ void App::SetClock(std::unique_ptr<Clock> c) {
 }
 
 std::optional<PictureSize> App::MeasurePicture(const std::string& name) {
+    const std::string* key;
+    const std::optional<PictureSize>* size;
+    MeasuredPicture(name, key, size);
+    return *size;
+}
+
+void App::MeasuredPicture(const std::string& name, const std::string*& key, const std::optional<PictureSize>*& size) {
     auto it = pictureSizes.find(name);
-    if (it != pictureSizes.end()) return it->second;
-    auto size = renderer->MeasurePicture(name);
-    if (!size) Log::Warning("no picture named \"" + name + "\"");
-    pictureSizes[name] = size;
-    return size;
+    if (it == pictureSizes.end()) {
+        auto measured = renderer->MeasurePicture(name);
+        if (!measured) Log::Warning("no picture named \"" + name + "\"");
+        it = pictureSizes.emplace(name, measured).first;
+    }
+    key = &it->first;
+    size = &it->second;
 }
 
 }  // namespace engine

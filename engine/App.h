@@ -108,6 +108,8 @@ public:
     Renderer& GetRenderer() { return *renderer; }
     // Native size of a picture (asked of the renderer once, then remembered).
     std::optional<PictureSize> MeasurePicture(const std::string& name);
+    // The same, as the remembered entry: its name and size stay where they are for the App's life.
+    void MeasuredPicture(const std::string& name, const std::string*& key, const std::optional<PictureSize>*& size);
     // The draw list of the last frame.
     const DrawList& LastDrawList() const { return drawList; }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -361,5 +362,62 @@ TEST(EngineDrawList, DrawListAndHitTestsFollowEveryChangeOfTheTree) {
         EXPECT_EQ(hit ? hit->Name() : "", k.hit);
         RectNode* canvasHit = app.CanvasHitTest({360, 640});
         EXPECT_EQ(canvasHit ? canvasHit->Name() : "", k.canvasHit);
+    }
+}
+
+TEST(EngineDrawList, WorldItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
+    struct Chain {
+        Node *grand, *parent;
+        Sprite *a, *b, *other;
+    };
+    const auto build = [](App& app) {
+        Chain c;
+        c.grand = app.Spawn<Node>("G");
+        c.grand->SetLocalPosition({1, 0.5f, 1});
+        c.parent = c.grand->CreateChild<Node>("P");
+        c.parent->SetLocalRotation(20);
+        c.a = c.parent->CreateChild<Sprite>("A", "tile");
+        c.a->SetLocalPosition({0.25f, 0, 0});
+        c.b = c.parent->CreateChild<Sprite>("B", "wide");
+        c.b->sortingOrder = 1;
+        c.other = app.Spawn<Sprite>("O", "tile");
+        return c;
+    };
+    const std::vector<std::pair<const char*, std::function<void(Chain&)>>> changes = {
+        {"grandparent scaled", [](Chain& c) { c.grand->SetLocalScale(Vec3{2, -1, 1}); }},
+        {"parent turned", [](Chain& c) { c.parent->SetLocalRotation(-45); }},
+        {"parent moved", [](Chain& c) { c.parent->SetLocalPosition({0, 0, -3}); }},
+        {"picture of another size", [](Chain& c) { c.a->picture = "wide"; }},
+        {"picture unknown", [](Chain& c) { c.a->picture = "missing"; }},
+        {"drawing order", [](Chain& c) { c.other->sortingOrder = 1; }},
+        {"picture dropped, another shown", [](Chain& c) {
+             c.a->picture.clear();
+             c.grand->CreateChild<Sprite>("N", "tile");
+         }},
+        {"sizes and flips", [](Chain& c) {
+             c.b->size = {3, 1};
+             c.b->flipY = true;
+             c.other->pixelsPerUnit = 50;
+         }},
+    };
+    const auto items = [](const DrawList& list) {
+        std::vector<std::tuple<std::string, std::string, Vec2, Vec2, float, bool, bool>> out;
+        for (const DrawItem& i : list.items)
+            out.emplace_back(i.node->Name(), i.picture, i.center, i.size, i.angle, i.flipX, i.flipY);
+        return out;
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        NullRenderer renderer;
+        renderer.pictures["tile"] = {100, 100};
+        renderer.pictures["wide"] = {300, 100};
+        App changed(Backend{&renderer}), fresh(Backend{&renderer});
+        Chain c = build(changed), f = build(fresh);
+        changed.Frame(kFrame);
+        change(c);
+        change(f);
+        changed.Frame(kFrame);
+        fresh.Frame(kFrame);
+        EXPECT_EQ(items(changed.LastDrawList()), items(fresh.LastDrawList()));
     }
 }
