@@ -1,4 +1,8 @@
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <tuple>
 
@@ -419,5 +423,27 @@ TEST(EngineDrawList, WorldItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
         changed.Frame(kFrame);
         fresh.Frame(kFrame);
         EXPECT_EQ(items(changed.LastDrawList()), items(fresh.LastDrawList()));
+    }
+}
+
+TEST(EngineMath, UnturnedTransformsAreTheGeneralFormulaBitForBit) {
+    const float toRad = 3.14159265358979323846f / 180.0f;
+    const auto bits = [](const Affine2& m) {
+        std::array<uint32_t, 6> out;
+        std::memcpy(out.data(), &m, sizeof out);
+        return out;
+    };
+    for (float degrees : {0.0f, -0.0f, 1e-44f, -30.0f, 90.0f}) {
+        for (Vec2 s : {Vec2{2, -3}, Vec2{-0.0f, 0.0f}}) {
+            SCOPED_TRACE(testing::Message() << degrees << " degrees, scale " << s.x << " " << s.y);
+            const float r = degrees * toRad, cs = std::cos(r), sn = std::sin(r);
+            EXPECT_EQ(bits(Affine2::Trs({1, -2}, degrees, s)), bits(Affine2{cs * s.x, sn * s.x, -sn * s.y, cs * s.y, 1, -2}));
+        }
+    }
+    for (float a : {1.0f, 0.5f, 0.0f, -1.0f}) {
+        for (float b : {0.0f, -0.0f, 1e-30f}) {
+            const float expected = std::atan2(b, a) / toRad, got = Affine2{a, b, 0, 1, 0, 0}.RotationDegrees();
+            EXPECT_EQ(std::memcmp(&expected, &got, sizeof got), 0) << a << " " << b;
+        }
     }
 }
