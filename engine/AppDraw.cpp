@@ -23,7 +23,14 @@ Rect Intersect(Rect a, Rect b) {
 // Bit for bit: a step's place is kept only while every input it came from is exactly as it was.
 template <class T>
 bool Same(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+    constexpr size_t n = sizeof(T) / sizeof(uint32_t);
+    static_assert(n * sizeof(uint32_t) == sizeof(T));
+    uint32_t x[n], y[n];
+    std::memcpy(x, &a, sizeof(T));
+    std::memcpy(y, &b, sizeof(T));
+    for (size_t i = 0; i < n; ++i)
+        if (x[i] != y[i]) return false;
+    return true;
 }
 
 }  // namespace
@@ -39,9 +46,13 @@ void DrawListBuilder::CollectCanvases(const App& app, std::vector<Canvas*>& out)
         for (size_t j = i; j > 0 && out[j - 1]->sortingOrder > out[j]->sortingOrder; --j) std::swap(out[j - 1], out[j]);
 }
 
-DrawItem& DrawListBuilder::Next(DrawList& list) {
+DrawItem& DrawListBuilder::Slot(DrawList& list) {
     if (used == list.items.size()) list.items.emplace_back();
-    DrawItem& item = list.items[used++];
+    return list.items.data()[used++];
+}
+
+DrawItem& DrawListBuilder::Next(DrawList& list) {
+    DrawItem& item = Slot(list);
     // Reset every field but keep the strings' and runs' storage.
     item.kind = DrawItem::Kind::Picture;
     item.picture.clear();
@@ -74,17 +85,32 @@ void DrawListBuilder::Build(App& app, DrawList& list) {
 }
 
 void DrawListBuilder::MakeSteps(const App& app) {
+    steps.swap(previous);
     steps.clear();
-    steps.push_back({app.world.get(), -1});
+    const bool worldKept = !previous.empty() && previous[0].node == app.world.get();
+    steps.push_back(worldKept ? previous[0] : WorldStep{app.world.get(), -1});
+    steps[0].from = worldKept ? 0 : -1;
     AddSteps(*app.sceneRoot, 0);
     AddSteps(*app.keptRoot, 0);
     stepsVersion = app.treeVersion;
+    for (size_t i = 0; i < steps.size(); ++i) steps[i].node->drawStep = static_cast<uint32_t>(i);
 }
 
 bool DrawListBuilder::AddSteps(const Node& n, int parent) {
     if (!n.ActiveInHierarchy() || n.IsKind(NodeKind::Canvas)) return false;
     const int self = static_cast<int>(steps.size());
-    steps.push_back({&n, parent});
+    // A node that stays under the same parent keeps what its step knew: its place is worked out
+    // again only when its own transform or its parent's place changes, as in any frame.
+    const size_t before = n.drawStep;
+    const int parentBefore = steps[static_cast<size_t>(parent)].from;
+    if (parentBefore >= 0 && before < previous.size() && previous[before].node == &n &&
+        previous[before].parent == parentBefore) {
+        steps.push_back(previous[before]);
+        steps.back().parent = parent;
+        steps.back().from = static_cast<int>(before);
+    } else {
+        steps.push_back({&n, parent});
+    }
     bool holdsSprite = n.IsKind(NodeKind::Sprite);
     for (auto& c : n.Children()) holdsSprite = AddSteps(*c, self) || holdsSprite;
     if (!holdsSprite) steps.resize(static_cast<size_t>(self));
@@ -95,10 +121,12 @@ bool DrawListBuilder::AddSteps(const Node& n, int parent) {
 void DrawListBuilder::CollectWorld(const App& app) {
     if (stepsVersion != app.treeVersion) MakeSteps(app);
     world.clear();
-    for (size_t i = 0; i < steps.size(); ++i) {
-        WorldStep& step = steps[i];
+    WorldStep* const all = steps.data();
+    const size_t count = steps.size();
+    for (size_t i = 0; i < count; ++i) {
+        WorldStep& step = all[i];
         const Node& n = *step.node;
-        const WorldStep* up = step.parent >= 0 ? &steps[static_cast<size_t>(step.parent)] : nullptr;
+        const WorldStep* up = step.parent >= 0 ? all + step.parent : nullptr;
         if ((up && up->skipped) || !n.ActiveInHierarchy() || n.IsDestroying()) {
             step.skipped = true;
             step.known = false;
@@ -160,9 +188,10 @@ void DrawListBuilder::AddWorld(App& app, DrawList& list) {
     SortWorld();
     const Camera& camera = app.MainCamera();
     float ppu = camera.PixelsPerUnit();
+    WorldStep* const all = steps.data();
     for (const WorldEntry& e : sorted) {
         const Sprite& s = *e.sprite;
-        WorldStep& step = steps[e.tree];
+        WorldStep& step = all[e.tree];
         Vec2 size = s.size;
         if (size.x == 0 && size.y == 0) {
             if (!step.measured || *step.measured != s.picture) app.MeasuredPicture(s.picture, step.measured, step.native);
@@ -170,8 +199,9 @@ void DrawListBuilder::AddWorld(App& app, DrawList& list) {
             size = native ? Vec2{native->width / s.pixelsPerUnit, native->height / s.pixelsPerUnit} : Vec2{1, 1};
         }
         const Vec3 scale = step.lossyScale;
-        DrawItem& item = Next(list);
-        item.runs.clear();
+        // Every field is set (as Next would reset them), each once.
+        DrawItem& item = Slot(list);
+        item.kind = DrawItem::Kind::Picture;
         item.picture = s.picture;
         item.center = camera.WorldToScreen(e.position);
         item.size = {std::fabs(size.x * scale.x) * ppu, std::fabs(size.y * scale.y) * ppu};
@@ -179,6 +209,13 @@ void DrawListBuilder::AddWorld(App& app, DrawList& list) {
         item.flipX = s.flipX != (scale.x < 0);
         item.flipY = s.flipY != (scale.y < 0);
         item.tint = s.color;
+        item.source = {0, 0, 1, 1};
+        item.clipped = false;
+        item.clip = {};
+        if (!item.runs.empty()) item.runs.clear();
+        item.hAlign = HAlign::Center;
+        item.vAlign = VAlign::Middle;
+        item.wrap = true;
         item.world = true;
         item.node = &s;
     }

@@ -36,6 +36,7 @@ private:
     struct WorldStep {
         const Node* node;
         int parent;  // its parent's step; -1 for the App's world node, the roots' parent
+        int from = -1;  // the same node's step in the list before, whose place it took over
         bool known = false, moved = false, skipped = false;
         Vec3 localPosition, localScale;
         float localRotation = 0;
@@ -53,7 +54,7 @@ private:
         Vec3 position;  // world
         float rotation;
     };
-    std::vector<WorldStep> steps;
+    std::vector<WorldStep> steps, previous;
     uint64_t stepsVersion = 0;
     std::vector<WorldEntry> world, sorted;
     std::vector<uint32_t> lastOrder;  // the last sort, as places among the unsorted entries
@@ -61,7 +62,8 @@ private:
     CanvasWalk walker;
     size_t used = 0;
 
-    DrawItem& Next(DrawList& list);
+    DrawItem& Slot(DrawList& list);  // the next item as it was
+    DrawItem& Next(DrawList& list);  // the same, every field reset
     void MakeSteps(const App& app);
     bool AddSteps(const Node& n, int parent);
     void CollectWorld(const App& app);

@@ -398,6 +398,11 @@ TEST(EngineDrawList, WorldItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
              c.a->picture.clear();
              c.grand->CreateChild<Sprite>("N", "tile");
          }},
+        {"moved under another parent", [](Chain& c) { c.a->SetParent(c.grand, false); }},
+        {"a node added as the parent turns", [](Chain& c) {
+             c.parent->CreateChild<Node>("E");
+             c.parent->SetLocalRotation(5);
+         }},
         {"sizes and flips", [](Chain& c) {
              c.b->size = {3, 1};
              c.b->flipY = true;
