@@ -22,7 +22,7 @@ Rect Intersect(Rect a, Rect b) {
 
 // Bit for bit: a step's place is kept only while every input it came from is exactly as it was.
 template <class T>
-bool Same(const T& a, const T& b) {
+[[gnu::always_inline]] inline bool Same(const T& a, const T& b) {
     constexpr size_t n = sizeof(T) / sizeof(uint32_t);
     static_assert(n * sizeof(uint32_t) == sizeof(T));
     uint32_t x[n], y[n];
@@ -112,7 +112,8 @@ bool DrawListBuilder::AddSteps(const Node& n, int parent) {
         steps.push_back({&n, parent});
     }
     bool holdsSprite = n.IsKind(NodeKind::Sprite);
-    for (auto& c : n.Children()) holdsSprite = AddSteps(*c, self) || holdsSprite;
+    const std::unique_ptr<Node>* children = n.children.data();
+    for (size_t i = 0, count = n.children.size(); i < count; ++i) holdsSprite = AddSteps(*children[i], self) || holdsSprite;
     if (!holdsSprite) steps.resize(static_cast<size_t>(self));
     return holdsSprite;
 }
@@ -133,15 +134,13 @@ void DrawListBuilder::CollectWorld(const App& app) {
             continue;
         }
         step.skipped = false;
-        const Vec3 lp = n.LocalPosition(), ls = n.LocalScale();
-        const float lr = n.LocalRotation();
-        step.moved = !step.known || (up && up->moved) || !Same(lp, step.localPosition) || !Same(ls, step.localScale) ||
-                     !Same(lr, step.localRotation);
+        const Vec3 lp = n.localPosition, ls = n.localScale;
+        const float lr = n.localRotation;
+        const Local now{lp, ls, lr};
+        step.moved = !step.known || (up && up->moved) || !Same(now, step.local);
         if (step.moved) {
             step.known = true;
-            step.localPosition = lp;
-            step.localScale = ls;
-            step.localRotation = lr;
+            step.local = now;
             if (!up) {
                 n.WorldFrame(step.place.matrix, step.place.z);
                 step.place.rotation = n.Rotation();

@@ -30,6 +30,10 @@ private:
         Affine2 matrix;
         float z = 0, rotation = 0;
     };
+    struct Local {
+        Vec3 position, scale;
+        float rotation = 0;
+    };
     // The world pass walks the shown nodes that are sprites or hold one, parents first, as a flat
     // list made again when the tree changed. Each step keeps the local transform its place was
     // worked out from, so the places of a still chain are not worked out again.
@@ -38,8 +42,7 @@ private:
         int parent;  // its parent's step; -1 for the App's world node, the roots' parent
         int from = -1;  // the same node's step in the list before, whose place it took over
         bool known = false, moved = false, skipped = false;
-        Vec3 localPosition, localScale;
-        float localRotation = 0;
+        Local local;
         WorldPlace place;
         Vec2 position;   // a sprite's: its parent's matrix applied to its local position
         Vec3 lossyScale;  // a sprite's

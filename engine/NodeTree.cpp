@@ -8,7 +8,8 @@ namespace engine {
 void NodeTree::Collect(Node& root, std::vector<Node*>& out, bool includeHidden) {
     if (!includeHidden && !root.activeInHierarchy) return;
     out.push_back(&root);
-    for (auto& c : root.children) Collect(*c, out, includeHidden);
+    const std::unique_ptr<Node>* children = root.children.data();
+    for (size_t i = 0, count = root.children.size(); i < count; ++i) Collect(*children[i], out, includeHidden);
 }
 
 void NodeTree::Changed(const Node& n) {
