@@ -51,26 +51,6 @@ DrawItem& DrawListBuilder::Slot(DrawList& list) {
     return list.items.data()[used++];
 }
 
-DrawItem& DrawListBuilder::Next(DrawList& list) {
-    DrawItem& item = Slot(list);
-    // Reset every field but keep the strings' and runs' storage.
-    item.kind = DrawItem::Kind::Picture;
-    item.picture.clear();
-    item.center = item.size = {};
-    item.angle = 0;
-    item.flipX = item.flipY = false;
-    item.tint = Color::White();
-    item.source = {0, 0, 1, 1};
-    item.clipped = false;
-    item.clip = {};
-    item.hAlign = HAlign::Center;
-    item.vAlign = VAlign::Middle;
-    item.wrap = true;
-    item.world = false;
-    item.node = nullptr;
-    return item;
-}
-
 void DrawListBuilder::Build(App& app, DrawList& list) {
     Camera& camera = app.MainCamera();
     list.screenWidth = camera.ScreenWidth();
@@ -79,8 +59,7 @@ void DrawListBuilder::Build(App& app, DrawList& list) {
     list.worldPixelsPerUnit = camera.PixelsPerUnit();
     used = 0;
     AddWorld(app, list);
-    CollectCanvases(app, canvases);
-    for (Canvas* canvas : canvases) AddCanvas(app, list, *canvas);
+    AddCanvases(app, list);
     list.items.resize(used);
 }
 
@@ -220,53 +199,176 @@ void DrawListBuilder::AddWorld(App& app, DrawList& list) {
     }
 }
 
-void DrawListBuilder::AddCanvas(App& app, DrawList& list, Canvas& canvas) {
-    const CanvasFit fit = app.Fit();
-    walker.Run(canvas, fit, [&](RectNode& rect, const Affine2& m, Rect r) {
-        if (rect.IsDestroying() || !(rect.IsKind(NodeKind::Image) || rect.IsKind(NodeKind::Text))) return;
-        AddRect(list, fit, rect, m, r);
-    });
+void DrawListBuilder::MakeRects(const App& app) {
+    rects.swap(previousRects);
+    rects.clear();
+    canvasSteps.clear();
+    for (Canvas* c : app.ShownCanvases()) {
+        const auto begin = static_cast<uint32_t>(rects.size());
+        AddRectSteps(*c, AddRectStep(*c, -1));
+        canvasSteps.push_back({c, begin, static_cast<uint32_t>(rects.size())});
+    }
+    rectsVersion = app.treeVersion;
+    for (size_t i = 0; i < rects.size(); ++i) rects[i].node->canvasStep = static_cast<uint32_t>(i);
 }
 
-void DrawListBuilder::AddRect(DrawList& list, const CanvasFit& fit, RectNode& rect, const Affine2& m, Rect r) {
-    const float px = fit.Scale();
-    Vec2 scale = m.Scale();
-    DrawItem& item = Next(list);
-    item.node = &rect;
-    item.angle = -m.RotationDegrees();
-    if (rect.IsKind(NodeKind::Image)) {
-        auto& image = static_cast<Image&>(rect);
-        item.kind = image.picture.empty() ? DrawItem::Kind::Solid : DrawItem::Kind::Picture;
-        item.picture = image.picture;
-        item.tint = image.color;
-        item.runs.clear();
-        float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
-        if (image.fillMethod == FillMethod::Horizontal) {
-            r.w *= fill;
-            item.source = {0, 0, fill, 1};
-        } else {
-            r.h *= fill;
-            item.source = {0, 1 - fill, 1, fill};
-        }
+// A rectangle that stays under the same rectangle (or is the same canvas) keeps what its step knew.
+int DrawListBuilder::AddRectStep(const RectNode& n, int parent) {
+    const int self = static_cast<int>(rects.size());
+    const size_t before = n.canvasStep;
+    const int parentBefore = parent >= 0 ? rects[static_cast<size_t>(parent)].from : -1;
+    if (before < previousRects.size() && previousRects[before].node == &n &&
+        previousRects[before].parent == parentBefore) {
+        rects.push_back(previousRects[before]);
+        rects.back().parent = parent;
+        rects.back().from = static_cast<int>(before);
     } else {
-        auto& text = static_cast<Text&>(rect);
-        item.kind = DrawItem::Kind::Text;
-        item.runs = text.Runs();
-        for (TextRun& run : item.runs) run.size *= px * std::fabs(scale.y);
-        item.hAlign = text.hAlign;
-        item.vAlign = text.vAlign;
-        item.wrap = text.wrap;
-        item.tint = text.color;
+        rects.push_back({&n, parent});
     }
-    item.center = fit.CanvasToScreen(m.Apply(r.Center()));
-    item.size = {std::fabs(r.w * scale.x) * px, std::fabs(r.h * scale.y) * px};
-    item.flipY = scale.y < 0;
-    // Nearest clip first, as the clip is narrowed going out.
-    const std::vector<Rect>& clips = walker.Clips();
-    for (size_t i = clips.size(); i-- > 0;) {
-        item.clip = item.clipped ? Intersect(item.clip, clips[i]) : clips[i];
-        item.clipped = true;
+    return self;
+}
+
+void DrawListBuilder::AddRectSteps(const Node& n, int parent) {
+    const std::unique_ptr<Node>* children = n.children.data();
+    for (size_t i = 0, count = n.children.size(); i < count; ++i) {
+        const Node& c = *children[i];
+        if (!c.ActiveInHierarchy() || c.IsKind(NodeKind::Canvas)) continue;  // a nested canvas has its own steps
+        if (!c.IsKind(NodeKind::Rect)) {
+            AddRectSteps(c, parent);  // plain nodes are see-through
+            continue;
+        }
+        AddRectSteps(c, AddRectStep(static_cast<const RectNode&>(c), parent));
     }
+}
+
+void DrawListBuilder::AddCanvases(const App& app, DrawList& list) {
+    if (rectsVersion != app.treeVersion) MakeRects(app);
+    const CanvasFit fit = app.Fit();
+    if (fit.screenWidth != rectsFit.screenWidth || fit.screenHeight != rectsFit.screenHeight) {
+        for (RectStep& step : rects) step.known = false;
+        rectsFit = fit;
+    }
+    // By sorting order, then tree order (a stable insertion sort, as CollectCanvases sorts).
+    drawnCanvases.clear();
+    for (const CanvasSteps& c : canvasSteps)
+        if (!c.canvas->IsDestroying()) drawnCanvases.push_back(c);
+    for (size_t i = 1; i < drawnCanvases.size(); ++i)
+        for (size_t j = i; j > 0 && drawnCanvases[j - 1].canvas->sortingOrder > drawnCanvases[j].canvas->sortingOrder; --j)
+            std::swap(drawnCanvases[j - 1], drawnCanvases[j]);
+    for (const CanvasSteps& c : drawnCanvases) AddCanvas(list, fit, c);
+}
+
+// The same operations in the same order as RectNode's own queries and CanvasWalk.
+void DrawListBuilder::AddCanvas(DrawList& list, const CanvasFit& fit, const CanvasSteps& canvas) {
+    RectStep* const all = rects.data();
+    RectStep& top = all[canvas.begin];
+    // The canvas's rectangle follows the fit alone.
+    const RectLocal canvasNow{{}, {}, {}, {}, {}, {}, 0, canvas.canvas->clipChildren};
+    top.moved = !top.known || !Same(canvasNow, top.local);
+    if (top.moved) {
+        top.known = true;
+        top.local = canvasNow;
+        top.matrix = {};
+        top.rect = canvas.canvas->LocalRect();
+        if (canvasNow.clips) top.bounds = RectNode::ScreenBounds(fit, top.matrix, top.rect);
+    }
+    for (uint32_t i = canvas.begin + 1; i < canvas.end; ++i) {
+        RectStep& step = all[i];
+        const RectNode& n = *step.node;
+        const RectStep& up = all[step.parent];
+        const Vec3 ls = n.LocalScale();
+        const RectLocal now{n.anchorMin,        n.anchorMax,       n.pivot,        n.anchoredPosition, n.sizeDelta,
+                            {ls.x, ls.y},       n.LocalRotation(), n.clipChildren};
+        step.moved = !step.known || up.moved || !Same(now, step.local);
+        if (step.moved) {
+            step.known = true;
+            step.itemKnown = false;
+            step.local = now;
+            step.matrix = up.matrix * n.MatrixIn(up.rect);
+            step.rect = n.RectIn(up.rect);
+            if (now.clips) step.bounds = RectNode::ScreenBounds(fit, step.matrix, step.rect);
+        }
+        if (n.IsDestroying() || !(n.IsKind(NodeKind::Image) || n.IsKind(NodeKind::Text))) continue;
+        AddRect(list, fit, step);
+    }
+}
+
+void DrawListBuilder::AddRect(DrawList& list, const CanvasFit& fit, RectStep& step) {
+    const RectNode& rect = *step.node;
+    const bool isImage = rect.IsKind(NodeKind::Image);
+    const Image* image = isImage ? static_cast<const Image*>(&rect) : nullptr;
+    const float fill = image ? std::clamp(image->fillAmount, 0.0f, 1.0f) : 1.0f;
+    const auto fillMethod = static_cast<uint32_t>(image ? image->fillMethod : FillMethod::Horizontal);
+    if (!step.itemKnown || !Same(fill, step.fill) || fillMethod != step.fillMethod) {
+        step.itemKnown = true;
+        step.fill = fill;
+        step.fillMethod = fillMethod;
+        const Affine2& m = step.matrix;
+        const float px = fit.Scale();
+        const Vec2 scale = m.Scale();
+        Rect r = step.rect;
+        step.source = {0, 0, 1, 1};
+        if (image && image->fillMethod == FillMethod::Horizontal) {
+            r.w *= fill;
+            step.source = {0, 0, fill, 1};
+        } else if (image) {
+            r.h *= fill;
+            step.source = {0, 1 - fill, 1, fill};
+        }
+        step.angle = -m.RotationDegrees();
+        step.runScale = px * std::fabs(scale.y);
+        step.center = fit.CanvasToScreen(m.Apply(r.Center()));
+        step.size = {std::fabs(r.w * scale.x) * px, std::fabs(r.h * scale.y) * px};
+        step.flipY = scale.y < 0;
+        // Nearest clip first, as the clip is narrowed going out.
+        step.clipped = false;
+        step.clip = {};
+        for (int p = step.parent; p >= 0; p = rects[static_cast<size_t>(p)].parent) {
+            const RectStep& above = rects[static_cast<size_t>(p)];
+            if (!above.local.clips) continue;
+            step.clip = step.clipped ? Intersect(step.clip, above.bounds) : above.bounds;
+            step.clipped = true;
+        }
+    }
+    // Every field is set, each once; the picture and the runs are compared before they are copied.
+    DrawItem& item = Slot(list);
+    item.node = &rect;
+    item.angle = step.angle;
+    item.center = step.center;
+    item.size = step.size;
+    item.flipX = false;
+    item.flipY = step.flipY;
+    item.source = step.source;
+    item.clipped = step.clipped;
+    item.clip = step.clip;
+    item.world = false;
+    if (image) {
+        item.kind = image->picture.empty() ? DrawItem::Kind::Solid : DrawItem::Kind::Picture;
+        if (item.picture != image->picture) item.picture = image->picture;
+        item.tint = image->color;
+        if (!item.runs.empty()) item.runs.clear();
+        item.hAlign = HAlign::Center;
+        item.vAlign = VAlign::Middle;
+        item.wrap = true;
+        return;
+    }
+    auto& text = static_cast<const Text&>(rect);
+    item.kind = DrawItem::Kind::Text;
+    if (!item.picture.empty()) item.picture.clear();
+    const std::vector<TextRun>& runs = text.Runs();
+    if (item.runs.size() != runs.size()) item.runs.resize(runs.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+        TextRun& to = item.runs[i];
+        const TextRun& from = runs[i];
+        if (to.text != from.text) to.text = from.text;
+        to.size = from.size * step.runScale;
+        to.color = from.color;
+        to.bold = from.bold;
+    }
+    item.hAlign = text.hAlign;
+    item.vAlign = text.vAlign;
+    item.wrap = text.wrap;
+    item.tint = text.color;
 }
 
 }  // namespace engine

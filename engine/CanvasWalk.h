@@ -1,7 +1,8 @@
 #pragma once
 // Internal: one walk down a canvas that works out every rectangle's canvas matrix and local rectangle
 // from its parent's, instead of each node walking up its chain. It gives the same numbers as
-// RectNode's own queries (the same operations in the same order) and keeps nothing between walks.
+// RectNode's own queries (the same operations in the same order) and keeps nothing between walks;
+// the hit tests use it, while the draw list keeps the same steps between frames (DrawListBuilder).
 // No game code runs during a walk, so nothing can change under it.
 #include <vector>
 

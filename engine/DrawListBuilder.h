@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/CanvasWalk.h"
+#include "engine/Canvas.h"
 #include "engine/DrawList.h"
 
 namespace engine {
@@ -61,8 +61,40 @@ private:
     uint64_t stepsVersion = 0;
     std::vector<WorldEntry> world, sorted;
     std::vector<uint32_t> lastOrder;  // the last sort, as places among the unsorted entries
-    std::vector<Canvas*> canvases;
-    CanvasWalk walker;
+    // The canvas pass walks each shown canvas's shown rectangles, parents first, as a flat list made
+    // again when the tree changed (plain nodes are see-through: a rectangle's parent step is its
+    // nearest rectangle above). A step keeps the layout fields its matrix, rectangle and clip came
+    // from, and its item's geometry, so a still chain works out nothing again.
+    struct RectLocal {
+        Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, scale;
+        float rotation = 0;
+        uint32_t clips = 0;  // clipChildren
+    };
+    struct RectStep {
+        const RectNode* node;
+        int parent;     // its nearest rectangle's step; -1 for a canvas, whose own step comes first
+        int from = -1;  // the same node's step in the list before, whose state it took over
+        bool known = false, moved = false, itemKnown = false;
+        RectLocal local;
+        Affine2 matrix;  // own units -> canvas units
+        Rect rect;       // own units
+        Rect bounds;     // on screen, when it clips
+        // Its item's geometry, kept while the step and the fill it was worked out for stay.
+        float fill = 1;
+        uint32_t fillMethod = 0;
+        Vec2 center, size;
+        float angle = 0, runScale = 1;
+        bool flipY = false, clipped = false;
+        Rect source, clip;
+    };
+    struct CanvasSteps {
+        Canvas* canvas;
+        uint32_t begin, end;  // its steps, the canvas's own first
+    };
+    std::vector<RectStep> rects, previousRects;
+    std::vector<CanvasSteps> canvasSteps, drawnCanvases;
+    uint64_t rectsVersion = 0;
+    CanvasFit rectsFit;
     size_t used = 0;
 
     DrawItem& Slot(DrawList& list);  // the next item as it was
@@ -72,8 +104,12 @@ private:
     void CollectWorld(const App& app);
     void SortWorld();
     void AddWorld(App& app, DrawList& list);
-    void AddCanvas(App& app, DrawList& list, Canvas& canvas);
-    void AddRect(DrawList& list, const CanvasFit& fit, RectNode& rect, const Affine2& m, Rect r);
+    void MakeRects(const App& app);
+    int AddRectStep(const RectNode& n, int parent);
+    void AddRectSteps(const Node& n, int parent);
+    void AddCanvases(const App& app, DrawList& list);
+    void AddCanvas(DrawList& list, const CanvasFit& fit, const CanvasSteps& canvas);
+    void AddRect(DrawList& list, const CanvasFit& fit, RectStep& step);
 };
 
 }  // namespace engine

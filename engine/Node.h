@@ -178,6 +178,7 @@ private:
     bool started = false;
     bool destroying = false;
     mutable uint32_t drawStep = UINT32_MAX;  // its step in the draw list's last world pass, if any
+    mutable uint32_t canvasStep = UINT32_MAX;  // its step in the draw list's last canvas pass, if any
     std::shared_ptr<void> life;
 };
 

@@ -431,6 +431,95 @@ TEST(EngineDrawList, WorldItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
     }
 }
 
+TEST(EngineDrawList, CanvasItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
+    struct Ui {
+        Canvas *canvas, *popup;
+        RectNode *viewport, *panel;
+        Node* group;
+        Image *bar, *dot;
+        Text* label;
+    };
+    const auto build = [](App& app) {
+        Ui u;
+        u.canvas = app.Spawn<Canvas>("C");
+        u.viewport = u.canvas->CreateChild<RectNode>("Viewport");
+        u.viewport->sizeDelta = {400, 300};
+        u.viewport->clipChildren = true;
+        u.group = u.viewport->CreateChild<Node>("Group");
+        u.panel = u.group->CreateChild<RectNode>("Panel");
+        u.panel->Stretch();
+        u.panel->anchoredPosition = {100, -20};
+        u.bar = u.panel->CreateChild<Image>("Bar", "bar");
+        u.bar->sizeDelta = {300, 40};
+        u.bar->fillAmount = 0.5f;
+        u.dot = u.panel->CreateChild<Image>("Dot");
+        u.dot->SetAnchors({1, 1}, {1, 1});
+        u.label = u.viewport->CreateChild<Text>("Label");
+        u.label->SetText("Level <size=50>7</size>");
+        u.popup = app.Spawn<Canvas>("Popup");
+        u.popup->CreateChild<Image>("Dialog", "dialog")->Stretch();
+        return u;
+    };
+    const std::vector<std::pair<const char*, std::function<void(App&, Ui&)>>> changes = {
+        {"viewport moved", [](App&, Ui& u) { u.viewport->anchoredPosition = {-50, 30}; }},
+        {"viewport resized", [](App&, Ui& u) { u.viewport->sizeDelta = {500, 100}; }},
+        {"panel turned and shrunk", [](App&, Ui& u) {
+             u.panel->SetLocalRotation(30);
+             u.panel->SetLocalScale(Vec3{0.5f, -2, 1});
+         }},
+        {"anchors and pivot", [](App&, Ui& u) {
+             u.dot->SetAnchors({0, 0.2f}, {0.5f, 1});
+             u.dot->pivot = {0, 1};
+         }},
+        {"clip dropped", [](App&, Ui& u) { u.viewport->clipChildren = false; }},
+        {"a clip added", [](App&, Ui& u) { u.panel->clipChildren = true; }},
+        {"a canvas clips", [](App&, Ui& u) { u.popup->clipChildren = true; }},
+        {"fill", [](App&, Ui& u) { u.bar->fillAmount = 0.75f; }},
+        {"fill method", [](App&, Ui& u) { u.bar->fillMethod = FillMethod::Vertical; }},
+        {"picture dropped and another", [](App&, Ui& u) {
+             u.bar->picture.clear();
+             u.dot->picture = "dot";
+         }},
+        {"text, colour and layout", [](App&, Ui& u) {
+             u.label->SetText("Lv <size=20>12</size> <b>x</b>");
+             u.label->color = Color{0, 1, 0, 1};
+             u.label->hAlign = HAlign::Left;
+             u.label->wrap = false;
+         }},
+        {"text scaled", [](App&, Ui& u) { u.viewport->SetLocalScale(1.5f); }},
+        {"canvases reordered", [](App&, Ui& u) { u.canvas->sortingOrder = 2; }},
+        {"window resized", [](App& app, Ui&) { app.SetScreenSize(1080, 1920); }},
+        {"moved under another rectangle", [](App&, Ui& u) { u.dot->SetParent(u.viewport, false); }},
+        {"see-through node moved out", [](App&, Ui& u) { u.group->SetParent(u.canvas, false); }},
+        {"a rectangle added as its parent moves", [](App&, Ui& u) {
+             u.panel->CreateChild<Image>("New")->sizeDelta = {10, 10};
+             u.panel->anchoredPosition = {0, 0};
+         }},
+        {"hidden", [](App&, Ui& u) { u.panel->SetActive(false); }},
+        {"destroyed", [](App&, Ui& u) { u.popup->Destroy(); }},
+    };
+    const auto items = [](const DrawList& list) {
+        std::vector<std::tuple<std::string, DrawItem::Kind, std::string, Vec2, Vec2, float, bool, Color, Rect, bool, Rect,
+                               std::vector<TextRun>, HAlign, bool>>
+            out;
+        for (const DrawItem& i : list.items)
+            out.emplace_back(i.node->Name(), i.kind, i.picture, i.center, i.size, i.angle, i.flipY, i.tint, i.source,
+                             i.clipped, i.clip, i.runs, i.hAlign, i.wrap);
+        return out;
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        App changed, fresh;
+        Ui c = build(changed), f = build(fresh);
+        changed.Frame(kFrame);
+        change(changed, c);
+        change(fresh, f);
+        changed.Frame(kFrame);
+        fresh.Frame(kFrame);
+        EXPECT_EQ(items(changed.LastDrawList()), items(fresh.LastDrawList()));
+    }
+}
+
 TEST(EngineMath, UnturnedTransformsAreTheGeneralFormulaBitForBit) {
     const float toRad = 3.14159265358979323846f / 180.0f;
     const auto bits = [](const Affine2& m) {
