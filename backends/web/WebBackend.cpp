@@ -15,23 +15,14 @@
 #include "engine/Log.h"
 
 // The page script's side of each call (app/web/page.js).
-EM_JS(void, fl_page_picture_name, (int id, const char* file), { Module.fl.pictureName(id, UTF8ToString(file)); });
-EM_JS(void, fl_page_begin, (int w, int h), { Module.fl.begin(w, h); });
-EM_JS(void, fl_page_clear, (int x, int y, int w, int h, float r, float g, float b), { Module.fl.clear(x, y, w, h, r, g, b); });
-EM_JS(void, fl_page_clip, (int on, int x, int y, int w, int h), { Module.fl.clip(on, x, y, w, h); });
-EM_JS(void, fl_page_end, (int partial), { Module.fl.end(partial); });
-EM_JS(void, fl_page_picture,
-      (int id, float sx, float sy, float sw, float sh, float cx, float cy, float w, float h, float angle, int flipX,
-       int flipY, float r, float g, float b, float a),
-      { Module.fl.picture(id, sx, sy, sw, sh, cx, cy, w, h, angle, flipX, flipY, r, g, b, a); });
-EM_JS(void, fl_page_solid, (float cx, float cy, float w, float h, float angle, float r, float g, float b, float a),
-      { Module.fl.solid(cx, cy, w, h, angle, r, g, b, a); });
-EM_JS(void, fl_page_text,
-      (const char* text, float x, float y, int px, int bold, float width, int height, float r, float g, float b, float a),
-      { Module.fl.text(UTF8ToString(text), x, y, px, bold, width, height, r, g, b, a); });
-EM_JS(void, fl_page_prepare_word,
-      (const char* text, int px, int bold, float width, int height, float r, float g, float b),
-      { Module.fl.prepareWord(UTF8ToString(text), px, bold, width, height, r, g, b); });
+EM_JS(void, fl_page_picture_name, (int id, const char* file, int w, int h),
+      { Module.fl.pictureName(id, UTF8ToString(file), w, h); });
+EM_JS(void, fl_page_draw, (const void* quads, int count, int w, int h, int partial, double share),
+      { Module.fl.draw(quads, count, w, h, partial, share); });
+EM_JS(float, fl_page_word, (int id, const char* text, int px, int bold, int height),
+      { return Module.fl.word(id, UTF8ToString(text), px, bold, height); });
+EM_JS(void, fl_page_forget_words, (), { Module.fl.forgetWords(); });
+EM_JS(void, fl_page_prepare_word, (int id, float r, float g, float b), { Module.fl.prepareWord(id, r, g, b); });
 EM_JS(float, fl_page_measure, (const char* text, int px, int bold),
       { return Module.fl.measure(UTF8ToString(text), px, bold); });
 EM_JS(int, fl_page_ascent, (int px, int bold), { return Module.fl.ascent(px, bold); });
@@ -57,8 +48,13 @@ const float kLongestFrame = 0.1f;  // a tab that slept is not one giant step
 const float kFirstFrame = 1.0f / 60;
 const std::size_t kWordsKept = 4096;
 // The page renders a word into an image reaching kWordPad beyond its measures and px / 4 further
-// right, for glyphs that overhang their advance (page.js, wordImage).
+// right, for glyphs that overhang their advance (page.js, fl.word).
 const int kWordPad = 2;
+int WordImageWidth(const WebBackend::Word& w) {
+    return static_cast<int>(std::ceil(w.width)) + 2 * kWordPad + static_cast<int>(std::ceil(w.px / 4.0f));
+}
+// The missing picture's look: a dark fill under an outline.
+const engine::Color kMissingFill{0.15f, 0, 0.15f, 0.6f}, kMissingLine{1, 0, 1, 1};
 // A few pixels beyond an item's geometry: filtering, and the outline of a missing picture.
 const int kBoundsMargin = 3;
 
@@ -91,7 +87,7 @@ WebBackend::WebBackend(const std::string& resourcesDir) {
         Picture picture{static_cast<int>(pictures.size()) + 1, {p["width"].get<int>(), p["height"].get<int>()}};
         const std::string name = p["name"].get<std::string>();
         pictures[name] = picture;
-        fl_page_picture_name(picture.id, name.c_str());
+        fl_page_picture_name(picture.id, name.c_str(), picture.size.width, picture.size.height);
     }
 }
 
@@ -109,60 +105,112 @@ void WebBackend::Frame(engine::App& app, double nowMs) {
     app.Frame(dt);
 }
 
-WebBackend::Box WebBackend::Bounds(const engine::DrawItem& item, const Box& within) {
-    if (item.tint.a <= 0) return {};
+// Where the item can touch, rounded outwards (empty when it draws nothing on the screen), with its
+// picture's id and, for a text, its words placed into out.
+WebBackend::Laid WebBackend::Lay(const engine::DrawItem& item, const Box& screen,
+                                 std::vector<PlacedWord<Word>>& out) {
+    Laid laid;
+    if (item.kind == engine::DrawItem::Kind::Picture) {
+        auto it = pictures.find(item.picture);
+        laid.picture = it == pictures.end() ? 0 : it->second.id;
+    }
+    if (item.tint.a <= 0) return laid;
     const Box clip = item.clipped ? ClipBox(item.clip) : Box{};
-    // Cheap before the text's layout: an item clipped away from where it is asked about.
-    if (item.clipped && !RectsMeet(clip, within)) return {};
+    // Cheap before the text's layout: an item clipped away from the screen.
+    if (item.clipped && !RectsMeet(clip, screen)) return laid;
     const float rad = item.angle * static_cast<float>(M_PI) / 180.0f;
     const float c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
     const float hx = (item.size.x * c + item.size.y * s) / 2, hy = (item.size.x * s + item.size.y * c) / 2;
     float x0 = item.center.x - hx, y0 = item.center.y - hy, x1 = item.center.x + hx, y1 = item.center.y + hy;
     if (item.kind == engine::DrawItem::Kind::Text) {
         // Text may run past its box (a long word, more lines than fit).
-        placed.clear();
-        FlowText(item, *this, placed);
-        for (const auto& p : placed) {
+        laid.word = static_cast<uint32_t>(out.size());
+        FlowText(item, *this, out);
+        laid.words = static_cast<uint32_t>(out.size()) - laid.word;
+        for (std::size_t i = laid.word; i < out.size(); ++i) {
+            const auto& p = out[i];
             x0 = std::min(x0, p.x - kWordPad), y0 = std::min(y0, p.y - kWordPad);
-            x1 = std::max(x1, p.x + std::ceil(p.text->width) + kWordPad + std::ceil(p.text->px / 4.0f));
+            x1 = std::max(x1, p.x - kWordPad + WordImageWidth(*p.text));
             y1 = std::max(y1, p.y + p.text->height + kWordPad);
         }
     }
-    Box b;
+    Box& b = laid.box;
     b.x = static_cast<int>(std::floor(x0)) - kBoundsMargin;
     b.y = static_cast<int>(std::floor(y0)) - kBoundsMargin;
     b.w = static_cast<int>(std::ceil(x1)) + kBoundsMargin - b.x;
     b.h = static_cast<int>(std::ceil(y1)) + kBoundsMargin - b.y;
-    return item.clipped ? CutRect(b, clip) : b;
+    if (item.clipped) b = CutRect(b, clip);
+    return laid;
 }
 
 // Items already on the canvas whose picture has just loaded were drawn as nothing.
 void WebBackend::DamagePictures(const engine::DrawList& list) {
     const Box screen{0, 0, list.screenWidth, list.screenHeight};
-    for (const engine::DrawItem& item : list.items) {
-        if (item.kind != engine::DrawItem::Kind::Picture) continue;
-        auto it = pictures.find(item.picture);
-        if (it != pictures.end() && std::find(ready.begin(), ready.end(), it->second.id) != ready.end())
-            AddDamage(CutRect(Bounds(item, screen), screen), regions);
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const int id = nextLaid[i].picture;
+        if (list.items[i].kind == engine::DrawItem::Kind::Picture && id &&
+            std::find(ready.begin(), ready.end(), id) != ready.end())
+            AddDamage(CutRect(nextLaid[i].box, screen), regions);
     }
+}
+
+void WebBackend::ForgetWords() {
+    words.clear();
+    nextWordId = 1;
+    laid.clear();
+    laidWords.clear();
+    fl_page_forget_words();
+    dirty = true;
 }
 
 void WebBackend::Draw(const engine::DrawList& list) {
     const int w = std::max(list.screenWidth, 1), h = std::max(list.screenHeight, 1);
+    const Box screen{0, 0, w, h};
+    if (words.size() > kWordsKept) ForgetWords();  // texts that count or tick do not pile up
     bool whole = dirty || !SameScreen(list, shown);
-    if (!whole) {
-        FindDamage(shown.items, list.items, w, h,
-                   [this](const engine::DrawItem& item, const Box& screen) { return Bounds(item, screen); }, regions);
+    const std::size_t n = list.items.size(), before = shown.items.size();
+    nextLaid.assign(n, Laid{});
+    nextLaidWords.clear();
+    if (whole) {
+        for (std::size_t i = 0; i < n; ++i) nextLaid[i] = Lay(list.items[i], screen, nextLaidWords);
+    } else {
+        // Only the items that changed are laid out again; the rest keep what the shown list had.
+        laidYet.assign(n, 0);
+        std::size_t firstChanged = std::max(n, before);
+        const auto bounds = [&](const engine::DrawItem& item, const Box&) -> Box {
+            if (before && &item >= shown.items.data() && &item < shown.items.data() + before) {
+                const std::size_t j = static_cast<std::size_t>(&item - shown.items.data());
+                firstChanged = std::min(firstChanged, j);
+                return laid[j].box;
+            }
+            const std::size_t i = static_cast<std::size_t>(&item - list.items.data());
+            firstChanged = std::min(firstChanged, i);
+            if (!laidYet[i]) nextLaid[i] = Lay(item, screen, nextLaidWords), laidYet[i] = 1;
+            return nextLaid[i].box;
+        };
+        FindDamage(shown.items, list.items, w, h, bounds, regions);
+        // An item FindDamage did not ask about is unchanged: in the same place of a list as long, else
+        // before the first change or as far from the end.
+        for (std::size_t i = 0; i < n; ++i) {
+            if (laidYet[i]) continue;
+            const std::size_t j = n == before || i < firstChanged ? i : i + before - n;
+            Laid kept = laid[j];
+            kept.word = static_cast<uint32_t>(nextLaidWords.size());
+            nextLaidWords.insert(nextLaidWords.end(), laidWords.begin() + laid[j].word,
+                                 laidWords.begin() + laid[j].word + laid[j].words);
+            nextLaid[i] = kept;
+        }
         if (!ready.empty()) DamagePictures(list);
         ready.clear();
         if (regions.empty()) return;
         whole = regions.size() == 1 && RectArea(regions[0]) >= static_cast<long>(w) * h;
     }
     ready.clear();
-    if (words.size() > kWordsKept) words.clear();  // texts that count or tick do not pile up
-    DrawRegions(list, whole);
+    laid.swap(nextLaid);
+    laidWords.swap(nextLaidWords);
     KeepFrame(list, shown);
     dirty = false;
+    DrawRegions(shown, whole);
 }
 
 void WebBackend::DrawWhole() {
@@ -170,60 +218,90 @@ void WebBackend::DrawWhole() {
 }
 
 // Each region is cleared and drawn with every item that reaches it, clipped to it; a whole frame is
-// one region that needs no clip of its own.
+// one region, the screen. The page gets the quads in one call.
 void WebBackend::DrawRegions(const engine::DrawList& list, bool whole) {
     const Box screen{0, 0, std::max(list.screenWidth, 1), std::max(list.screenHeight, 1)};
     if (whole) regions.assign(1, screen);
-    boxes.clear();
-    if (!whole)
-        for (const engine::DrawItem& item : list.items) boxes.push_back(Bounds(item, screen));
-    fl_page_begin(screen.w, screen.h);
+    quads.clear();
+    long area = 0;
     for (const Box& region : regions) {
-        fl_page_clear(region.x, region.y, region.w, region.h, list.clearColor.r, list.clearColor.g, list.clearColor.b);
+        area += RectArea(region);
+        AddRect(0, region, {}, 0, static_cast<float>(region.x), static_cast<float>(region.y),
+                static_cast<float>(region.x + region.w), static_cast<float>(region.y + region.h),
+                {list.clearColor.r, list.clearColor.g, list.clearColor.b, 1});
         for (std::size_t i = 0; i < list.items.size(); ++i) {
             const engine::DrawItem& item = list.items[i];
             if (item.tint.a <= 0) continue;
-            if (!whole && !RectsMeet(boxes[i], region)) continue;
+            if (!whole && !RectsMeet(laid[i].box, region)) continue;
             const Box clip = item.clipped ? CutRect(ClipBox(item.clip), region) : region;
             if (clip.w <= 0 || clip.h <= 0) continue;
-            fl_page_clip(item.clipped || !whole, clip.x, clip.y, clip.w, clip.h);
-            DrawItem(item);
+            AddQuads(item, laid[i], clip);
         }
     }
-    fl_page_end(whole ? 0 : 1);
+    fl_page_draw(quads.data(), static_cast<int>(quads.size()), screen.w, screen.h, whole ? 0 : 1,
+                 static_cast<double>(area) / (static_cast<double>(screen.w) * screen.h));
 }
 
-void WebBackend::DrawItem(const engine::DrawItem& item) {
-    const engine::Color& t = item.tint;
+// A rectangle x0..x1, y0..y1 about center (its own frame, turned by angle), of a solid colour or of a
+// texture stretched over it.
+void WebBackend::AddRect(int texture, const Box& clip, engine::Vec2 center, float angle, float x0, float y0,
+                         float x1, float y1, const engine::Color& tint) {
+    Quad& q = quads.emplace_back();
+    q.texture = texture;
+    q.clip[0] = clip.x, q.clip[1] = clip.y, q.clip[2] = clip.w, q.clip[3] = clip.h;
+    const float xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
+    // Unturned corners stay exact, so the page can tell a plain copy.
+    const float rad = angle * static_cast<float>(M_PI) / 180.0f;
+    const float c = angle ? std::cos(rad) : 1, s = angle ? std::sin(rad) : 0;
+    for (int k = 0; k < 4; ++k) {
+        q.corners[2 * k] = center.x + (angle ? xs[k] * c - ys[k] * s : xs[k]);
+        q.corners[2 * k + 1] = center.y + (angle ? xs[k] * s + ys[k] * c : ys[k]);
+    }
+    q.tint[0] = tint.r, q.tint[1] = tint.g, q.tint[2] = tint.b, q.tint[3] = tint.a;
+}
+
+void WebBackend::AddQuads(const engine::DrawItem& item, const Laid& laid, const Box& clip) {
+    const float hx = item.size.x / 2, hy = item.size.y / 2;
     switch (item.kind) {
         case engine::DrawItem::Kind::Picture: {
-            auto it = pictures.find(item.picture);
-            fl_page_picture(it == pictures.end() ? 0 : it->second.id, item.source.x, item.source.y, item.source.w,
-                            item.source.h, item.center.x, item.center.y, item.size.x, item.size.y, item.angle,
-                            item.flipX, item.flipY, t.r, t.g, t.b, t.a);
+            if (!laid.picture) {
+                // A picture the game names but the page lacks still shows where it is.
+                const float a = item.tint.a, line = std::clamp(std::min(item.size.x, item.size.y) / 10, 1.0f, 4.0f) / 2;
+                const engine::Color fill{kMissingFill.r, kMissingFill.g, kMissingFill.b, kMissingFill.a * a};
+                const engine::Color edge{kMissingLine.r, kMissingLine.g, kMissingLine.b, a};
+                AddRect(0, clip, item.center, item.angle, -hx, -hy, hx, hy, fill);
+                AddRect(0, clip, item.center, item.angle, -hx - line, -hy - line, hx + line, -hy + line, edge);
+                AddRect(0, clip, item.center, item.angle, -hx - line, hy - line, hx + line, hy + line, edge);
+                AddRect(0, clip, item.center, item.angle, -hx - line, -hy + line, -hx + line, hy - line, edge);
+                AddRect(0, clip, item.center, item.angle, hx - line, -hy + line, hx + line, hy - line, edge);
+                break;
+            }
+            // A flip swaps the corners the texture's own corners land on.
+            const float fx = item.flipX ? -1.0f : 1.0f, fy = item.flipY ? -1.0f : 1.0f;
+            AddRect(laid.picture, clip, item.center, item.angle, -hx * fx, -hy * fy, hx * fx, hy * fy, item.tint);
+            Quad& q = quads.back();
+            q.source[0] = item.source.x, q.source[1] = item.source.y;
+            q.source[2] = item.source.x + item.source.w, q.source[3] = item.source.y + item.source.h;
             break;
         }
         case engine::DrawItem::Kind::Solid:
-            fl_page_solid(item.center.x, item.center.y, item.size.x, item.size.y, item.angle, t.r, t.g, t.b, t.a);
+            AddRect(0, clip, item.center, item.angle, -hx, -hy, hx, hy, item.tint);
             break;
-        case engine::DrawItem::Kind::Text: {
-            placed.clear();
-            FlowText(item, *this, placed);
-            for (const auto& p : placed)
-                fl_page_text(p.text->text.c_str(), p.x, p.y, p.text->px, p.text->bold, p.text->width, p.text->height,
-                             p.color.r, p.color.g, p.color.b, p.color.a);
+        case engine::DrawItem::Kind::Text:
+            for (uint32_t k = laid.word; k < laid.word + laid.words; ++k) {
+                const PlacedWord<Word>& p = laidWords[k];
+                const float x = p.x - kWordPad, y = p.y - kWordPad;
+                AddRect(-p.text->id, clip, {}, 0, x, y, x + WordImageWidth(*p.text),
+                        y + p.text->height + 2 * kWordPad, p.color);
+            }
             break;
-        }
     }
 }
 
 void WebBackend::Prepare(const engine::DrawItem& text) {
     placed.clear();
     FlowText(text, *this, placed);
-    for (const auto& p : placed) {
-        const Word& w = *p.text;
-        fl_page_prepare_word(w.text.c_str(), w.px, w.bold, w.width, w.height, p.color.r, p.color.g, p.color.b);
-    }
+    for (const auto& p : placed) fl_page_prepare_word(p.text->id, p.color.r, p.color.g, p.color.b);
 }
 
 std::optional<engine::PictureSize> WebBackend::MeasurePicture(const std::string& name) {
@@ -236,7 +314,13 @@ const WebBackend::Word& WebBackend::Get(const std::string& word, int px, bool bo
     auto key = std::make_tuple(word, px, bold);
     auto it = words.find(key);
     if (it != words.end()) return it->second;
-    Word w{word, fl_page_measure(word.c_str(), px, bold), LineHeight(px, bold), px, bold};
+    Word w{word, 0, LineHeight(px, bold), px, bold};
+    if (Shows(w)) {
+        w.id = nextWordId++;
+        w.width = fl_page_word(w.id, word.c_str(), px, bold, w.height);
+    } else {
+        w.width = fl_page_measure(word.c_str(), px, bold);
+    }
     return words.emplace(std::move(key), std::move(w)).first->second;
 }
 

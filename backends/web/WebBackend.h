@@ -4,7 +4,9 @@
 // Frame once per animation callback. The canvas keeps its pixels, so of a new draw list only the
 // rectangles of the items that changed (where they were and where they are) are cleared and drawn
 // again, with every item that reaches them (backends/common/FrameDamage.h): a frame whose list is
-// unchanged draws nothing, one with a small animation about that animation.
+// unchanged draws nothing, one with a small animation about that animation. A frame that draws
+// hands the page one list of quads (Quad) in the module's memory, in one call.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -58,13 +60,14 @@ public:
     bool IsInternetReachable() override;
     engine::PictureSize ScreenSize() override { return {width, height}; }
 
-    // A measured word, for the shared text layout.
+    // A measured word, for the shared text layout; the page knows a word that shows by its id.
     struct Word {
         std::string text;
         float width = 0;
         int height = 0;
         int px = 0;
         bool bold = false;
+        int id = 0;
     };
     const Word& Get(const std::string& word, int px, bool bold);
     int Ascent(int px, bool bold);
@@ -76,23 +79,45 @@ public:
         int x = 0, y = 0, w = 0, h = 0;
     };
 
+    // One quad for the page (page.js reads them as 32-bit words from the module's memory): the
+    // texture's four corners, each where it lands on the canvas, scissored to a box.
+    struct Quad {
+        int32_t texture = 0;            // > 0 a picture's id, < 0 a word's id negated, 0 a solid colour
+        int32_t clip[4] = {};           // x, y, w, h in device pixels
+        float source[4] = {0, 0, 1, 1};  // the part of the picture: u0, v0, u1, v1 (0..1, y down)
+        float corners[8] = {};          // x, y of the texture's top-left, top-right, bottom-right, bottom-left
+        float tint[4] = {1, 1, 1, 1};   // r, g, b, a
+    };
+
 private:
     struct Picture {
         int id = 0;
         engine::PictureSize size;
     };
+    // What a shown item needs to be drawn again: where it can touch, its picture, its placed words.
+    struct Laid {
+        Box box;
+        int picture = 0;  // the id (0: a picture the manifest does not list)
+        uint32_t word = 0, words = 0;  // its words in laidWords
+    };
+    Laid Lay(const engine::DrawItem& item, const Box& screen, std::vector<PlacedWord<Word>>& out);
     void DrawRegions(const engine::DrawList& list, bool whole);
-    void DrawItem(const engine::DrawItem& item);
-    // The pixels the item can touch, rounded outwards; empty when it draws nothing inside `within`.
-    Box Bounds(const engine::DrawItem& item, const Box& within);
+    void AddQuads(const engine::DrawItem& item, const Laid& laid, const Box& clip);
+    void AddRect(int texture, const Box& clip, engine::Vec2 center, float angle, float x0, float y0, float x1,
+                 float y1, const engine::Color& tint);
     void DamagePictures(const engine::DrawList& list);
+    void ForgetWords();
 
     std::map<std::string, Picture> pictures;
     std::map<std::tuple<std::string, int, bool>, Word> words;
+    int nextWordId = 1;
     std::map<std::pair<int, bool>, std::pair<int, int>> metrics;  // ascent, line height
     engine::DrawList shown;
+    std::vector<Laid> laid, nextLaid;  // of shown's items, of the list being drawn
+    std::vector<char> laidYet;
+    std::vector<PlacedWord<Word>> laidWords, nextLaidWords;
+    std::vector<Quad> quads;
     std::vector<Box> regions;
-    std::vector<Box> boxes;  // the bounds of the items of the list being drawn in part
     std::vector<int> ready;  // pictures loaded since the last frame
     std::vector<PlacedWord<Word>> placed;
     bool dirty = true;

@@ -2,8 +2,9 @@
 // CSS pixel): first launch with the doors and the tutorial, the tutorial swipe, level 1 won and its
 // completion popup, a reload that keeps the progress, a damaged saved value that starts from the last
 // good copy, a move played with the keyboard, the back gesture opening the exit popup, a reload
-// with no network, and the partial redraws matching whole ones over a first launch. Screens are compared with the desktop's headless renders of the same moments
-// (same seed, same screen size).
+// with no network, and the partial redraws matching whole ones over a first launch; WebGL's lost
+// context and canvas 2D (?draw=2d) drawing in its place. Screens are compared with the desktop's
+// headless renders of the same moments (same seed, same screen size).
 //
 //   node tests/web/e2e.mjs [--site build-web/site] [--desktop build/bin/frostline] [--out DIR]
 // Needs the page built (scripts/web-build.sh) and the desktop program (for the renders).
@@ -166,6 +167,7 @@ try {
   await page.waitForTimeout(100);  // the held frame reaches the screen
   const tutorial = await until(page, 'the tutorial', (s) => s.gameplay && s.gameplay.step === 0);
   check(tutorial.gameplay.numberLevel === 0, 'the tutorial opens on level 1');
+  check(await page.evaluate(() => Module.fl.drawer()) === 'webgl', 'the page draws with WebGL');
   await compare(browser, 'tutorial', await page.screenshot(), path.join(renders, 'tutorial.png'));
   await page.evaluate(() => { Module.fl.holdAt = undefined; });
 
@@ -287,6 +289,19 @@ try {
   check(exit.scene === 'GamePlay', 'the back gesture opens the exit popup');
   await page.waitForTimeout(700);
   await compare(browser, 'exit', await page.screenshot(), path.join(renders, 'exit.png'));
+  // A lost WebGL context: canvas 2D draws in its place until the context is back, then WebGL again
+  // with its textures made anew.
+  await page.evaluate(() => {
+    window.contextLoss = document.getElementById('game').getContext('webgl').getExtension('WEBGL_lose_context');
+    window.contextLoss.loseContext();
+  });
+  await page.waitForTimeout(500);
+  check(await page.evaluate(() => Module.fl.drawer()) === '2d', 'with the WebGL context lost the page draws with canvas 2D');
+  await compare(browser, 'exit-2d', await page.screenshot(), path.join(renders, 'exit.png'));
+  await page.evaluate(() => window.contextLoss.restoreContext());
+  await page.waitForTimeout(1000);
+  check(await page.evaluate(() => Module.fl.drawer()) === 'webgl', 'the context back, the page draws with WebGL again');
+  await compare(browser, 'exit-restored', await page.screenshot(), path.join(renders, 'exit.png'));
   check(await page.evaluate(() => history.length >= 2 && location.pathname.endsWith('/')), 'the page stays open after the back gesture');
 
   // Installable: the browser finds the manifest, its icon and the worker fit for a home screen.
@@ -342,6 +357,22 @@ try {
     `were drawn in part; ` +
     `differing [frame, pixels, x, y, w, h]: ${JSON.stringify(redrawn.mismatches.slice(0, 5))})`);
   await redraws.close();
+
+  // Canvas 2D, as where WebGL cannot be had (?draw=2d): the doors and the tutorial's hand drawn in part
+  // match whole redraws, and the tutorial's screen the desktop's.
+  const flat = await browser.newContext({
+    viewport: { width: PHONE.width, height: PHONE.height }, deviceScaleFactor: PHONE.scale, isMobile: true, hasTouch: true,
+  });
+  const flatPage = await flat.newPage();
+  await flatPage.goto(`${address}&draw=2d&check=redraw`);
+  await until(flatPage, 'frame 200 in canvas 2D', (s) => s.gameplay && s.gameplay.step === 0, 20, () => Module.fl.frames >= 200);
+  await flatPage.waitForTimeout(100);
+  const flatRun = await flatPage.evaluate(() => ({ drawer: Module.fl.drawer(), checked: Module.fl.checked, mismatches: Module.fl.mismatches }));
+  check(flatRun.drawer === '2d' && flatRun.checked >= 30 && flatRun.mismatches.length === 0,
+    `?draw=2d draws with canvas 2D, its frames drawn in part matching whole redraws (${flatRun.checked} compared; ` +
+    `differing: ${JSON.stringify(flatRun.mismatches.slice(0, 5))})`);
+  await compare(browser, 'tutorial-2d', await flatPage.screenshot(), path.join(renders, 'tutorial.png'));
+  await flat.close();
 } finally {
   await browser.close();
   server.close();
