@@ -169,7 +169,7 @@ void WebBackend::Draw(const engine::DrawList& list) {
     if (words.size() > kWordsKept) ForgetWords();  // texts that count or tick do not pile up
     bool whole = dirty || !SameScreen(list, shown);
     const std::size_t n = list.items.size(), before = shown.items.size();
-    nextLaid.assign(n, Laid{});
+    nextLaid.resize(n);
     nextLaidWords.clear();
     if (whole) {
         for (std::size_t i = 0; i < n; ++i) nextLaid[i] = Lay(list.items[i], screen, nextLaidWords);
@@ -177,8 +177,12 @@ void WebBackend::Draw(const engine::DrawList& list) {
         // Only the items that changed are laid out again; the rest keep what the shown list had.
         laidYet.assign(n, 0);
         std::size_t firstChanged = std::max(n, before);
+        const auto from = [](const std::vector<engine::DrawItem>& items, const engine::DrawItem& item) {
+            const auto at = reinterpret_cast<std::uintptr_t>(&item), start = reinterpret_cast<std::uintptr_t>(items.data());
+            return at >= start && at < start + items.size() * sizeof(engine::DrawItem);
+        };
         const auto bounds = [&](const engine::DrawItem& item, const Box&) -> Box {
-            if (before && &item >= shown.items.data() && &item < shown.items.data() + before) {
+            if (from(shown.items, item)) {
                 const std::size_t j = static_cast<std::size_t>(&item - shown.items.data());
                 firstChanged = std::min(firstChanged, j);
                 return laid[j].box;
@@ -189,6 +193,7 @@ void WebBackend::Draw(const engine::DrawList& list) {
             return nextLaid[i].box;
         };
         FindDamage(shown.items, list.items, w, h, bounds, regions);
+        if (regions.empty() && ready.empty()) return;  // nothing to draw: shown and laid stay as they are
         // An item FindDamage did not ask about is unchanged: in the same place of a list as long, else
         // before the first change or as far from the end.
         for (std::size_t i = 0; i < n; ++i) {
@@ -210,16 +215,23 @@ void WebBackend::Draw(const engine::DrawList& list) {
     laidWords.swap(nextLaidWords);
     KeepFrame(list, shown);
     dirty = false;
-    DrawRegions(shown, whole);
+    DrawRegions(shown, whole, laid, laidWords);
 }
 
 void WebBackend::DrawWhole() {
-    if (!shown.items.empty()) DrawRegions(shown, true);
+    if (shown.items.empty()) return;
+    // Laid out afresh, so that comparing with the frame drawn in part also checks what was kept.
+    const Box screen{0, 0, std::max(shown.screenWidth, 1), std::max(shown.screenHeight, 1)};
+    nextLaid.resize(shown.items.size());
+    nextLaidWords.clear();
+    for (std::size_t i = 0; i < shown.items.size(); ++i) nextLaid[i] = Lay(shown.items[i], screen, nextLaidWords);
+    DrawRegions(shown, true, nextLaid, nextLaidWords);
 }
 
 // Each region is cleared and drawn with every item that reaches it, clipped to it; a whole frame is
 // one region, the screen. The page gets the quads in one call.
-void WebBackend::DrawRegions(const engine::DrawList& list, bool whole) {
+void WebBackend::DrawRegions(const engine::DrawList& list, bool whole, const std::vector<Laid>& items,
+                             const std::vector<PlacedWord<Word>>& itemWords) {
     const Box screen{0, 0, std::max(list.screenWidth, 1), std::max(list.screenHeight, 1)};
     if (whole) regions.assign(1, screen);
     quads.clear();
@@ -232,10 +244,10 @@ void WebBackend::DrawRegions(const engine::DrawList& list, bool whole) {
         for (std::size_t i = 0; i < list.items.size(); ++i) {
             const engine::DrawItem& item = list.items[i];
             if (item.tint.a <= 0) continue;
-            if (!whole && !RectsMeet(laid[i].box, region)) continue;
+            if (!whole && !RectsMeet(items[i].box, region)) continue;
             const Box clip = item.clipped ? CutRect(ClipBox(item.clip), region) : region;
             if (clip.w <= 0 || clip.h <= 0) continue;
-            AddQuads(item, laid[i], clip);
+            AddQuads(item, items[i], itemWords, clip);
         }
     }
     fl_page_draw(quads.data(), static_cast<int>(quads.size()), screen.w, screen.h, whole ? 0 : 1,
@@ -260,7 +272,8 @@ void WebBackend::AddRect(int texture, const Box& clip, engine::Vec2 center, floa
     q.tint[0] = tint.r, q.tint[1] = tint.g, q.tint[2] = tint.b, q.tint[3] = tint.a;
 }
 
-void WebBackend::AddQuads(const engine::DrawItem& item, const Laid& laid, const Box& clip) {
+void WebBackend::AddQuads(const engine::DrawItem& item, const Laid& laid,
+                          const std::vector<PlacedWord<Word>>& itemWords, const Box& clip) {
     const float hx = item.size.x / 2, hy = item.size.y / 2;
     switch (item.kind) {
         case engine::DrawItem::Kind::Picture: {
@@ -289,7 +302,7 @@ void WebBackend::AddQuads(const engine::DrawItem& item, const Laid& laid, const 
             break;
         case engine::DrawItem::Kind::Text:
             for (uint32_t k = laid.word; k < laid.word + laid.words; ++k) {
-                const PlacedWord<Word>& p = laidWords[k];
+                const PlacedWord<Word>& p = itemWords[k];
                 const float x = p.x - kWordPad, y = p.y - kWordPad;
                 AddRect(-p.text->id, clip, {}, 0, x, y, x + WordImageWidth(*p.text),
                         y + p.text->height + 2 * kWordPad, p.color);

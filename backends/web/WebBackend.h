@@ -101,8 +101,10 @@ private:
         uint32_t word = 0, words = 0;  // its words in laidWords
     };
     Laid Lay(const engine::DrawItem& item, const Box& screen, std::vector<PlacedWord<Word>>& out);
-    void DrawRegions(const engine::DrawList& list, bool whole);
-    void AddQuads(const engine::DrawItem& item, const Laid& laid, const Box& clip);
+    void DrawRegions(const engine::DrawList& list, bool whole, const std::vector<Laid>& items,
+                     const std::vector<PlacedWord<Word>>& itemWords);
+    void AddQuads(const engine::DrawItem& item, const Laid& laid, const std::vector<PlacedWord<Word>>& itemWords,
+                  const Box& clip);
     void AddRect(int texture, const Box& clip, engine::Vec2 center, float angle, float x0, float y0, float x1,
                  float y1, const engine::Color& tint);
     void DamagePictures(const engine::DrawList& list);
