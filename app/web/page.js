@@ -71,7 +71,7 @@
   };
   // Each word the game shows is handed over once, by its id; frames name only ids. A word is rendered
   // once into an image reaching PAD beyond its measures and px / 4 further right (glyphs that overhang
-  // their advance; the game reckons the same size, WebBackend.cpp), then only copied.
+  // their advance; the game reckons the same size, WebCanvas.cpp), then only copied.
   const PAD = 2;
   let words = [];
   fl.word = function (id, text, px, bold, height) {
@@ -106,9 +106,10 @@
     return c;
   }
 
-  // --- drawing: the game hands over a frame as a list of quads in its memory (WebBackend::Quad, 21
-  // words each: the texture, its scissor box, the part of the picture, the four corners where the
-  // texture's own corners land, the tint), the clearing of each region it draws again among them.
+  // --- drawing: the game hands over a frame as a list of quads in its memory (Quad in
+  // backends/web/WebCanvas.h, 21 words each: the texture, its scissor box, the part of the picture,
+  // the four corners where the texture's own corners land, the tint), the clearing of each region it
+  // draws again among them.
   // The canvas keeps its pixels, so a frame drawn in part leaves the rest as it was.
   const QUAD = 21;
   let redrawnArea = 0;  // the share of the canvas the last frame drawn drew again
