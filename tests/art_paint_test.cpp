@@ -190,6 +190,34 @@ TEST_F(ArtPaint, IcePiecePartsMakeOneCentredSlab)
     cairo_surface_destroy(bottom);
 }
 
+// Painting into a folder that holds an earlier set removes the pictures that set had and this one
+// dropped, and nothing the earlier manifest did not name.
+TEST(ArtPaintFolder, PicturesNoLongerPaintedAreRemoved)
+{
+    const fs::path dir = fs::temp_directory_path() / ("frostline_art_again_" + std::to_string(::getpid()));
+    auto picture = [](const std::string& name) {
+        art::Picture p;
+        p.name = name;
+        p.width = p.height = 4;
+        p.paint = [](cairo_t* cr, double w, double h) {
+            cairo_rectangle(cr, 0, 0, w, h);
+            cairo_fill(cr);
+        };
+        return p;
+    };
+    art::Catalog before, after;
+    before.Add(picture("kept"));
+    before.Add(picture("dropped"));
+    after.Add(picture("kept"));
+    ASSERT_EQ(art::Painter::PaintAll(before, dir), "");
+    std::ofstream(dir / "authors_own.png") << "x";
+    ASSERT_EQ(art::Painter::PaintAll(after, dir), "");
+    EXPECT_TRUE(fs::exists(dir / "kept.png"));
+    EXPECT_FALSE(fs::exists(dir / "dropped.png"));
+    EXPECT_TRUE(fs::exists(dir / "authors_own.png"));
+    fs::remove_all(dir);
+}
+
 TEST(ArtPaintErrors, UnwritableFolderIsNamedInTheError)
 {
     const fs::path file = fs::temp_directory_path() / ("frostline_art_file_" + std::to_string(::getpid()));

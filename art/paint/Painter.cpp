@@ -6,6 +6,7 @@
 #include <atomic>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -55,12 +56,36 @@ std::string Painter::PaintAll(const Catalog& catalog, const std::filesystem::pat
         return error;
 
     const std::filesystem::path manifest = dir / "manifest.json";
+    RemoveDropped(catalog, dir);
     std::ofstream out(manifest);
     out << ManifestJson(catalog) << '\n';
     out.close();
     if (!out)
         return manifest.string() + ": cannot write the manifest";
     return {};
+}
+
+// Pictures an earlier manifest in the folder listed that the catalog no longer paints would be
+// shipped again by whatever copies the folder; only files that manifest named are touched.
+void Painter::RemoveDropped(const Catalog& catalog, const std::filesystem::path& dir)
+{
+    std::ifstream in(dir / "manifest.json");
+    const nlohmann::json before = nlohmann::json::parse(in, nullptr, false);
+    if (!before.is_object() || !before.contains("pictures") || !before["pictures"].is_array())
+        return;
+    std::set<std::string> painted;
+    for (const Picture& p : catalog.All())
+        painted.insert(p.name + ".png");
+    for (const nlohmann::json& entry : before["pictures"]) {
+        if (!entry.is_object() || !entry.contains("file") || !entry["file"].is_string())
+            continue;
+        const std::string file = entry["file"].get<std::string>();
+        // A plain file name of this folder, never a path that leads out of it.
+        if (painted.count(file) || std::filesystem::path(file).filename() != file)
+            continue;
+        std::error_code ec;
+        std::filesystem::remove(dir / file, ec);
+    }
 }
 
 std::string Painter::ManifestJson(const Catalog& catalog)

@@ -1,0 +1,121 @@
+// The page's speed in Debian's Chromium as a phone (390 x 844, 3 device pixels a CSS pixel):
+//   first frame: milliseconds from opening the page to its first frame, and to every picture drawn
+//   (fresh profile each run, the files from a localhost server);
+//   frame work: milliseconds of one animation callback's work (the game's frame and its drawing) with
+//   the processor slowed 4 x, over every frame of a first launch from the game's start: the start-up
+//   and the first screen built, doors, tutorial, level 1 played, its completion popup and
+//   celebration, the next level's screen built, a few seconds at rest; by kind of frame (a screen
+//   built, new words rendered, drawn whole, drawn in part, nothing drawn), then the slowest frames,
+//   each with what it made (words rendered, tinted copies, pictures drawn the first time) and the
+//   pictures it drew.
+//   node tests/web/bench.mjs [--site build-web/site] [--runs 5]
+// Chromium's clock is coarsened to 0.1 ms in a page that is not cross-origin isolated.
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { serve } from '/work/main/tests/web/serve.mjs';
+import { findChromium, launchArgs } from '/work/main/tests/web/browser.mjs';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const arg = (name, fallback) => {
+  const i = process.argv.indexOf(name);
+  return i > 0 ? process.argv[i + 1] : fallback;
+};
+const site = path.resolve(arg('--site', path.join(root, 'build-web/site')));
+const runs = Number(arg('--runs', 5));
+const DIRS = { 0: [-1, 0], 1: [0, -1], 2: [1, 0], 3: [0, 1] };
+const levels = JSON.parse(fs.readFileSync(path.join(site, '..', 'pack/Resources/Files/levels.json'), 'utf8')).levels;
+
+const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const pct = (xs, p) => xs.slice().sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor((p / 100) * xs.length))];
+const ms = (x) => x.toFixed(2);
+
+async function until(page, test, seconds = 30) {
+  const end = Date.now() + seconds * 1000;
+  while (!(await page.evaluate(test).catch(() => false))) {
+    if (Date.now() > end) throw new Error('timed out: ' + test);
+    await page.waitForTimeout(20);
+  }
+}
+
+const server = await serve(site);
+const browser = await chromium.launch({ executablePath: findChromium(), args: launchArgs() });
+try {
+  const first = [], complete = [];
+  for (let i = 0; i < 0; i++) {
+    const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+    const page = await context.newPage();
+    await page.goto(server.address + '?seed=7');
+    await until(page, () => window.Module && Module.fl && Module.fl.firstFrameMs !== undefined);
+    first.push(await page.evaluate(() => Module.fl.firstFrameMs));
+    await until(page, () => Module.fl.picturesPending() === 0 && Module.fl.drawn > 0);
+    complete.push(await page.evaluate(() => performance.now()));
+    await context.close();
+  }
+  if (0) console.log(`first frame (ms after the page opened, ${runs} runs): median ${ms(pct(first, 50))}, max ${ms(Math.max(...first))}`);
+  if (0) console.log(`every picture loaded (ms): median ${ms(pct(complete, 50))}, max ${ms(Math.max(...complete))}`);
+
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await page.goto(server.address + '?seed=7');
+  await until(page, () => Module.fl.state && Module.fl.state() && Module.fl.state().gameplay !== undefined);
+  await page.waitForTimeout(2500);
+  for (const s of levels[0].listHelp) {
+    const [x, y, cell] = await page.evaluate(([r, c]) => Module.fl.cell(r, c), [s.index.row, s.index.column]);
+    const [dx, dy] = DIRS[s.dir];
+    const at = (f) => [{ x: (x + dx * cell * f) / 3, y: (y + dy * cell * f) / 3 }];
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(0) });
+    for (const f of [0.5, 1]) {
+      await page.waitForTimeout(50);
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(f) });
+    }
+    await page.waitForTimeout(50);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await page.waitForTimeout(600);
+  }
+  await until(page, () => Module.fl.state().gameplay.popupShow === 2);
+  await page.waitForTimeout(5000);
+  const next = await page.evaluate(() => Module.fl.node('NextLevel'));
+  if (!next) throw new Error('the completion popup has no NextLevel button');
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: next[0] / 3, y: next[1] / 3 }] });
+  await page.waitForTimeout(50);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await until(page, () => Module.fl.state().gameplay && Module.fl.state().gameplay.numberLevel === 1);
+  await page.waitForTimeout(3000);
+  const frames = await page.evaluate(() => {
+    const out = [], fl = Module.fl, n = fl.frameWork.length;
+    for (let i = Math.max(0, fl.frames - n); i < fl.frames; i++) {
+      const k = i % n;
+      out.push({ work: fl.frameWork[k], canvas: fl.frameDrawing[k], frame: i, redrawn: fl.frameRedrawn[k],
+        built: fl.frameBuilt[k], made: Array.from(fl.frameMade.subarray(k * 4, k * 4 + 4)) });
+    }
+    return out;
+  });
+  const kind = (f) => f.built ? 'a screen built' : f.made[0] > 0 ? 'new words rendered' : f.redrawn >= 0.999 ? 'drawn whole'
+    : f.redrawn >= 0.1 ? 'drawn in part, 10 % of the screen or more' : f.redrawn > 0 ? 'drawn in part, under 10 %'
+    : 'nothing drawn';
+  const line = (what, xs) => console.log(`  ${what}: ${xs.length} frames, p50 ${ms(pct(xs, 50))}, p99 ${ms(pct(xs, 99))}, ` +
+    `max ${ms(Math.max(...xs))}, ${xs.filter((x) => x > 1).length} over 1 ms`);
+  console.log('frame work with the processor slowed 4x (ms), every frame from the game\'s start:');
+  line('whole callback', frames.map((f) => f.work));
+  line('the game (update, draw list, store, event log)', frames.map((f) => f.work - f.canvas));
+  line('canvas calls of the frames that drew', frames.filter((f) => f.canvas > 0).map((f) => f.canvas));
+  { const nb = frames.filter((f) => !f.built && f.made[0] === 0); const mean = (xs) => xs.reduce((a, b) => a + b, 0) / xs.length;
+    console.log(`MEAN over ${nb.length} frames (no build, no new words): whole ${ms(mean(nb.map((f) => f.work)))}, game ${ms(mean(nb.map((f) => f.work - f.canvas)))}, canvas ${ms(mean(nb.map((f) => f.canvas)))}; nothing-drawn game ${ms(mean(nb.filter((f) => !f.canvas).map((f) => f.work)))}; drawing frames game ${ms(mean(nb.filter((f) => f.canvas).map((f) => f.work - f.canvas)))}`); }
+  console.log('whole callback by kind of frame:');
+  for (const k of ['a screen built', 'new words rendered', 'drawn whole', 'drawn in part, 10 % of the screen or more',
+    'drawn in part, under 10 %', 'nothing drawn']) {
+    const xs = frames.filter((f) => kind(f) === k).map((f) => f.work);
+    if (xs.length) line(k, xs);
+  }
+  console.log('slowest frames (ms: whole, canvas; share of the screen drawn; made: words rendered, tinted copies, ' +
+    'first drawn pictures, pictures):');
+  for (const f of frames.slice().sort((a, b) => b.work - a.work).slice(0, Math.max(3, Math.ceil(frames.length / 50))))
+    console.log(`  frame ${f.frame}: ${ms(f.work)}, ${ms(f.canvas)}; ${ms(f.redrawn)}; ${f.made.join(' ')}${f.built ? ' (built a screen)' : ''}`);
+} finally {
+  await browser.close();
+  server.close();
+}
