@@ -354,10 +354,11 @@
 
     // For the check of partial redraws: the canvas' pixels, and the frame drawn whole offscreen.
     let fbo = null, fboTex = null, fboW = 0, fboH = 0;
-    function read() {
-      const px = new Uint8Array(width * height * 4);
-      g.readPixels(0, 0, width, height, g.RGBA, g.UNSIGNED_BYTE, px);
-      return new Uint32Array(px.buffer);
+    const readBack = [null, null];  // the canvas' pixels and the whole redraw's, kept for the next check
+    function read(k) {
+      if (!readBack[k] || readBack[k].length !== width * height * 4) readBack[k] = new Uint8Array(width * height * 4);
+      g.readPixels(0, 0, width, height, g.RGBA, g.UNSIGNED_BYTE, readBack[k]);
+      return new Uint32Array(readBack[k].buffer);
     }
     function wholePixels() {
       if (!fbo || fboW !== width || fboH !== height) {
@@ -369,7 +370,7 @@
       g.bindFramebuffer(g.FRAMEBUFFER, fbo);
       target = fbo;
       Module._fl_draw_whole();
-      const px = read();
+      const px = read(1);
       target = null;
       g.bindFramebuffer(g.FRAMEBUFFER, null);
       return px;
@@ -377,7 +378,7 @@
     return {
       name: 'webgl', canvas: c, context: g, draw: draw, upload: upload, forgetWords: forgetWords,
       prepare: function (word) { if (!place(word)) { forgetWords(); place(word); } },
-      pixels: read, wholePixels: wholePixels, bottomUp: true,
+      pixels: function () { return read(0); }, wholePixels: wholePixels, bottomUp: true,
     };
   }
 

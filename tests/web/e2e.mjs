@@ -336,43 +336,44 @@ try {
   check(exitPage.url().endsWith('/manifest.webmanifest'), 'Exit Game leaves the page: ' + exitPage.url());
 
   // The page draws again only what changed; every frame drawn that way is drawn again whole beside it
-  // and the two compared, over a first launch: the doors, the tutorial's hand, level 1's moves and
-  // its completion popup.
-  const redraws = await browser.newContext({
-    viewport: { width: PHONE.width, height: PHONE.height }, deviceScaleFactor: PHONE.scale, isMobile: true, hasTouch: true,
-  });
+  // and the two compared. What is drawn again is the game's choice, the same for both drawers, so
+  // the whole first launch (the doors, the tutorial's hand, level 1's moves and its completion popup)
+  // is checked with canvas 2D (?draw=2d, as where WebGL cannot be had), whose read back is the
+  // cheaper, its tutorial's screen compared with the desktop's; WebGL's scissored redraws over the
+  // doors and the tutorial's hand.
+  const phone = { viewport: { width: PHONE.width, height: PHONE.height }, deviceScaleFactor: PHONE.scale, isMobile: true,
+    hasTouch: true };
+  const redraws = await browser.newContext(phone);
   const checked = await redraws.newPage();
   const checkedTouch = await redraws.newCDPSession(checked);
-  await checked.goto(`${server.address}?seed=${SEED}&step=fixed&check=redraw`);
+  await checked.goto(`${address}&draw=2d&check=redraw`);
   await until(checked, 'the tutorial', (s) => s.gameplay && s.gameplay.step === 0, 15, () => Module.fl.frames >= 200);
+  await checked.waitForTimeout(100);
+  await compare(browser, 'tutorial-2d', await checked.screenshot(), path.join(renders, 'tutorial.png'));
+  await checked.evaluate(() => { Module.fl.holdAt = undefined; });
   for (const step of solution) await swipe(checked, checkedTouch, step);
   // Frames run slower here (each one drawn in part is drawn twice and read back), at 1/60 s of game each.
   await until(checked, 'the completion popup', (s) => s.gameplay.popupShow === 2, 40);
   await checked.waitForTimeout(1500);
   // fl.drawn counts the check's own whole redraws too.
-  const redrawn = await checked.evaluate(() => ({ frames: Module.fl.frames, drawn: Module.fl.drawn, checked: Module.fl.checked,
-    mismatches: Module.fl.mismatches }));
-  check(redrawn.checked >= 100 && redrawn.mismatches.length === 0,
-    `frames drawn in part match a whole redraw (${redrawn.checked} of ${redrawn.drawn - redrawn.checked} frames drawn ` +
-    `were drawn in part; ` +
+  const redrawn = await checked.evaluate(() => ({ drawer: Module.fl.drawer(), frames: Module.fl.frames, drawn: Module.fl.drawn,
+    checked: Module.fl.checked, mismatches: Module.fl.mismatches }));
+  check(redrawn.drawer === '2d' && redrawn.checked >= 100 && redrawn.mismatches.length === 0,
+    `?draw=2d draws with canvas 2D; frames drawn in part match a whole redraw (${redrawn.checked} of ` +
+    `${redrawn.drawn - redrawn.checked} frames drawn were drawn in part; ` +
     `differing [frame, pixels, x, y, w, h]: ${JSON.stringify(redrawn.mismatches.slice(0, 5))})`);
   await redraws.close();
 
-  // Canvas 2D, as where WebGL cannot be had (?draw=2d): the doors and the tutorial's hand drawn in part
-  // match whole redraws, and the tutorial's screen the desktop's.
-  const flat = await browser.newContext({
-    viewport: { width: PHONE.width, height: PHONE.height }, deviceScaleFactor: PHONE.scale, isMobile: true, hasTouch: true,
-  });
-  const flatPage = await flat.newPage();
-  await flatPage.goto(`${address}&draw=2d&check=redraw`);
-  await until(flatPage, 'frame 200 in canvas 2D', (s) => s.gameplay && s.gameplay.step === 0, 20, () => Module.fl.frames >= 200);
-  await flatPage.waitForTimeout(100);
-  const flatRun = await flatPage.evaluate(() => ({ drawer: Module.fl.drawer(), checked: Module.fl.checked, mismatches: Module.fl.mismatches }));
-  check(flatRun.drawer === '2d' && flatRun.checked >= 30 && flatRun.mismatches.length === 0,
-    `?draw=2d draws with canvas 2D, its frames drawn in part matching whole redraws (${flatRun.checked} compared; ` +
-    `differing: ${JSON.stringify(flatRun.mismatches.slice(0, 5))})`);
-  await compare(browser, 'tutorial-2d', await flatPage.screenshot(), path.join(renders, 'tutorial.png'));
-  await flat.close();
+  const scissored = await browser.newContext(phone);
+  const glPage = await scissored.newPage();
+  await glPage.goto(`${address}&check=redraw`);
+  // WebGL's whole redraws are read back from the GL process: slower on a machine without a GPU.
+  await until(glPage, 'frame 200 with WebGL', (s) => s.gameplay && s.gameplay.step === 0, 40, () => Module.fl.frames >= 200);
+  const glRun = await glPage.evaluate(() => ({ drawer: Module.fl.drawer(), checked: Module.fl.checked, mismatches: Module.fl.mismatches }));
+  check(glRun.drawer === 'webgl' && glRun.checked >= 30 && glRun.mismatches.length === 0,
+    `WebGL's frames drawn in part match whole redraws (${glRun.checked} compared; ` +
+    `differing: ${JSON.stringify(glRun.mismatches.slice(0, 5))})`);
+  await scissored.close();
 } finally {
   await browser.close();
   server.close();
