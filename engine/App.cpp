@@ -79,9 +79,36 @@ void App::SwitchScene() {
 // --- walks
 
 void App::Snapshot() {
-    walk.clear();
-    NodeTree::Collect(*sceneRoot, walk, false);
-    NodeTree::Collect(*keptRoot, walk, false);
+    if (walkVersion == treeVersion) return;
+    if (shownVersion == treeVersion) {
+        walk = shown;
+    } else {
+        walk.clear();
+        NodeTree::Collect(*sceneRoot, walk, false);
+        NodeTree::Collect(*keptRoot, walk, false);
+    }
+    walkVersion = treeVersion;
+}
+
+const std::vector<Node*>& App::Shown() const {
+    if (shownVersion == treeVersion) return shown;
+    if (walkVersion == treeVersion) {
+        shown = walk;
+    } else {
+        shown.clear();
+        NodeTree::Collect(*sceneRoot, shown, false);
+        NodeTree::Collect(*keptRoot, shown, false);
+    }
+    shownCanvases.clear();
+    for (Node* n : shown)
+        if (n->IsKind(NodeKind::Canvas)) shownCanvases.push_back(static_cast<Canvas*>(n));
+    shownVersion = treeVersion;
+    return shown;
+}
+
+const std::vector<Canvas*>& App::ShownCanvases() const {
+    Shown();
+    return shownCanvases;
 }
 
 void App::StartNodes() {
@@ -143,12 +170,9 @@ void App::ForEachNode(const std::function<bool(Node&)>& fn) const {
 }
 
 Node* App::HitTest(Vec2 point, uint32_t layerMask) const {
-    hitNodes.clear();
-    NodeTree::Collect(*sceneRoot, hitNodes, false);
-    NodeTree::Collect(*keptRoot, hitNodes, false);
     Node* best = nullptr;
     int bestOrder = 0;
-    for (Node* n : hitNodes) {
+    for (Node* n : Shown()) {
         if (n->destroying || !n->HasBox() || n->layer < 0 || n->layer > 31) continue;
         if (!(layerMask & (1u << n->layer)) || !n->BoxContains(point)) continue;
         int order = n->IsKind(NodeKind::Sprite) ? static_cast<Sprite*>(n)->sortingOrder : 0;
@@ -177,12 +201,21 @@ void App::SetClock(std::unique_ptr<Clock> c) {
 }
 
 std::optional<PictureSize> App::MeasurePicture(const std::string& name) {
+    const std::string* key;
+    const std::optional<PictureSize>* size;
+    MeasuredPicture(name, key, size);
+    return *size;
+}
+
+void App::MeasuredPicture(const std::string& name, const std::string*& key, const std::optional<PictureSize>*& size) {
     auto it = pictureSizes.find(name);
-    if (it != pictureSizes.end()) return it->second;
-    auto size = renderer->MeasurePicture(name);
-    if (!size) Log::Warning("no picture named \"" + name + "\"");
-    pictureSizes[name] = size;
-    return size;
+    if (it == pictureSizes.end()) {
+        auto measured = renderer->MeasurePicture(name);
+        if (!measured) Log::Warning("no picture named \"" + name + "\"");
+        it = pictureSizes.emplace(name, measured).first;
+    }
+    key = &it->first;
+    size = &it->second;
 }
 
 }  // namespace engine

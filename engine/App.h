@@ -11,7 +11,9 @@
 //   7. destroys requested in this frame happen (OnDisable, OnDestroy, then freed)
 //   8. the draw list is built and handed to the renderer
 // Walks take a snapshot of the tree: nodes added during a walk join in the next frame; nodes hidden
-// or destroyed during a walk are skipped. Nothing here blocks, sleeps or starts a thread.
+// or destroyed during a walk are skipped. A snapshot is kept from frame to frame and collected again
+// only once a node was added, removed, moved, reordered, shown or hidden (NodeTree::Changed).
+// Nothing here blocks, sleeps or starts a thread.
 // Tree order: the scene root's subtree, then the kept root's subtree, each depth first.
 #include <cstdint>
 #include <functional>
@@ -76,9 +78,6 @@ public:
     }
     // Visits every node in tree order (roots excluded) until fn returns false.
     void ForEachNode(const std::function<bool(Node&)>& fn) const;
-    // Visits the nodes shown in the hierarchy in tree order (roots excluded), without allocating.
-    template <class Fn>
-    void ForEachShown(Fn&& fn) const;
 
     // --- input, camera, hit tests
     Input& GetInput() { return input; }
@@ -109,6 +108,8 @@ public:
     Renderer& GetRenderer() { return *renderer; }
     // Native size of a picture (asked of the renderer once, then remembered).
     std::optional<PictureSize> MeasurePicture(const std::string& name);
+    // The same, as the remembered entry: its name and size stay where they are for the App's life.
+    void MeasuredPicture(const std::string& name, const std::string*& key, const std::optional<PictureSize>*& size);
     // The draw list of the last frame.
     const DrawList& LastDrawList() const { return drawList; }
 
@@ -125,6 +126,7 @@ public:
 
 private:
     friend class NodeTree;
+    friend class DrawListBuilder;
 
     NullRenderer nullRenderer;
     NullAudio nullAudio;
@@ -164,12 +166,19 @@ private:
 
     std::vector<std::weak_ptr<void>> destroyTokens;
     std::vector<Node*> destroyQueue;
-    std::vector<Node*> walk;  // reused snapshot
+    // The shown nodes in tree order, both roots included, each as of its version (of treeVersion).
+    // The Start and Update steps walk `walk`; the game code they call may change the tree, and so
+    // the hit tests and the draw list, which call none, keep their own, `shown`.
+    uint64_t treeVersion = 1;
+    std::vector<Node*> walk;
+    uint64_t walkVersion = 0;
+    mutable std::vector<Node*> shown;
+    mutable std::vector<Canvas*> shownCanvases;  // the canvases of `shown`, in tree order
+    mutable uint64_t shownVersion = 0;
     DrawList drawList;
     DrawListBuilder drawBuilder;
     mutable std::vector<Canvas*> hitCanvases;  // reused by the hit tests, which call no game code
     mutable CanvasWalk hitWalk;
-    mutable std::vector<Node*> hitNodes;
     std::map<std::string, std::optional<PictureSize>> pictureSizes;
 
     void SwitchScene();
@@ -179,24 +188,9 @@ private:
     void BuildDrawList();
     void DestroyPending();
     void Snapshot();
+    const std::vector<Node*>& Shown() const;
+    const std::vector<Canvas*>& ShownCanvases() const;
 };
-
-namespace detail {
-template <class Fn>
-void VisitShown(const Node& n, Fn& fn) {
-    for (auto& c : n.Children()) {
-        if (!c->ActiveInHierarchy()) continue;
-        fn(*c);
-        VisitShown(*c, fn);
-    }
-}
-}  // namespace detail
-
-template <class Fn>
-void App::ForEachShown(Fn&& fn) const {
-    detail::VisitShown(*sceneRoot, fn);
-    detail::VisitShown(*keptRoot, fn);
-}
 
 template <class T, class... Args>
 T* App::Spawn(std::string name, Args&&... args) {

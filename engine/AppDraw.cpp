@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/App.h"
 #include "engine/CanvasWalk.h"
@@ -19,40 +20,17 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-// A parent's world transform, handed down the walk so that no node walks up its chain; the same
-// operations in the same order as Node::Position and Node::Rotation.
-struct WorldPlace {
-    Affine2 matrix;
-    float z = 0, rotation = 0;
-
-    static WorldPlace Of(const Node& n) {
-        WorldPlace p;
-        n.WorldFrame(p.matrix, p.z);
-        p.rotation = n.Rotation();
-        return p;
-    }
-    WorldPlace Child(const Node& c) const {
-        Vec3 lp = c.LocalPosition(), ls = c.LocalScale();
-        return {matrix * Affine2::Trs(lp.XY(), c.LocalRotation(), {ls.x, ls.y}), z + lp.z, rotation + c.LocalRotation()};
-    }
-};
-
-template <class Entry>
-void CollectWorld(const Node& n, const WorldPlace& parent, std::vector<Entry>& out, size_t& tree) {
-    if (!n.ActiveInHierarchy() || n.IsDestroying() || n.IsKind(NodeKind::Canvas)) return;
-    const WorldPlace here = parent.Child(n);
-    if (n.IsKind(NodeKind::Sprite)) {
-        auto& s = static_cast<const Sprite&>(n);
-        Vec2 p = parent.matrix.Apply(s.LocalPosition().XY());
-        if (!s.picture.empty()) out.push_back({s.sortingOrder, tree, &s, {p.x, p.y, here.z}, here.rotation});
-    }
-    ++tree;
-    for (auto& c : n.Children()) CollectWorld(*c, here, out, tree);
-}
-
-template <class Entry>
-void CollectWorldRoot(const Node& root, std::vector<Entry>& out, size_t& tree) {
-    CollectWorld(root, root.Parent() ? WorldPlace::Of(*root.Parent()) : WorldPlace{}, out, tree);
+// Bit for bit: a step's place is kept only while every input it came from is exactly as it was.
+template <class T>
+[[gnu::always_inline]] inline bool Same(const T& a, const T& b) {
+    constexpr size_t n = sizeof(T) / sizeof(uint32_t);
+    static_assert(n * sizeof(uint32_t) == sizeof(T));
+    uint32_t x[n], y[n];
+    std::memcpy(x, &a, sizeof(T));
+    std::memcpy(y, &b, sizeof(T));
+    for (size_t i = 0; i < n; ++i)
+        if (x[i] != y[i]) return false;
+    return true;
 }
 
 }  // namespace
@@ -61,17 +39,20 @@ void App::BuildDrawList() { drawBuilder.Build(*this, drawList); }
 
 void DrawListBuilder::CollectCanvases(const App& app, std::vector<Canvas*>& out) {
     out.clear();
-    app.ForEachShown([&](Node& n) {
-        if (n.IsKind(NodeKind::Canvas) && !n.IsDestroying()) out.push_back(static_cast<Canvas*>(&n));
-    });
+    for (Canvas* c : app.ShownCanvases())
+        if (!c->IsDestroying()) out.push_back(c);
     // Insertion sort: stable, and no buffer to allocate for the few canvases there are.
     for (size_t i = 1; i < out.size(); ++i)
         for (size_t j = i; j > 0 && out[j - 1]->sortingOrder > out[j]->sortingOrder; --j) std::swap(out[j - 1], out[j]);
 }
 
-DrawItem& DrawListBuilder::Next(DrawList& list) {
+DrawItem& DrawListBuilder::Slot(DrawList& list) {
     if (used == list.items.size()) list.items.emplace_back();
-    DrawItem& item = list.items[used++];
+    return list.items.data()[used++];
+}
+
+DrawItem& DrawListBuilder::Next(DrawList& list) {
+    DrawItem& item = Slot(list);
     // Reset every field but keep the strings' and runs' storage.
     item.kind = DrawItem::Kind::Picture;
     item.picture.clear();
@@ -103,25 +84,123 @@ void DrawListBuilder::Build(App& app, DrawList& list) {
     list.items.resize(used);
 }
 
-void DrawListBuilder::AddWorld(App& app, DrawList& list) {
+void DrawListBuilder::MakeSteps(const App& app) {
+    steps.swap(previous);
+    steps.clear();
+    const bool worldKept = !previous.empty() && previous[0].node == app.world.get();
+    steps.push_back(worldKept ? previous[0] : WorldStep{app.world.get(), -1});
+    steps[0].from = worldKept ? 0 : -1;
+    AddSteps(*app.sceneRoot, 0);
+    AddSteps(*app.keptRoot, 0);
+    stepsVersion = app.treeVersion;
+    for (size_t i = 0; i < steps.size(); ++i) steps[i].node->drawStep = static_cast<uint32_t>(i);
+}
+
+bool DrawListBuilder::AddSteps(const Node& n, int parent) {
+    if (!n.ActiveInHierarchy() || n.IsKind(NodeKind::Canvas)) return false;
+    const int self = static_cast<int>(steps.size());
+    // A node that stays under the same parent keeps what its step knew: its place is worked out
+    // again only when its own transform or its parent's place changes, as in any frame.
+    const size_t before = n.drawStep;
+    const int parentBefore = steps[static_cast<size_t>(parent)].from;
+    if (parentBefore >= 0 && before < previous.size() && previous[before].node == &n &&
+        previous[before].parent == parentBefore) {
+        steps.push_back(previous[before]);
+        steps.back().parent = parent;
+        steps.back().from = static_cast<int>(before);
+    } else {
+        steps.push_back({&n, parent});
+    }
+    bool holdsSprite = n.IsKind(NodeKind::Sprite);
+    const std::unique_ptr<Node>* children = n.children.data();
+    for (size_t i = 0, count = n.children.size(); i < count; ++i) holdsSprite = AddSteps(*children[i], self) || holdsSprite;
+    if (!holdsSprite) steps.resize(static_cast<size_t>(self));
+    return holdsSprite;
+}
+
+// The same operations in the same order as Node::Position, Node::Rotation and Node::LossyScale.
+void DrawListBuilder::CollectWorld(const App& app) {
+    if (stepsVersion != app.treeVersion) MakeSteps(app);
     world.clear();
-    size_t tree = 0;
-    CollectWorldRoot(app.SceneRoot(), world, tree);
-    CollectWorldRoot(app.KeptRoot(), world, tree);
-    std::sort(world.begin(), world.end(),
-              [](const WorldEntry& a, const WorldEntry& b) { return a.order != b.order ? a.order < b.order : a.tree < b.tree; });
+    WorldStep* const all = steps.data();
+    const size_t count = steps.size();
+    for (size_t i = 0; i < count; ++i) {
+        WorldStep& step = all[i];
+        const Node& n = *step.node;
+        const WorldStep* up = step.parent >= 0 ? all + step.parent : nullptr;
+        if ((up && up->skipped) || !n.ActiveInHierarchy() || n.IsDestroying()) {
+            step.skipped = true;
+            step.known = false;
+            continue;
+        }
+        step.skipped = false;
+        const Vec3 lp = n.localPosition, ls = n.localScale;
+        const float lr = n.localRotation;
+        const Local now{lp, ls, lr};
+        step.moved = !step.known || (up && up->moved) || !Same(now, step.local);
+        if (step.moved) {
+            step.known = true;
+            step.local = now;
+            if (!up) {
+                n.WorldFrame(step.place.matrix, step.place.z);
+                step.place.rotation = n.Rotation();
+                continue;
+            }
+            const WorldPlace& above = up->place;
+            step.place = {above.matrix * Affine2::Trs(lp.XY(), lr, {ls.x, ls.y}), above.z + lp.z, above.rotation + lr};
+            if (n.IsKind(NodeKind::Sprite)) {
+                step.position = above.matrix.Apply(lp.XY());
+                step.lossyScale = n.LossyScale();
+            }
+        }
+        if (!n.IsKind(NodeKind::Sprite)) continue;
+        auto& s = static_cast<const Sprite&>(n);
+        if (s.picture.empty()) continue;
+        world.push_back({s.sortingOrder, static_cast<uint32_t>(i), static_cast<uint32_t>(world.size()), &s,
+                         {step.position.x, step.position.y, step.place.z}, step.place.rotation});
+    }
+}
+
+// By drawing order, then tree order. The entries mostly come as they came in the last frame, so
+// that frame's order is tried first: if it sorts them, it is the one sort there is.
+void DrawListBuilder::SortWorld() {
+    const auto before = [](const WorldEntry& a, const WorldEntry& b) {
+        return a.order != b.order ? a.order < b.order : a.tree < b.tree;
+    };
+    sorted.resize(world.size());
+    if (lastOrder.size() == world.size()) {
+        bool inOrder = true;
+        for (size_t j = 0; j < world.size() && inOrder; ++j) {
+            sorted[j] = world[lastOrder[j]];
+            inOrder = j == 0 || before(sorted[j - 1], sorted[j]);
+        }
+        if (inOrder) return;
+    }
+    std::copy(world.begin(), world.end(), sorted.begin());
+    std::sort(sorted.begin(), sorted.end(), before);
+    lastOrder.resize(sorted.size());
+    for (size_t j = 0; j < sorted.size(); ++j) lastOrder[j] = sorted[j].at;
+}
+
+void DrawListBuilder::AddWorld(App& app, DrawList& list) {
+    CollectWorld(app);
+    SortWorld();
     const Camera& camera = app.MainCamera();
     float ppu = camera.PixelsPerUnit();
-    for (const WorldEntry& e : world) {
+    WorldStep* const all = steps.data();
+    for (const WorldEntry& e : sorted) {
         const Sprite& s = *e.sprite;
+        WorldStep& step = all[e.tree];
         Vec2 size = s.size;
         if (size.x == 0 && size.y == 0) {
-            auto native = app.MeasurePicture(s.picture);
+            if (!step.measured || *step.measured != s.picture) app.MeasuredPicture(s.picture, step.measured, step.native);
+            const std::optional<PictureSize>& native = *step.native;
             size = native ? Vec2{native->width / s.pixelsPerUnit, native->height / s.pixelsPerUnit} : Vec2{1, 1};
         }
-        Vec3 scale = s.LossyScale();
-        DrawItem& item = Next(list);
-        item.runs.clear();
+        const Vec3 scale = step.lossyScale;
+        // Every field is set (as Next would reset them), each once.
+        DrawItem& item = Slot(list);
+        item.kind = DrawItem::Kind::Picture;
         item.picture = s.picture;
         item.center = camera.WorldToScreen(e.position);
         item.size = {std::fabs(size.x * scale.x) * ppu, std::fabs(size.y * scale.y) * ppu};
@@ -129,6 +208,13 @@ void DrawListBuilder::AddWorld(App& app, DrawList& list) {
         item.flipX = s.flipX != (scale.x < 0);
         item.flipY = s.flipY != (scale.y < 0);
         item.tint = s.color;
+        item.source = {0, 0, 1, 1};
+        item.clipped = false;
+        item.clip = {};
+        if (!item.runs.empty()) item.runs.clear();
+        item.hAlign = HAlign::Center;
+        item.vAlign = VAlign::Middle;
+        item.wrap = true;
         item.world = true;
         item.node = &s;
     }

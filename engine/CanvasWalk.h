@@ -35,8 +35,9 @@ private:
 
     template <class Fn>
     void Visit(const Node& n, const Affine2& m, Rect r, Fn& fn) {
-        for (auto& child : n.Children()) {
-            Node& c = *child;
+        const std::unique_ptr<Node>* children = n.Children().data();
+        for (size_t i = 0, count = n.ChildCount(); i < count; ++i) {
+            Node& c = *children[i];
             if (!c.ActiveInHierarchy() || c.IsKind(NodeKind::Canvas)) continue;  // a nested canvas walks its own
             if (!c.IsKind(NodeKind::Rect)) {
                 Visit(c, m, r, fn);  // plain nodes are see-through

@@ -2,6 +2,9 @@
 // Internal: builds the App's draw list each frame, reusing its storage so that a frame that shows
 // the same things as the last one allocates nothing.
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/CanvasWalk.h"
@@ -22,19 +25,52 @@ public:
     static void CollectCanvases(const App& app, std::vector<Canvas*>& out);
 
 private:
+    // A node's world transform, handed down so that no node walks up its chain.
+    struct WorldPlace {
+        Affine2 matrix;
+        float z = 0, rotation = 0;
+    };
+    struct Local {
+        Vec3 position, scale;
+        float rotation = 0;
+    };
+    // The world pass walks the shown nodes that are sprites or hold one, parents first, as a flat
+    // list made again when the tree changed. Each step keeps the local transform its place was
+    // worked out from, so the places of a still chain are not worked out again.
+    struct WorldStep {
+        const Node* node;
+        int parent;  // its parent's step; -1 for the App's world node, the roots' parent
+        int from = -1;  // the same node's step in the list before, whose place it took over
+        bool known = false, moved = false, skipped = false;
+        Local local;
+        WorldPlace place;
+        Vec2 position;   // a sprite's: its parent's matrix applied to its local position
+        Vec3 lossyScale;  // a sprite's
+        const std::string* measured = nullptr;  // the picture `native` was measured for (the App's key)
+        const std::optional<PictureSize>* native = nullptr;
+    };
     struct WorldEntry {
         int order;
-        size_t tree;
+        uint32_t tree;  // its step
+        uint32_t at;    // its place among the frame's entries before sorting
         const Sprite* sprite;
         Vec3 position;  // world
         float rotation;
     };
-    std::vector<WorldEntry> world;
+    std::vector<WorldStep> steps, previous;
+    uint64_t stepsVersion = 0;
+    std::vector<WorldEntry> world, sorted;
+    std::vector<uint32_t> lastOrder;  // the last sort, as places among the unsorted entries
     std::vector<Canvas*> canvases;
     CanvasWalk walker;
     size_t used = 0;
 
-    DrawItem& Next(DrawList& list);
+    DrawItem& Slot(DrawList& list);  // the next item as it was
+    DrawItem& Next(DrawList& list);  // the same, every field reset
+    void MakeSteps(const App& app);
+    bool AddSteps(const Node& n, int parent);
+    void CollectWorld(const App& app);
+    void SortWorld();
     void AddWorld(App& app, DrawList& list);
     void AddCanvas(App& app, DrawList& list, Canvas& canvas);
     void AddRect(DrawList& list, const CanvasFit& fit, RectNode& rect, const Affine2& m, Rect r);

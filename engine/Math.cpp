@@ -8,7 +8,12 @@ constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
 Affine2 Affine2::Trs(Vec2 t, float degrees, Vec2 s) {
     float r = degrees * kDegToRad;
-    float cs = std::cos(r), sn = std::sin(r);
+    // Most nodes are not turned: the cosine and sine of +-0 are 1 and +-0 exactly.
+    float cs = 1, sn = r;
+    if (r != 0) {
+        cs = std::cos(r);
+        sn = std::sin(r);
+    }
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
 }
 
@@ -34,7 +39,10 @@ bool Affine2::Inverse(Affine2& out) const {
     return true;
 }
 
-float Affine2::RotationDegrees() const { return std::atan2(b, a) / kDegToRad; }
+float Affine2::RotationDegrees() const {
+    if (b == 0 && a > 0) return b;  // atan2(+-0, x > 0) is +-0 exactly
+    return std::atan2(b, a) / kDegToRad;
+}
 
 Vec2 Affine2::Scale() const {
     float sx = std::sqrt(a * a + b * b);

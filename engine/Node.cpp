@@ -28,6 +28,7 @@ void Node::SetSiblingIndex(size_t index) {
     size_t from = SiblingIndex();
     index = std::min(index, list.size() - 1);
     if (from == index) return;
+    NodeTree::Changed(*this);
     std::unique_ptr<Node> self = std::move(list[from]);
     list.erase(list.begin() + long(from));
     list.insert(list.begin() + long(index), std::move(self));
@@ -45,6 +46,7 @@ void Node::Adopt(std::unique_ptr<Node> child) {
     if (!child) return;
     Node* raw = child.get();
     raw->parent = this;
+    NodeTree::Changed(*this);
     children.push_back(std::move(child));
     if (app) NodeTree::SetLive(*raw, app);
 }
@@ -52,6 +54,7 @@ void Node::Adopt(std::unique_ptr<Node> child) {
 std::unique_ptr<Node> Node::Release(Node* child) {
     auto it = std::find_if(children.begin(), children.end(), [&](auto& c) { return c.get() == child; });
     if (it == children.end()) return nullptr;
+    NodeTree::Changed(*this);
     std::unique_ptr<Node> out = std::move(*it);
     children.erase(it);
     out->parent = nullptr;
@@ -80,6 +83,7 @@ void Node::SetParent(Node* newParent, bool keepWorldPosition) {
     float worldZ = Position().z;
     std::unique_ptr<Node> self = parent->Release(this);
     self->parent = newParent;
+    NodeTree::Changed(*newParent);
     newParent->children.push_back(std::move(self));
     if (keepWorldPosition) {
         Affine2 inv;

@@ -152,6 +152,7 @@ protected:
 private:
     friend class App;
     friend class NodeTree;
+    friend class DrawListBuilder;
 
     void Adopt(std::unique_ptr<Node> child);
     std::unique_ptr<Node> Release(Node* child);
@@ -176,6 +177,7 @@ private:
     bool enabled = false;  // OnEnable delivered and not yet OnDisable
     bool started = false;
     bool destroying = false;
+    mutable uint32_t drawStep = UINT32_MAX;  // its step in the draw list's last world pass, if any
     std::shared_ptr<void> life;
 };
 

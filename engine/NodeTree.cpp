@@ -8,10 +8,16 @@ namespace engine {
 void NodeTree::Collect(Node& root, std::vector<Node*>& out, bool includeHidden) {
     if (!includeHidden && !root.activeInHierarchy) return;
     out.push_back(&root);
-    for (auto& c : root.children) Collect(*c, out, includeHidden);
+    const std::unique_ptr<Node>* children = root.children.data();
+    for (size_t i = 0, count = root.children.size(); i < count; ++i) Collect(*children[i], out, includeHidden);
+}
+
+void NodeTree::Changed(const Node& n) {
+    if (n.app) ++n.app->treeVersion;
 }
 
 void NodeTree::SetLive(Node& root, App* app) {
+    Changed(root);
     std::vector<Node*> nodes;
     Collect(root, nodes, true);
     if (app) {
@@ -38,6 +44,7 @@ void NodeTree::Refresh(Node& root) {
 }
 
 void NodeTree::Show(Node& n) {
+    Changed(n);
     n.activeInHierarchy = true;
     n.app->startsDue = true;
     if (!n.awoken) {
@@ -52,6 +59,7 @@ void NodeTree::Show(Node& n) {
 }
 
 void NodeTree::Hide(Node& n) {
+    Changed(n);
     n.activeInHierarchy = false;
     if (n.app) n.app->Routines().StopAll(&n);
     if (n.enabled) {
@@ -94,6 +102,7 @@ void NodeTree::DeliverDestroy(Node& root) {
     for (size_t i = 0; i < nodes.size(); ++i) {
         if (lives[i].expired()) continue;
         Node* n = nodes[i];
+        Changed(*n);
         n->activeInHierarchy = false;
         if (n->app) n->app->Routines().StopAll(n);
         if (n->enabled) {

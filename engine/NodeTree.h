@@ -1,6 +1,8 @@
 #pragma once
 // Internal: the lifecycle bookkeeping shared by Node and App (joining and leaving the live tree,
-// shown/hidden transitions, destruction, tree-order snapshots).
+// shown/hidden transitions, destruction, tree-order snapshots). Every change of which nodes a snapshot
+// holds, or of their order, goes through Changed, so a snapshot is collected again only when it
+// would come out different.
 #include <vector>
 
 namespace engine {
@@ -22,6 +24,8 @@ public:
     static void Collect(Node& root, std::vector<Node*>& out, bool includeHidden);
     // Wakes every shown node of the subtree that is not awake yet (after a scene build).
     static void WakeAll(Node& root);
+    // n's children or its shown-in-hierarchy changed: the App's snapshots are out of date.
+    static void Changed(const Node& n);
 
 private:
     static void Show(Node& n);

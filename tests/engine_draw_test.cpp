@@ -1,5 +1,10 @@
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -312,4 +317,138 @@ TEST(EngineDrawList, SpritesFollowTheirChainAsItIsWhenDrawn) {
     EXPECT_NEAR(i->center.x, 360 + 100, 1e-3);
     EXPECT_NEAR(i->center.y, 640, 1e-3);
     EXPECT_EQ(i->center, app.MainCamera().WorldToScreen(s->Position())) << "the same numbers as the node's own";
+}
+
+TEST(EngineDrawList, DrawListAndHitTestsFollowEveryChangeOfTheTree) {
+    struct Scene {
+        App* app;
+        Sprite *p, *q;
+        Canvas* popup;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> change;
+        std::vector<std::string> drawn;
+        const char *hit, *canvasHit;
+    };
+    const auto boxed = [](Sprite* s) {
+        s->SetBox({1, 1});
+        return s;
+    };
+    const std::vector<Case> cases = {
+        {"unchanged", [](Scene&) {}, {"P", "Q", "Panel"}, "Q", "Panel"},
+        {"reordered", [](Scene& s) { s.q->SetAsFirstSibling(); }, {"Q", "P", "Panel"}, "P", "Panel"},
+        {"hidden", [](Scene& s) { s.q->SetActive(false); }, {"P", "Panel"}, "P", "Panel"},
+        {"canvas shown", [](Scene& s) { s.popup->SetActive(true); }, {"P", "Q", "Panel", "Dialog"}, "Q", "Dialog"},
+        {"added", [&](Scene& s) { boxed(s.app->Spawn<Sprite>("R", "tile")); }, {"P", "Q", "R", "Panel"}, "R", "Panel"},
+        {"moved under a hidden node", [](Scene& s) { s.q->SetParent(s.popup); }, {"P", "Panel"}, "P", "Panel"},
+        {"destroyed", [](Scene& s) { s.q->Destroy(); }, {"P", "Panel"}, "P", "Panel"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        NullRenderer renderer;
+        renderer.pictures["tile"] = {100, 100};
+        App app(Backend{&renderer});
+        Scene s{&app, boxed(app.Spawn<Sprite>("P", "tile")), boxed(app.Spawn<Sprite>("Q", "tile")), nullptr};
+        app.Spawn<Canvas>("Ui")->CreateChild<Image>("Panel")->Stretch();
+        s.popup = app.Spawn<Canvas>("Popup");
+        s.popup->sortingOrder = 1;
+        s.popup->CreateChild<Image>("Dialog")->Stretch();
+        s.popup->SetActive(false);
+        app.Frame(kFrame);
+        ASSERT_EQ(app.HitTest({0, 0}, ~0u), s.q);
+        ASSERT_EQ(app.CanvasHitTest({360, 640})->Name(), "Panel");
+
+        k.change(s);
+        app.Frame(kFrame);
+        EXPECT_EQ(Names(app.LastDrawList()), k.drawn);
+        Node* hit = app.HitTest({0, 0}, ~0u);
+        EXPECT_EQ(hit ? hit->Name() : "", k.hit);
+        RectNode* canvasHit = app.CanvasHitTest({360, 640});
+        EXPECT_EQ(canvasHit ? canvasHit->Name() : "", k.canvasHit);
+    }
+}
+
+TEST(EngineDrawList, WorldItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
+    struct Chain {
+        Node *grand, *parent;
+        Sprite *a, *b, *other;
+    };
+    const auto build = [](App& app) {
+        Chain c;
+        c.grand = app.Spawn<Node>("G");
+        c.grand->SetLocalPosition({1, 0.5f, 1});
+        c.parent = c.grand->CreateChild<Node>("P");
+        c.parent->SetLocalRotation(20);
+        c.a = c.parent->CreateChild<Sprite>("A", "tile");
+        c.a->SetLocalPosition({0.25f, 0, 0});
+        c.b = c.parent->CreateChild<Sprite>("B", "wide");
+        c.b->sortingOrder = 1;
+        c.other = app.Spawn<Sprite>("O", "tile");
+        return c;
+    };
+    const std::vector<std::pair<const char*, std::function<void(Chain&)>>> changes = {
+        {"grandparent scaled", [](Chain& c) { c.grand->SetLocalScale(Vec3{2, -1, 1}); }},
+        {"parent turned", [](Chain& c) { c.parent->SetLocalRotation(-45); }},
+        {"parent moved", [](Chain& c) { c.parent->SetLocalPosition({0, 0, -3}); }},
+        {"picture of another size", [](Chain& c) { c.a->picture = "wide"; }},
+        {"picture unknown", [](Chain& c) { c.a->picture = "missing"; }},
+        {"drawing order", [](Chain& c) { c.other->sortingOrder = 1; }},
+        {"picture dropped, another shown", [](Chain& c) {
+             c.a->picture.clear();
+             c.grand->CreateChild<Sprite>("N", "tile");
+         }},
+        {"moved under another parent", [](Chain& c) { c.a->SetParent(c.grand, false); }},
+        {"a node added as the parent turns", [](Chain& c) {
+             c.parent->CreateChild<Node>("E");
+             c.parent->SetLocalRotation(5);
+         }},
+        {"sizes and flips", [](Chain& c) {
+             c.b->size = {3, 1};
+             c.b->flipY = true;
+             c.other->pixelsPerUnit = 50;
+         }},
+    };
+    const auto items = [](const DrawList& list) {
+        std::vector<std::tuple<std::string, std::string, Vec2, Vec2, float, bool, bool>> out;
+        for (const DrawItem& i : list.items)
+            out.emplace_back(i.node->Name(), i.picture, i.center, i.size, i.angle, i.flipX, i.flipY);
+        return out;
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        NullRenderer renderer;
+        renderer.pictures["tile"] = {100, 100};
+        renderer.pictures["wide"] = {300, 100};
+        App changed(Backend{&renderer}), fresh(Backend{&renderer});
+        Chain c = build(changed), f = build(fresh);
+        changed.Frame(kFrame);
+        change(c);
+        change(f);
+        changed.Frame(kFrame);
+        fresh.Frame(kFrame);
+        EXPECT_EQ(items(changed.LastDrawList()), items(fresh.LastDrawList()));
+    }
+}
+
+TEST(EngineMath, UnturnedTransformsAreTheGeneralFormulaBitForBit) {
+    const float toRad = 3.14159265358979323846f / 180.0f;
+    const auto bits = [](const Affine2& m) {
+        std::array<uint32_t, 6> out;
+        std::memcpy(out.data(), &m, sizeof out);
+        return out;
+    };
+    for (float degrees : {0.0f, -0.0f, 1e-44f, -30.0f, 90.0f}) {
+        for (Vec2 s : {Vec2{2, -3}, Vec2{-0.0f, 0.0f}}) {
+            SCOPED_TRACE(testing::Message() << degrees << " degrees, scale " << s.x << " " << s.y);
+            const float r = degrees * toRad, cs = std::cos(r), sn = std::sin(r);
+            EXPECT_EQ(bits(Affine2::Trs({1, -2}, degrees, s)), bits(Affine2{cs * s.x, sn * s.x, -sn * s.y, cs * s.y, 1, -2}));
+        }
+    }
+    for (float a : {1.0f, 0.5f, 0.0f, -1.0f}) {
+        for (float b : {0.0f, -0.0f, 1e-30f}) {
+            const float expected = std::atan2(b, a) / toRad, got = Affine2{a, b, 0, 1, 0, 0}.RotationDegrees();
+            EXPECT_EQ(std::memcmp(&expected, &got, sizeof got), 0) << a << " " << b;
+        }
+    }
 }

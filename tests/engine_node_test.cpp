@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/App.h"
@@ -206,4 +208,66 @@ TEST(EngineNode, SiblingOrderCanBeChanged) {
     p->DestroyChildren();
     app.Frame(kFrame);
     EXPECT_EQ(p->ChildCount(), 0u);
+}
+
+namespace {
+
+// Makes one change of the tree in its first Update.
+class ChangesInUpdate : public Node {
+public:
+    std::function<void()> change;
+
+protected:
+    void Update(float) override {
+        if (change) change();
+        change = nullptr;
+    }
+};
+
+}  // namespace
+
+TEST(EngineNode, TreeChangedDuringUpdateIsWalkedAsItIsInTheNextFrame) {
+    struct Nodes {
+        Recorder *a, *b, *c, *hidden;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Nodes&, Log_&)> change;
+        Log_ sameFrame, nextFrame;
+    };
+    const std::vector<Case> cases = {
+        {"reordered", [](Nodes& n, Log_&) { n.c->SetAsFirstSibling(); },
+         {"A.Update", "B.Update", "C.Update"}, {"C.Update", "A.Update", "B.Update"}},
+        {"moved", [](Nodes& n, Log_&) { n.a->SetParent(n.c); },
+         {"A.Update", "B.Update", "C.Update"}, {"B.Update", "C.Update", "A.Update"}},
+        {"hidden", [](Nodes& n, Log_&) { n.b->SetActive(false); },
+         {"B.OnDisable", "A.Update", "C.Update"}, {"A.Update", "C.Update"}},
+        {"shown", [](Nodes& n, Log_&) { n.hidden->SetActive(true); },
+         {"H.OnEnable", "A.Update", "B.Update", "C.Update"},
+         {"H.Start", "A.Update", "B.Update", "C.Update", "H.Update"}},
+        {"added", [](Nodes& n, Log_& log) { n.a->CreateChild<Recorder>("N", &log); },
+         {"N.Awake", "N.OnEnable", "A.Update", "B.Update", "C.Update"},
+         {"N.Start", "A.Update", "N.Update", "B.Update", "C.Update"}},
+        {"destroyed", [](Nodes& n, Log_&) { n.b->Destroy(); },
+         {"A.Update", "C.Update", "B.OnDisable", "B.OnDestroy"}, {"A.Update", "C.Update"}},
+        {"moved across scenes", [](Nodes& n, Log_&) { n.a->KeepAcrossScenes(); },
+         {"A.Update", "B.Update", "C.Update"}, {"B.Update", "C.Update", "A.Update"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        App app;
+        Log_ log;
+        auto* changer = app.Spawn<ChangesInUpdate>("X");
+        Nodes n{app.Spawn<Recorder>("A", &log), app.Spawn<Recorder>("B", &log), app.Spawn<Recorder>("C", &log),
+                app.Spawn<Recorder>("H", &log)};
+        n.hidden->SetActive(false);
+        Frames(app, 2);
+        log.clear();
+        changer->change = [&] { k.change(n, log); };
+        app.Frame(kFrame);
+        EXPECT_EQ(log, k.sameFrame);
+        log.clear();
+        app.Frame(kFrame);
+        EXPECT_EQ(log, k.nextFrame);
+    }
 }
