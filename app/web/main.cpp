@@ -174,6 +174,12 @@ EMSCRIPTEN_KEEPALIVE void fl_picture_ready(int id) {
     if (game) game->backend->PictureReady(id);
 }
 
+// What is on the canvas is not the last frame (the page changed how it draws): the next frame is
+// drawn whole.
+EMSCRIPTEN_KEEPALIVE void fl_invalidate() {
+    if (game) game->backend->Invalidate();
+}
+
 // For the page's check of its partial redraws: the frame on the canvas drawn again whole.
 EMSCRIPTEN_KEEPALIVE void fl_draw_whole() {
     if (game) game->backend->DrawWhole();

@@ -6,9 +6,10 @@
 //   and the first screen built, doors, tutorial, level 1 played, its completion popup and
 //   celebration, the next level's screen built, a few seconds at rest; by kind of frame (a screen
 //   built, new words rendered, drawn whole, drawn in part, nothing drawn), then the slowest frames,
-//   each with what it made (words rendered, tinted copies, pictures drawn the first time) and the
+//   each with what it made (words rendered, draw calls, pictures drawn the first time) and the
 //   pictures it drew.
-//   node tests/web/bench.mjs [--site build-web/site] [--runs 5]
+//   node tests/web/bench.mjs [--site build-web/site] [--runs 5] [--draw 2d]
+// (--draw 2d: the page's canvas 2D drawing, as where WebGL cannot be had.)
 // Chromium's clock is coarsened to 0.1 ms in a page that is not cross-origin isolated.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -24,6 +25,7 @@ const arg = (name, fallback) => {
 };
 const site = path.resolve(arg('--site', path.join(root, 'build-web/site')));
 const runs = Number(arg('--runs', 5));
+const query = '?seed=7' + (arg('--draw', '') === '2d' ? '&draw=2d' : '');
 const DIRS = { 0: [-1, 0], 1: [0, -1], 2: [1, 0], 3: [0, 1] };
 const levels = JSON.parse(fs.readFileSync(path.join(site, '..', 'pack/Resources/Files/levels.json'), 'utf8')).levels;
 
@@ -46,7 +48,7 @@ try {
   for (let i = 0; i < runs; i++) {
     const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
     const page = await context.newPage();
-    await page.goto(server.address + '?seed=7');
+    await page.goto(server.address + query);
     await until(page, () => window.Module && Module.fl && Module.fl.firstFrameMs !== undefined);
     first.push(await page.evaluate(() => Module.fl.firstFrameMs));
     await until(page, () => Module.fl.picturesPending() === 0 && Module.fl.drawn > 0);
@@ -60,7 +62,7 @@ try {
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-  await page.goto(server.address + '?seed=7');
+  await page.goto(server.address + query);
   await until(page, () => Module.fl.state && Module.fl.state() && Module.fl.state().gameplay !== undefined);
   await page.waitForTimeout(2500);
   for (const s of levels[0].listHelp) {
@@ -99,17 +101,18 @@ try {
     : 'nothing drawn';
   const line = (what, xs) => console.log(`  ${what}: ${xs.length} frames, p50 ${ms(pct(xs, 50))}, p99 ${ms(pct(xs, 99))}, ` +
     `max ${ms(Math.max(...xs))}, ${xs.filter((x) => x > 1).length} over 1 ms`);
-  console.log('frame work with the processor slowed 4x (ms), every frame from the game\'s start:');
+  const drawer = await page.evaluate(() => Module.fl.drawer());
+  console.log(`frame work with the processor slowed 4x (ms), every frame from the game's start, drawn with ${drawer}:`);
   line('whole callback', frames.map((f) => f.work));
-  line('the game (update, draw list, store, event log)', frames.map((f) => f.work - f.canvas));
-  line('canvas calls of the frames that drew', frames.filter((f) => f.canvas > 0).map((f) => f.canvas));
+  line('the game (update, draw list and its quads, store, event log)', frames.map((f) => f.work - f.canvas));
+  line(`the page's drawing (${drawer} calls) of the frames that drew`, frames.filter((f) => f.canvas > 0).map((f) => f.canvas));
   console.log('whole callback by kind of frame:');
   for (const k of ['a screen built', 'new words rendered', 'drawn whole', 'drawn in part, 10 % of the screen or more',
     'drawn in part, under 10 %', 'nothing drawn']) {
     const xs = frames.filter((f) => kind(f) === k).map((f) => f.work);
     if (xs.length) line(k, xs);
   }
-  console.log('slowest frames (ms: whole, canvas; share of the screen drawn; made: words rendered, tinted copies, ' +
+  console.log('slowest frames (ms: whole, the page\'s drawing; share of the screen drawn; made: words rendered, draw calls, ' +
     'first drawn pictures, pictures):');
   for (const f of frames.slice().sort((a, b) => b.work - a.work).slice(0, Math.max(3, Math.ceil(frames.length / 50))))
     console.log(`  frame ${f.frame}: ${ms(f.work)}, ${ms(f.canvas)}; ${ms(f.redrawn)}; ${f.made.join(' ')}${f.built ? ' (built a screen)' : ''}`);

@@ -2,8 +2,9 @@
 // CSS pixel): first launch with the doors and the tutorial, the tutorial swipe, level 1 won and its
 // completion popup, a reload that keeps the progress, a damaged saved value that starts from the last
 // good copy, a move played with the keyboard, the back gesture opening the exit popup, a reload
-// with no network, and the partial redraws matching whole ones over a first launch. Screens are compared with the desktop's headless renders of the same moments
-// (same seed, same screen size).
+// with no network, and the partial redraws matching whole ones over a first launch; WebGL's lost
+// context and canvas 2D (?draw=2d) drawing in its place. Screens are compared with the desktop's
+// headless renders of the same moments (same seed, same screen size).
 //
 //   node tests/web/e2e.mjs [--site build-web/site] [--desktop build/bin/frostline] [--out DIR]
 // Needs the page built (scripts/web-build.sh) and the desktop program (for the renders).
@@ -166,6 +167,7 @@ try {
   await page.waitForTimeout(100);  // the held frame reaches the screen
   const tutorial = await until(page, 'the tutorial', (s) => s.gameplay && s.gameplay.step === 0);
   check(tutorial.gameplay.numberLevel === 0, 'the tutorial opens on level 1');
+  check(await page.evaluate(() => Module.fl.drawer()) === 'webgl', 'the page draws with WebGL');
   await compare(browser, 'tutorial', await page.screenshot(), path.join(renders, 'tutorial.png'));
   await page.evaluate(() => { Module.fl.holdAt = undefined; });
 
@@ -287,6 +289,19 @@ try {
   check(exit.scene === 'GamePlay', 'the back gesture opens the exit popup');
   await page.waitForTimeout(700);
   await compare(browser, 'exit', await page.screenshot(), path.join(renders, 'exit.png'));
+  // A lost WebGL context: canvas 2D draws in its place until the context is back, then WebGL again
+  // with its textures made anew.
+  await page.evaluate(() => {
+    window.contextLoss = document.getElementById('game').getContext('webgl').getExtension('WEBGL_lose_context');
+    window.contextLoss.loseContext();
+  });
+  await page.waitForTimeout(500);
+  check(await page.evaluate(() => Module.fl.drawer()) === '2d', 'with the WebGL context lost the page draws with canvas 2D');
+  await compare(browser, 'exit-2d', await page.screenshot(), path.join(renders, 'exit.png'));
+  await page.evaluate(() => window.contextLoss.restoreContext());
+  await page.waitForTimeout(1000);
+  check(await page.evaluate(() => Module.fl.drawer()) === 'webgl', 'the context back, the page draws with WebGL again');
+  await compare(browser, 'exit-restored', await page.screenshot(), path.join(renders, 'exit.png'));
   check(await page.evaluate(() => history.length >= 2 && location.pathname.endsWith('/')), 'the page stays open after the back gesture');
 
   // Installable: the browser finds the manifest, its icon and the worker fit for a home screen.
@@ -321,27 +336,44 @@ try {
   check(exitPage.url().endsWith('/manifest.webmanifest'), 'Exit Game leaves the page: ' + exitPage.url());
 
   // The page draws again only what changed; every frame drawn that way is drawn again whole beside it
-  // and the two compared, over a first launch: the doors, the tutorial's hand, level 1's moves and
-  // its completion popup.
-  const redraws = await browser.newContext({
-    viewport: { width: PHONE.width, height: PHONE.height }, deviceScaleFactor: PHONE.scale, isMobile: true, hasTouch: true,
-  });
+  // and the two compared. What is drawn again is the game's choice, the same for both drawers, so
+  // the whole first launch (the doors, the tutorial's hand, level 1's moves and its completion popup)
+  // is checked with canvas 2D (?draw=2d, as where WebGL cannot be had), whose read back is the
+  // cheaper, its tutorial's screen compared with the desktop's; WebGL's scissored redraws over the
+  // doors and the tutorial's hand.
+  const phone = { viewport: { width: PHONE.width, height: PHONE.height }, deviceScaleFactor: PHONE.scale, isMobile: true,
+    hasTouch: true };
+  const redraws = await browser.newContext(phone);
   const checked = await redraws.newPage();
   const checkedTouch = await redraws.newCDPSession(checked);
-  await checked.goto(`${server.address}?seed=${SEED}&step=fixed&check=redraw`);
+  await checked.goto(`${address}&draw=2d&check=redraw`);
   await until(checked, 'the tutorial', (s) => s.gameplay && s.gameplay.step === 0, 15, () => Module.fl.frames >= 200);
+  await checked.waitForTimeout(100);
+  await compare(browser, 'tutorial-2d', await checked.screenshot(), path.join(renders, 'tutorial.png'));
+  await checked.evaluate(() => { Module.fl.holdAt = undefined; });
   for (const step of solution) await swipe(checked, checkedTouch, step);
   // Frames run slower here (each one drawn in part is drawn twice and read back), at 1/60 s of game each.
   await until(checked, 'the completion popup', (s) => s.gameplay.popupShow === 2, 40);
   await checked.waitForTimeout(1500);
   // fl.drawn counts the check's own whole redraws too.
-  const redrawn = await checked.evaluate(() => ({ frames: Module.fl.frames, drawn: Module.fl.drawn, checked: Module.fl.checked,
-    mismatches: Module.fl.mismatches }));
-  check(redrawn.checked >= 100 && redrawn.mismatches.length === 0,
-    `frames drawn in part match a whole redraw (${redrawn.checked} of ${redrawn.drawn - redrawn.checked} frames drawn ` +
-    `were drawn in part; ` +
+  const redrawn = await checked.evaluate(() => ({ drawer: Module.fl.drawer(), frames: Module.fl.frames, drawn: Module.fl.drawn,
+    checked: Module.fl.checked, mismatches: Module.fl.mismatches }));
+  check(redrawn.drawer === '2d' && redrawn.checked >= 100 && redrawn.mismatches.length === 0,
+    `?draw=2d draws with canvas 2D; frames drawn in part match a whole redraw (${redrawn.checked} of ` +
+    `${redrawn.drawn - redrawn.checked} frames drawn were drawn in part; ` +
     `differing [frame, pixels, x, y, w, h]: ${JSON.stringify(redrawn.mismatches.slice(0, 5))})`);
   await redraws.close();
+
+  const scissored = await browser.newContext(phone);
+  const glPage = await scissored.newPage();
+  await glPage.goto(`${address}&check=redraw`);
+  // WebGL's whole redraws are read back from the GL process: slower on a machine without a GPU.
+  await until(glPage, 'frame 200 with WebGL', (s) => s.gameplay && s.gameplay.step === 0, 40, () => Module.fl.frames >= 200);
+  const glRun = await glPage.evaluate(() => ({ drawer: Module.fl.drawer(), checked: Module.fl.checked, mismatches: Module.fl.mismatches }));
+  check(glRun.drawer === 'webgl' && glRun.checked >= 30 && glRun.mismatches.length === 0,
+    `WebGL's frames drawn in part match whole redraws (${glRun.checked} compared; ` +
+    `differing: ${JSON.stringify(glRun.mismatches.slice(0, 5))})`);
+  await scissored.close();
 } finally {
   await browser.close();
   server.close();

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "backends/web/WebCanvas.h"
+
+using backends::Quad;
+using backends::WebCanvas;
+using engine::DrawItem;
+
+namespace {
+
+// The page as the tests see it: a font whose every glyph is px / 2 wide, and the frames handed over.
+struct Page : backends::PageCanvas {
+    std::vector<std::vector<Quad>> frames;
+    std::vector<bool> partial;
+    std::vector<std::string> pictures;
+    int forgotten = 0;
+
+    void PictureName(int, const std::string& name, int, int) override { pictures.push_back(name); }
+    float Word(int, const std::string& text, int px, bool, int) override { return Measure(text, px, false); }
+    float Measure(const std::string& text, int px, bool) override { return static_cast<float>(text.size() * px / 2); }
+    int Ascent(int px, bool) override { return px; }
+    int LineHeight(int px, bool) override { return px + px / 4; }
+    void ForgetWords() override { ++forgotten; }
+    void PrepareWord(int, const engine::Color&) override {}
+    void Draw(const Quad* quads, int count, int, int, bool inPart, double) override {
+        frames.emplace_back(quads, quads + count);
+        partial.push_back(inPart);
+    }
+};
+
+const std::string kResources = std::string(FL_TEST_DATA_DIR) + "/web";
+
+DrawItem Picture(const std::string& name, engine::Vec2 center, engine::Vec2 size) {
+    DrawItem item;
+    item.picture = name;
+    item.center = center;
+    item.size = size;
+    return item;
+}
+
+DrawItem Text(const std::string& text, engine::Vec2 center) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Text;
+    item.runs = {{text, 20, engine::Color::White(), false}};
+    item.center = center;
+    item.size = {200, 40};
+    return item;
+}
+
+engine::DrawList List(std::vector<DrawItem> items) {
+    engine::DrawList list;
+    list.screenWidth = 400;
+    list.screenHeight = 300;
+    list.items = std::move(items);
+    return list;
+}
+
+std::array<float, 8> Corners(const Quad& q) {
+    std::array<float, 8> c{};
+    std::copy(std::begin(q.corners), std::end(q.corners), c.begin());
+    return c;
+}
+
+// What a quad draws, its scissor aside.
+bool SameDrawing(const Quad& a, const Quad& b) {
+    return a.texture == b.texture && Corners(a) == Corners(b) && std::equal(a.source, a.source + 4, b.source) &&
+           std::equal(a.tint, a.tint + 4, b.tint);
+}
+
+struct Turn {
+    float angle;
+    bool flipX, flipY;
+    std::array<float, 8> corners;  // where the texture's top-left, top-right, bottom-right, bottom-left land
+};
+
+TEST(WebCanvas, LandsAPicturesCornersWhereItsTurnAndFlipsPutThem) {
+    const Turn turns[] = {
+        {0, false, false, {80, 40, 120, 40, 120, 60, 80, 60}},
+        {0, true, false, {120, 40, 80, 40, 80, 60, 120, 60}},
+        {0, false, true, {80, 60, 120, 60, 120, 40, 80, 40}},
+        {90, false, false, {110, 30, 110, 70, 90, 70, 90, 30}},  // clockwise: its top edge on the right
+    };
+    for (const Turn& t : turns) {
+        Page page;
+        WebCanvas canvas(kResources, page);
+        DrawItem item = Picture("tile", {100, 50}, {40, 20});
+        item.angle = t.angle, item.flipX = t.flipX, item.flipY = t.flipY;
+        item.source = {0.25f, 0, 0.5f, 1};
+        item.clipped = true;
+        item.clip = {90.5f, 0, 100, 300};
+        canvas.Draw(List({item}));
+        ASSERT_EQ(page.frames.size(), 1u);
+        const std::vector<Quad>& quads = page.frames[0];
+        ASSERT_EQ(quads.size(), 2u) << "the screen cleared, then the picture";
+        EXPECT_EQ(quads[0].texture, 0);
+        EXPECT_EQ(quads[0].clip[2], 400);
+        const Quad& q = quads[1];
+        EXPECT_EQ(q.texture, 1) << "the manifest's first picture";
+        for (int k = 0; k < 8; ++k) EXPECT_NEAR(q.corners[k], t.corners[k], 1e-4) << "angle " << t.angle << " corner " << k / 2;
+        EXPECT_EQ(std::vector<float>(q.source, q.source + 4), (std::vector<float>{0.25f, 0, 0.75f, 1}));
+        EXPECT_EQ(std::vector<int>(q.clip, q.clip + 4), (std::vector<int>{90, 0, 100, 300})) << "the clip in whole pixels";
+    }
+}
+
+TEST(WebCanvas, DrawsAPictureTheManifestLacksAsAnOutlinedBox) {
+    Page page;
+    WebCanvas canvas(kResources, page);
+    EXPECT_EQ(page.pictures, (std::vector<std::string>{"tile", "sky"}));
+    EXPECT_FALSE(canvas.MeasurePicture("nowhere"));
+    EXPECT_EQ(canvas.MeasurePicture("sky")->height, 160);
+    DrawItem item = Picture("nowhere", {100, 100}, {50, 30});
+    item.tint.a = 0.5f;
+    canvas.Draw(List({item}));
+    const std::vector<Quad>& quads = page.frames.at(0);
+    ASSERT_EQ(quads.size(), 6u) << "the clearing, the fill and four edges";
+    for (std::size_t i = 1; i < quads.size(); ++i) EXPECT_EQ(quads[i].texture, 0);
+    EXPECT_FLOAT_EQ(quads[1].tint[3], 0.3f);
+    EXPECT_FLOAT_EQ(quads[2].tint[3], 0.5f);
+    EXPECT_FLOAT_EQ(quads[2].corners[1], 100 - 15 - 1.5f) << "an edge 3 px wide for a box 30 px tall, on its border";
+}
+
+// Each new list changes something: moved, put in front of a text (the list grows), a text changed,
+// removed (it shrinks). Only what changed is drawn again, and what the unchanged items kept from
+// the frame before draws them as laying them out afresh would.
+TEST(WebCanvas, DrawsAgainOnlyWhatChangedWithWhatTheRestKept) {
+    Page page;
+    WebCanvas canvas(kResources, page);
+    const DrawItem sky = Picture("sky", {200, 150}, {400, 300});
+    const DrawItem title = Text("Level one", {200, 30});
+    const DrawItem hint = Text("swipe a block", {200, 250});
+    const DrawItem cover = Picture("tile", {200, 250}, {60, 30});
+    const std::vector<engine::DrawList> lists = {
+        List({sky, title, Picture("tile", {100, 150}, {64, 32}), hint}),
+        List({sky, title, Picture("tile", {160, 150}, {64, 32}), hint}),
+        List({cover, sky, title, Picture("tile", {160, 150}, {64, 32}), hint}),
+        List({cover, sky, Text("Level two", {200, 30}), Picture("tile", {160, 150}, {64, 32}), hint}),
+        List({cover, sky, Text("Level two", {200, 30}), hint}),
+    };
+    for (std::size_t n = 0; n < lists.size(); ++n) {
+        canvas.Draw(lists[n]);
+        ASSERT_EQ(page.frames.size(), 2 * n + 1);
+        const std::vector<Quad> drawn = page.frames.back();
+        EXPECT_EQ(page.partial.back(), n > 0) << "list " << n;
+        canvas.DrawWhole();
+        const std::vector<Quad>& whole = page.frames.back();
+        if (n > 0) {
+            EXPECT_LT(drawn.size(), whole.size()) << "list " << n << " drew everything";
+        }
+        for (const Quad& q : drawn) {
+            if (q.texture == 0 && q.tint[3] == 1 && q.tint[0] == 0) continue;  // a region's clearing
+            EXPECT_TRUE(std::any_of(whole.begin(), whole.end(), [&](const Quad& w) { return SameDrawing(q, w); }))
+                << "list " << n << ": a quad of texture " << q.texture << " at " << q.corners[0] << ", "
+                << q.corners[1] << " that a whole redraw does not draw";
+        }
+    }
+}
+
+TEST(WebCanvas, StartsItsWordsOverOnceItHasMeasuredThousands) {
+    Page page;
+    WebCanvas canvas(kResources, page);
+    std::string many;
+    for (int i = 0; i < 4200; ++i) many.append("w").append(std::to_string(i)).append(" ");
+    canvas.Draw(List({Text(many, {200, 150})}));
+    EXPECT_EQ(page.forgotten, 0);
+    canvas.Draw(List({Text("again", {200, 150})}));
+    EXPECT_EQ(page.forgotten, 1);
+    EXPECT_FALSE(page.partial.back()) << "the words the canvas showed are gone: drawn whole";
+    const std::vector<Quad>& quads = page.frames.back();
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[1].texture, -1) << "ids start over";
+}
+
+}  // namespace
