@@ -78,27 +78,24 @@ void App::SwitchScene() {
 
 // --- walks
 
+// The shown nodes of the scene and of the kept objects, in tree order.
+void App::CollectShown(std::vector<Node*>& out) const {
+    out.clear();
+    NodeTree::Collect(*sceneRoot, out, false);
+    NodeTree::Collect(*keptRoot, out, false);
+}
+
 void App::Snapshot() {
     if (walkVersion == treeVersion) return;
-    if (shownVersion == treeVersion) {
-        walk = shown;
-    } else {
-        walk.clear();
-        NodeTree::Collect(*sceneRoot, walk, false);
-        NodeTree::Collect(*keptRoot, walk, false);
-    }
+    if (shownVersion == treeVersion) walk = shown;
+    else CollectShown(walk);
     walkVersion = treeVersion;
 }
 
 const std::vector<Node*>& App::Shown() const {
     if (shownVersion == treeVersion) return shown;
-    if (walkVersion == treeVersion) {
-        shown = walk;
-    } else {
-        shown.clear();
-        NodeTree::Collect(*sceneRoot, shown, false);
-        NodeTree::Collect(*keptRoot, shown, false);
-    }
+    if (walkVersion == treeVersion) shown = walk;
+    else CollectShown(shown);
     shownCanvases.clear();
     for (Node* n : shown)
         if (n->IsKind(NodeKind::Canvas)) shownCanvases.push_back(static_cast<Canvas*>(n));

@@ -188,6 +188,7 @@ private:
     void BuildDrawList();
     void DestroyPending();
     void Snapshot();
+    void CollectShown(std::vector<Node*>& out) const;
     const std::vector<Node*>& Shown() const;
     const std::vector<Canvas*>& ShownCanvases() const;
 };
