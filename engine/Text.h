@@ -28,9 +28,21 @@ public:
     // Runs in layout units, parsed again only when text, size, colour or flags changed. The text's
     // alpha multiplies every run's, so fading the text fades its coloured runs too.
     const std::vector<TextRun>& Runs() const;
+    // Another text's runs in this one's style, as Runs() parses its own.
+    std::vector<TextRun> RunsOf(const std::string& other) const;
+
+    // Texts this one will show later (a caption's next steps, the next level's title): the backend
+    // may render their words ahead, while nothing is drawn, so the frame that shows them only copies
+    // them. soon: shown within moments of the screen opening, maybe before the page is ever idle (a
+    // caption stepping at start-up), so rendered with the screen. Each text is kept once.
+    void Foresee(std::string later, bool soon = false);
+    const std::vector<std::string>& Foreseen() const { return foreseen; }
+    bool ForeseenSoon(std::size_t i) const { return i < soon.size() && soon[i]; }
 
 private:
     std::string text;
+    std::vector<std::string> foreseen;
+    std::vector<bool> soon;
     mutable std::vector<TextRun> runs;
     mutable std::string parsedText;
     mutable float parsedSize = -1;
