@@ -29,6 +29,11 @@ std::vector<TextRun> Text::RunsOf(const std::string& other) const {
     return out;
 }
 
+void Text::ForeseeCount(int from, int to) {
+    const int last = from + static_cast<int>(std::min<int64_t>(static_cast<int64_t>(to) - from, kForeseenKept));
+    for (int n = from + 1; n <= last; ++n) Foresee(std::to_string(n));
+}
+
 void Text::Foresee(std::string later, bool soonAfter) {
     if (later.empty()) return;
     const auto at = std::find(foreseen.begin(), foreseen.end(), later);
@@ -36,8 +41,13 @@ void Text::Foresee(std::string later, bool soonAfter) {
         if (soonAfter) soon[static_cast<std::size_t>(at - foreseen.begin())] = true;
         return;
     }
+    if (foreseen.size() == kForeseenKept) {
+        foreseen.erase(foreseen.begin());
+        soon.erase(soon.begin());
+    }
     foreseen.push_back(std::move(later));
     soon.push_back(soonAfter);
+    ++foresights;
 }
 
 }  // namespace engine

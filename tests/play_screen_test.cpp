@@ -106,6 +106,10 @@ TEST_F(PlayTest, CoinsCountUpOneAFrameButAreStoredAtOnce) {
     EXPECT_EQ(board->txtCoin->GetText(), "25");
     board->UpdateCoin(10);
     EXPECT_EQ(store.GetInt(Setting::COIN_CURRENT, 0), 35);
+    // Its steps foreseen as it starts, for the page to render ahead.
+    std::vector<std::string> steps;
+    for (int shown = 26; shown <= 35; ++shown) steps.push_back(std::to_string(shown));
+    EXPECT_EQ(board->txtCoin->Foreseen(), steps);
     for (int shown = 26; shown <= 35; ++shown) {
         EXPECT_EQ(board->txtCoin->GetText(), std::to_string(shown));
         Frames(1);

@@ -85,9 +85,9 @@ TEST_F(WordsAheadScreen, WordsRenderedAheadAreTheOnesTheTextsDrawLater) {
     page.handed.clear();
     ahead.Look(app, 0, 2000);
     RenderAll();
-    // Every foreseen text and the hidden popup's, each word handed over once.
-    EXPECT_EQ(page.handed, (std::vector<std::string>{"12.50%", "of", "the", "pack", "Well", "done", "Loading..",
-                                                     "Loading."}));
+    // Every foreseen text and the hidden popup's, in the screen's order, each word handed over once.
+    EXPECT_EQ(page.handed, (std::vector<std::string>{"Loading.", "Loading..", "Well", "done", "12.50%", "of", "the",
+                                                     "pack"}));
     ahead_ = page.rendered;
     EXPECT_EQ(ahead_.size(), page.handed.size());
 
@@ -105,18 +105,25 @@ TEST_F(WordsAheadScreen, WordsRenderedAheadAreTheOnesTheTextsDrawLater) {
     EXPECT_EQ(DrawnNotAhead().size(), 1u);
 }
 
-TEST_F(WordsAheadScreen, LooksAgainOnceTheTimeHasPassedAndRendersATextOnce) {
+TEST_F(WordsAheadScreen, LooksAgainOnceTheTimeHasPassedOrATextForesawMoreAndRendersATextOnce) {
     ahead.Look(app, 0, 2000);
     RenderAll();
+    const auto handedSince = [this](std::size_t from) {
+        return std::vector<std::string>(page.handed.begin() + static_cast<long>(from), page.handed.end());
+    };
+    std::size_t before = page.handed.size();
     popupLine->SetText("Next time");
-    caption->Foresee("Loading.");
-    const std::size_t before = page.handed.size();
     ahead.Look(app, 1000, 2000);  // too soon on the same screen
     EXPECT_FALSE(ahead.RenderNext(render));
     ahead.Look(app, 2500, 2000);
     RenderAll();
-    EXPECT_EQ(std::vector<std::string>(page.handed.begin() + static_cast<long>(before), page.handed.end()),
-              (std::vector<std::string>{"Next", "time", "Loading."}));
+    EXPECT_EQ(handedSince(before), (std::vector<std::string>{"Next", "time"}));
+    // A counter about to count: its steps are looked for at once, first to last.
+    before = page.handed.size();
+    caption->ForeseeCount(7, 10);
+    ahead.Look(app, 2600, 2000);
+    RenderAll();
+    EXPECT_EQ(handedSince(before), (std::vector<std::string>{"8", "9", "10"}));
     ahead.Look(app, 5000, 2000);  // nothing left that was not rendered
     EXPECT_FALSE(ahead.RenderNext(render));
 }
@@ -131,7 +138,7 @@ TEST_F(WordsAheadScreen, TheBuildFrameRendersOnlyWhatShownTextsForeseeSoon) {
     // What it rendered is not rendered again in idle time.
     ahead.Look(app, 0, 2000);
     RenderAll();
-    EXPECT_EQ(page.handed, (std::vector<std::string>{"Loading.", "Later", "Well", "done", "Ready"}));
+    EXPECT_EQ(page.handed, (std::vector<std::string>{"Loading.", "Ready", "Well", "done", "Later"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "backends/web/WordsAhead.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace backends {
@@ -44,9 +45,11 @@ bool WordsAhead::Queue(const engine::App& app, const engine::Text& text, const s
 }
 
 void WordsAhead::Look(const engine::App& app, double nowMs, double lookAgainMs) {
-    if (scene == app.ActiveScene() && nowMs - lookedAt < lookAgainMs) return;
+    if (scene == app.ActiveScene() && nowMs - lookedAt < lookAgainMs && foresights == engine::Text::Foresights())
+        return;
     scene = app.ActiveScene();
     lookedAt = nowMs;
+    foresights = engine::Text::Foresights();
     queue.clear();
     app.ForEachNode([&](engine::Node& node) {
         if (!node.IsKind(engine::NodeKind::Text) || node.IsDestroying()) return true;
@@ -55,6 +58,8 @@ void WordsAhead::Look(const engine::App& app, double nowMs, double lookAgainMs) 
         for (const std::string& later : text.Foreseen()) Queue(app, text, later, queue);
         return true;
     });
+    // Rendered in the screen's order, a count's steps first to last.
+    std::reverse(queue.begin(), queue.end());
 }
 
 bool WordsAhead::RenderNext(const Render& render) {

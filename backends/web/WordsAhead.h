@@ -3,6 +3,7 @@
 // shows them only copies them: the texts it holds hidden (popups, pages not shown yet) and the texts
 // its nodes foresee (engine::Text::Foresee). The page does this in its idle time; the frame that
 // builds a screen also renders what its shown texts foresee soon.
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -18,8 +19,8 @@ class WordsAhead {
 public:
     using Render = std::function<void(const engine::DrawItem&)>;
 
-    // Queues the screen's texts not rendered yet: when the screen changed, else once lookAgainMs
-    // passed since the last look (popups fill their texts in as they go).
+    // Queues the screen's texts not rendered yet: when the screen changed or a text foresaw more,
+    // else once lookAgainMs passed since the last look (popups fill their texts in as they go).
     void Look(const engine::App& app, double nowMs, double lookAgainMs);
     // Renders the next queued text; false when none is left.
     bool RenderNext(const Render& render);
@@ -38,6 +39,7 @@ private:
     std::set<std::string> done;  // texts rendered, by their runs and sizes
     std::string scene;
     double lookedAt = -1e300;
+    uint64_t foresights = 0;  // engine::Text::Foresights() at the last look
 };
 
 }  // namespace backends
