@@ -127,6 +127,8 @@ TEST_F(PlayTest, HintRewardStoresAndRefreshesTheBadge) {
     EXPECT_EQ(store.GetInt(Setting::HINT, 0), 1);
     EXPECT_TRUE(app->FindNode("objNumberHint", true)->ActiveSelf());
     EXPECT_EQ(TextOf("txtNumberHint")->GetText(), "1");
+    // The badge foresaw the count it shows now, and foresees the next one (the page renders them ahead).
+    EXPECT_EQ(TextOf("txtNumberHint")->Foreseen(), (std::vector<std::string>{"1", "2"}));
 }
 
 TEST_F(PlayTest, TallScreensShrinkTheBoardFrom16To9) {
