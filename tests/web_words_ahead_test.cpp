@@ -126,6 +126,12 @@ TEST_F(WordsAheadScreen, LooksAgainOnceTheTimeHasPassedOrATextForesawMoreAndRend
     EXPECT_EQ(handedSince(before), (std::vector<std::string>{"8", "9", "10"}));
     ahead.Look(app, 5000, 2000);  // nothing left that was not rendered
     EXPECT_FALSE(ahead.RenderNext(render));
+    // Once the page's words started over, what was rendered is rendered again.
+    ahead.WordsStarted(1);
+    page.rendered.clear();
+    ahead.Look(app, 5100, 2000);
+    RenderAll();
+    EXPECT_EQ(page.rendered.size(), 5u) << "8, 9, 10 and the hidden line's two words";
 }
 
 TEST_F(WordsAheadScreen, TheBuildFrameRendersOnlyWhatShownTextsForeseeSoon) {

@@ -90,6 +90,7 @@ EMSCRIPTEN_KEEPALIVE int fl_frame(double nowMs) {
     game->backend->Frame(*game->app, nowMs);
     game->store->Commit();
     if (game->app->ActiveScene() == scene) return 0;
+    game->ahead.WordsStarted(game->backend->WordsStarted());
     game->ahead.RenderForeseenShown(*game->app, [](const engine::DrawItem& text) { game->backend->Prepare(text); });
     return 1;
 }
@@ -104,6 +105,7 @@ EMSCRIPTEN_KEEPALIVE void fl_idle(double budgetMs) {
     // A callback the browser forced (its timeout) comes with no idle time left.
     if (game->app->SceneSwitchPending() || budgetMs < kLeastIdleMs) return;
     const double start = emscripten_get_now();
+    game->ahead.WordsStarted(game->backend->WordsStarted());
     game->ahead.Look(*game->app, start, kLookAgainMs);
     const auto render = [](const engine::DrawItem& text) { game->backend->Prepare(text); };
     while (emscripten_get_now() - start < budgetMs && game->ahead.RenderNext(render)) {

@@ -62,6 +62,14 @@ void WordsAhead::Look(const engine::App& app, double nowMs, double lookAgainMs) 
     std::reverse(queue.begin(), queue.end());
 }
 
+void WordsAhead::WordsStarted(int generation) {
+    if (generation == wordsStarted) return;
+    wordsStarted = generation;
+    done.clear();
+    queue.clear();
+    lookedAt = -1e300;
+}
+
 bool WordsAhead::RenderNext(const Render& render) {
     if (queue.empty()) return false;
     const engine::DrawItem& item = queue.back();

@@ -24,6 +24,9 @@ public:
     void Look(const engine::App& app, double nowMs, double lookAgainMs);
     // Renders the next queued text; false when none is left.
     bool RenderNext(const Render& render);
+    // The canvas' words started over (WebCanvas::WordsStarted) since the last call: what was
+    // rendered ahead is gone, and is looked for again.
+    void WordsStarted(int generation);
     // Renders now what the shown texts foresee soon.
     void RenderForeseenShown(const engine::App& app, const Render& render);
 
@@ -40,6 +43,7 @@ private:
     std::string scene;
     double lookedAt = -1e300;
     uint64_t foresights = 0;  // engine::Text::Foresights() at the last look
+    int wordsStarted = 0;
 };
 
 }  // namespace backends
