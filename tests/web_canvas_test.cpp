@@ -72,6 +72,13 @@ bool SameDrawing(const Quad& a, const Quad& b) {
            std::equal(a.tint, a.tint + 4, b.tint);
 }
 
+// The same quad, scissor too, but for a word's id (two canvases number their words apart).
+bool SameQuad(const Quad& a, const Quad& b) {
+    Quad x = a, y = b;
+    if (x.texture < 0 && y.texture < 0) x.texture = y.texture;
+    return SameDrawing(x, y) && std::equal(x.clip, x.clip + 4, y.clip);
+}
+
 struct Turn {
     float angle;
     bool flipX, flipY;
@@ -125,8 +132,9 @@ TEST(WebCanvas, DrawsAPictureTheManifestLacksAsAnOutlinedBox) {
 }
 
 // Each new list changes something: moved, put in front of a text (the list grows), a text changed,
-// removed (it shrinks). Only what changed is drawn again, and what the unchanged items kept from
-// the frame before draws them as laying them out afresh would.
+// removed (it shrinks). Only what changed is drawn again, what the unchanged items kept from the
+// frame before draws them as laying them out afresh would, and the list the canvas keeps of a frame
+// drawn in part draws whole as the same list drawn by a canvas of its own.
 TEST(WebCanvas, DrawsAgainOnlyWhatChangedWithWhatTheRestKept) {
     Page page;
     WebCanvas canvas(kResources, page);
@@ -148,6 +156,12 @@ TEST(WebCanvas, DrawsAgainOnlyWhatChangedWithWhatTheRestKept) {
         EXPECT_EQ(page.partial.back(), n > 0) << "list " << n;
         canvas.DrawWhole();
         const std::vector<Quad>& whole = page.frames.back();
+        Page freshPage;
+        WebCanvas fresh(kResources, freshPage);
+        fresh.Draw(lists[n]);
+        const std::vector<Quad>& expected = freshPage.frames.at(0);
+        EXPECT_TRUE(std::equal(whole.begin(), whole.end(), expected.begin(), expected.end(), SameQuad))
+            << "list " << n << ": the kept list is not the one drawn";
         if (n > 0) {
             EXPECT_LT(drawn.size(), whole.size()) << "list " << n << " drew everything";
         }

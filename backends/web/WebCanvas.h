@@ -102,6 +102,7 @@ private:
     void AddRect(int texture, const Box& clip, engine::Vec2 center, float angle, float x0, float y0, float x1,
                  float y1, const engine::Color& tint);
     void DamagePictures(const engine::DrawList& list);
+    void KeepChanged(const engine::DrawList& list, std::size_t firstChanged);
     void ForgetWords();
 
     PageCanvas& page;
@@ -109,6 +110,8 @@ private:
     std::map<std::tuple<std::string, int, bool>, Word> words;
     int nextWordId = 1;
     std::map<std::pair<int, bool>, std::pair<int, int>> metrics;  // ascent, line height
+    // The list on the canvas. Of a frame drawn in part only the changed items are copied, so the
+    // fields SameItem leaves aside (node, world) may be those of an earlier frame: never read.
     engine::DrawList shown;
     std::vector<Laid> laid, nextLaid;  // of shown's items, of the list being drawn
     std::vector<char> laidYet;
