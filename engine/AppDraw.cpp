@@ -71,7 +71,7 @@ void DrawListBuilder::MakeSteps(const App& app) {
     steps[0].from = worldKept ? 0 : -1;
     AddSteps(*app.sceneRoot, 0);
     AddSteps(*app.keptRoot, 0);
-    stepsVersion = app.treeVersion;
+    stepsVersion = app.worldVersion;
     for (size_t i = 0; i < steps.size(); ++i) steps[i].node->drawStep = static_cast<uint32_t>(i);
 }
 
@@ -99,7 +99,7 @@ bool DrawListBuilder::AddSteps(const Node& n, int parent) {
 
 // The same operations in the same order as Node::Position, Node::Rotation and Node::LossyScale.
 void DrawListBuilder::CollectWorld(const App& app) {
-    if (stepsVersion != app.treeVersion) MakeSteps(app);
+    if (stepsVersion != app.worldVersion) MakeSteps(app);
     world.clear();
     WorldStep* const all = steps.data();
     const size_t count = steps.size();
@@ -208,7 +208,7 @@ void DrawListBuilder::MakeRects(const App& app) {
         AddRectSteps(*c, AddRectStep(*c, -1));
         canvasSteps.push_back({c, begin, static_cast<uint32_t>(rects.size())});
     }
-    rectsVersion = app.treeVersion;
+    rectsVersion = app.canvasVersion;
     for (size_t i = 0; i < rects.size(); ++i) rects[i].node->canvasStep = static_cast<uint32_t>(i);
 }
 
@@ -242,7 +242,14 @@ void DrawListBuilder::AddRectSteps(const Node& n, int parent) {
 }
 
 void DrawListBuilder::AddCanvases(const App& app, DrawList& list) {
-    if (rectsVersion != app.treeVersion) MakeRects(app);
+    // A change outside the canvases leaves their steps as they are unless it showed, hid or moved one.
+    bool kept = rectsVersion == app.canvasVersion;
+    if (kept) {
+        const std::vector<Canvas*>& shown = app.ShownCanvases();
+        kept = shown.size() == canvasSteps.size();
+        for (size_t i = 0; kept && i < shown.size(); ++i) kept = canvasSteps[i].canvas == shown[i];
+    }
+    if (!kept) MakeRects(app);
     const CanvasFit fit = app.Fit();
     if (fit.screenWidth != rectsFit.screenWidth || fit.screenHeight != rectsFit.screenHeight) {
         for (RectStep& step : rects) step.known = false;

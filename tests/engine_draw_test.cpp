@@ -343,6 +343,15 @@ TEST(EngineDrawList, DrawListAndHitTestsFollowEveryChangeOfTheTree) {
         {"added", [&](Scene& s) { boxed(s.app->Spawn<Sprite>("R", "tile")); }, {"P", "Q", "R", "Panel"}, "R", "Panel"},
         {"moved under a hidden node", [](Scene& s) { s.q->SetParent(s.popup); }, {"P", "Panel"}, "P", "Panel"},
         {"destroyed", [](Scene& s) { s.q->Destroy(); }, {"P", "Panel"}, "P", "Panel"},
+        // Only a plain node moves, yet the canvases are drawn in another order.
+        {"the node holding a canvas put first", [](Scene& s) {
+             s.popup->sortingOrder = 0;
+             s.popup->SetActive(true);
+             Node* holder = s.app->Spawn<Node>("Holder");
+             s.popup->SetParent(holder);
+             s.app->Frame(kFrame);
+             holder->SetAsFirstSibling();
+         }, {"P", "Q", "Dialog", "Panel"}, "Q", "Panel"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
