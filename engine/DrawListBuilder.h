@@ -98,6 +98,7 @@ private:
     uint64_t rectsVersion = 0;
     CanvasFit rectsFit;
     size_t used = 0;
+    bool changed = false;  // the list being built looks different from the one before
 
     DrawItem& Slot(DrawList& list);  // the next item as it was
     DrawItem& Next(DrawList& list);  // the same, every field reset

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backends/common/SameFrame.h"
 #include "engine/App.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
@@ -25,6 +26,13 @@ std::vector<std::string> Names(const DrawList& list) {
     std::vector<std::string> out;
     for (const DrawItem& i : list.items) out.push_back(i.node->Name());
     return out;
+}
+
+// A list's revision moves exactly when its items look different from those of the list before.
+void ExpectRevisionFollowsTheLook(const DrawList& before, const DrawList& after) {
+    const bool same = std::equal(before.items.begin(), before.items.end(), after.items.begin(), after.items.end(),
+                                 backends::SameItem);
+    EXPECT_EQ(after.revision != before.revision, !same) << "revision " << before.revision << " to " << after.revision;
 }
 
 }  // namespace
@@ -368,9 +376,11 @@ TEST(EngineDrawList, DrawListAndHitTestsFollowEveryChangeOfTheTree) {
         ASSERT_EQ(app.HitTest({0, 0}, ~0u), s.q);
         ASSERT_EQ(app.CanvasHitTest({360, 640})->Name(), "Panel");
 
+        const DrawList before = app.LastDrawList();
         k.change(s);
         app.Frame(kFrame);
         EXPECT_EQ(Names(app.LastDrawList()), k.drawn);
+        ExpectRevisionFollowsTheLook(before, app.LastDrawList());
         Node* hit = app.HitTest({0, 0}, ~0u);
         EXPECT_EQ(hit ? hit->Name() : "", k.hit);
         RectNode* canvasHit = app.CanvasHitTest({360, 640});
@@ -412,6 +422,8 @@ TEST(EngineDrawList, WorldItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
              c.parent->CreateChild<Node>("E");
              c.parent->SetLocalRotation(5);
          }},
+        {"tinted", [](Chain& c) { c.a->color = Color{1, 0.5f, 0.5f, 1}; }},
+        {"flipped", [](Chain& c) { c.other->flipX = true; }},
         {"sizes and flips", [](Chain& c) {
              c.b->size = {3, 1};
              c.b->flipY = true;
@@ -432,11 +444,13 @@ TEST(EngineDrawList, WorldItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
         App changed(Backend{&renderer}), fresh(Backend{&renderer});
         Chain c = build(changed), f = build(fresh);
         changed.Frame(kFrame);
+        const DrawList before = changed.LastDrawList();
         change(c);
         change(f);
         changed.Frame(kFrame);
         fresh.Frame(kFrame);
         EXPECT_EQ(items(changed.LastDrawList()), items(fresh.LastDrawList()));
+        ExpectRevisionFollowsTheLook(before, changed.LastDrawList());
     }
 }
 
@@ -484,6 +498,7 @@ TEST(EngineDrawList, CanvasItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
         {"a clip added", [](App&, Ui& u) { u.panel->clipChildren = true; }},
         {"a canvas clips", [](App&, Ui& u) { u.popup->clipChildren = true; }},
         {"fill", [](App&, Ui& u) { u.bar->fillAmount = 0.75f; }},
+        {"tinted", [](App&, Ui& u) { u.dot->color = Color{0, 0, 1, 0.5f}; }},
         {"fill method", [](App&, Ui& u) { u.bar->fillMethod = FillMethod::Vertical; }},
         {"picture dropped and another", [](App&, Ui& u) {
              u.bar->picture.clear();
@@ -521,11 +536,13 @@ TEST(EngineDrawList, CanvasItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
         App changed, fresh;
         Ui c = build(changed), f = build(fresh);
         changed.Frame(kFrame);
+        const DrawList before = changed.LastDrawList();
         change(changed, c);
         change(fresh, f);
         changed.Frame(kFrame);
         fresh.Frame(kFrame);
         EXPECT_EQ(items(changed.LastDrawList()), items(fresh.LastDrawList()));
+        ExpectRevisionFollowsTheLook(before, changed.LastDrawList());
     }
 }
 

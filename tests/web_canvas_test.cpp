@@ -174,6 +174,33 @@ TEST(WebCanvas, DrawsAgainOnlyWhatChangedWithWhatTheRestKept) {
     }
 }
 
+// The App's revision stands for comparing the items: a list of the revision shown is not looked at,
+// unless the canvas was told to draw again or a picture loaded; a list the App did not build (0)
+// always is.
+TEST(WebCanvas, TakesAListOfTheRevisionShownAsDrawn) {
+    Page page;
+    WebCanvas canvas(kResources, page);
+    engine::DrawList list = List({Picture("tile", {100, 100}, {64, 32})});
+    list.revision = 7;
+    canvas.Draw(list);
+    list.items[0].center.x = 150;  // as if the App had said nothing changed
+    canvas.Draw(list);
+    EXPECT_EQ(page.frames.size(), 1u);
+    canvas.PictureReady(1);
+    canvas.Draw(list);
+    ASSERT_EQ(page.frames.size(), 2u);
+    EXPECT_TRUE(page.partial.back());
+    list.items[0].center.x = 200;
+    canvas.Invalidate();
+    canvas.Draw(list);
+    ASSERT_EQ(page.frames.size(), 3u);
+    EXPECT_FALSE(page.partial.back());
+    list.items[0].center.x = 250;
+    list.revision = 0;
+    canvas.Draw(list);
+    EXPECT_EQ(page.frames.size(), 4u);
+}
+
 TEST(WebCanvas, StartsItsWordsOverOnceItHasMeasuredThousands) {
     Page page;
     WebCanvas canvas(kResources, page);

@@ -123,6 +123,8 @@ void WebCanvas::Draw(const engine::DrawList& list) {
     const Box screen{0, 0, w, h};
     if (words.size() > kWordsKept) ForgetWords();  // texts that count or tick do not pile up
     bool whole = dirty || !SameScreen(list, shown);
+    // The App says the list looks as the one shown: nothing to compare, nothing to draw.
+    if (!whole && ready.empty() && list.revision && list.revision == shownRevision) return;
     const std::size_t n = list.items.size(), before = shown.items.size();
     nextLaid.resize(n);
     nextLaidWords.clear();
@@ -149,6 +151,7 @@ void WebCanvas::Draw(const engine::DrawList& list) {
             return nextLaid[i].box;
         };
         FindDamage(shown.items, list.items, w, h, bounds, regions);
+        if (n == before && firstChanged == n) shownRevision = list.revision;  // every item looks the same
         if (regions.empty() && ready.empty()) return;  // nothing to draw: shown and laid stay as they are
         // An item FindDamage did not ask about is unchanged: in the same place of a list as long, else
         // before the first change or as far from the end.
@@ -170,6 +173,7 @@ void WebCanvas::Draw(const engine::DrawList& list) {
     ready.clear();
     laid.swap(nextLaid);
     laidWords.swap(nextLaidWords);
+    shownRevision = list.revision;
     dirty = false;
     DrawRegions(shown, whole, laid, laidWords);
 }

@@ -113,6 +113,7 @@ private:
     // The list on the canvas. Of a frame drawn in part only the changed items are copied, so the
     // fields SameItem leaves aside (node, world) may be those of an earlier frame: never read.
     engine::DrawList shown;
+    uint64_t shownRevision = 0;  // the revision of the list shown looks as (0: none known)
     std::vector<Laid> laid, nextLaid;  // of shown's items, of the list being drawn
     std::vector<char> laidYet;
     std::vector<PlacedWord<Word>> laidWords, nextLaidWords;
