@@ -8,6 +8,9 @@
 //   built, new words rendered, drawn whole, drawn in part, nothing drawn), then the slowest frames,
 //   each with what it made (words rendered, draw calls, pictures drawn the first time) and the
 //   pictures it drew.
+//   the throttle's floor: what the same 4 x slowdown makes of a callback doing a fixed amount of plain
+//   script work (measured unslowed) in a page that does nothing else, for comparison: the slowdown
+//   pauses the page's thread now and then, and a callback a pause falls in is charged the pause.
 //   node tests/web/bench.mjs [--site build-web/site] [--runs 5] [--draw 2d]
 // (--draw 2d: the page's canvas 2D drawing, as where WebGL cannot be had.)
 // The page is served cross-origin isolated for the benchmark: elsewhere Chromium coarsens its clock
@@ -118,6 +121,29 @@ try {
     'first drawn pictures, pictures):');
   for (const f of frames.slice().sort((a, b) => b.work - a.work).slice(0, Math.max(3, Math.ceil(frames.length / 50))))
     console.log(`  frame ${f.frame}: ${ms(f.work)}, ${ms(f.canvas)}; ${ms(f.redrawn)}; ${f.made.join(' ')}${f.built ? ' (built a screen)' : ''}`);
+
+  // The throttle's floor, in a same-origin document with nothing running (the manifest).
+  const empty = await context.newPage();
+  await page.close();
+  await empty.goto(server.address + 'manifest.webmanifest');
+  const floor = await context.newCDPSession(empty);
+  await empty.evaluate(() => {
+    window.spin = (n) => { let x = 0; for (let i = 0; i < n; i++) x += Math.sqrt(i); return x; };
+    window.frames = (n, count) => new Promise((done) => {
+      const out = [];
+      const f = () => { const b = performance.now(); spin(count); out.push(performance.now() - b); if (out.length < n) requestAnimationFrame(f); else done(out); };
+      requestAnimationFrame(f);
+    });
+  });
+  let perStep = Infinity;
+  for (let i = 0; i < 5; i++)
+    perStep = Math.min(perStep, await empty.evaluate(() => { const t = performance.now(); spin(1e6); return (performance.now() - t) / 1e6; }));
+  await floor.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  console.log('the throttle\'s floor: a callback of plain script work in an otherwise idle page, slowed 4x (600 frames each):');
+  for (const real of [0.02, 0.05, 0.1, 0.2]) {
+    const xs = await empty.evaluate(([n, count]) => frames(n, count), [600, Math.round(real / perStep)]);
+    line(`${real} ms of work unslowed`, xs);
+  }
 } finally {
   await browser.close();
   server.close();
