@@ -638,12 +638,23 @@
     }
     const s = audio.createBufferSource();
     s.buffer = buffer;
-    const g = audio.createGain();
-    g.gain.value = scale;
-    s.connect(g);
-    g.connect(effectsGain);
+    s.connect(scaleGain(scale));
     s.start();
   };
+  // One gain a volume scale, shared by every effect played at it (a scale of 1 goes straight to the
+  // channel's gain): effects sum the same, without two new nodes each.
+  const scaleGains = new Map();
+  function scaleGain(scale) {
+    if (scale === 1) return effectsGain;
+    let g = scaleGains.get(scale);
+    if (!g) {
+      g = audio.createGain();
+      g.gain.value = scale;
+      g.connect(effectsGain);
+      scaleGains.set(scale, g);
+    }
+    return g;
+  }
   fl.effectsVolume = function (v) { if (effectsGain) effectsGain.gain.value = v; };
   fl.preloadEffects = function (names) {
     names.forEach(function (n) { clip('Sounds', n).then(function (b) { if (b) effects.set(n, b); }); });
