@@ -633,14 +633,41 @@
     if (!audio || audio.state !== 'running') return;
     const buffer = effects.get(name);
     if (!buffer) {
-      if (!clips.has('Sounds/' + name)) clip('Sounds', name).then(function (b) { if (b) effects.set(name, b); });
+      if (!clips.has('Sounds/' + name)) clip('Sounds', name).then(function (b) { if (b) effectArrived(name, b); });
       return;
     }
-    const s = audio.createBufferSource();
-    s.buffer = buffer;
-    s.connect(scaleGain(scale));
-    s.start();
+    const gain = scaleGain(scale);
+    let s = spares.get(name);
+    spares.delete(name);
+    if (!s || s.gain !== gain) {
+      if (s) s.source.disconnect();
+      s = spare(buffer, gain);
+    }
+    s.source.start();
+    makeSpareSoon(name);
   };
+  // A source can play only once: each effect keeps one made ahead, buffer set and connected, for its
+  // next play, made outside the frames (when the effect arrives and after each play), so playing one
+  // in a frame is only its start.
+  const spares = new Map();  // effect name -> { source, gain }
+  function spare(buffer, gain) {
+    const source = audio.createBufferSource();
+    source.buffer = buffer;
+    source.connect(gain);
+    return { source: source, gain: gain };
+  }
+  const later = window.requestIdleCallback
+    ? function (f) { requestIdleCallback(f, { timeout: 200 }); } : function (f) { setTimeout(f, 0); };
+  function makeSpareSoon(name) {
+    later(function () {
+      const buffer = effects.get(name);
+      if (buffer && !spares.has(name)) spares.set(name, spare(buffer, effectsGain));
+    });
+  }
+  function effectArrived(name, buffer) {
+    effects.set(name, buffer);
+    makeSpareSoon(name);
+  }
   // One gain a volume scale, shared by every effect played at it (a scale of 1 goes straight to the
   // channel's gain): effects sum the same, without two new nodes each.
   const scaleGains = new Map();
@@ -657,7 +684,7 @@
   }
   fl.effectsVolume = function (v) { if (effectsGain) effectsGain.gain.value = v; };
   fl.preloadEffects = function (names) {
-    names.forEach(function (n) { clip('Sounds', n).then(function (b) { if (b) effects.set(n, b); }); });
+    names.forEach(function (n) { clip('Sounds', n).then(function (b) { if (b) effectArrived(n, b); }); });
   };
   // Browsers start sound only from a touch or key; any later one retries if the first was refused.
   function unlock() {
