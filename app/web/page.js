@@ -658,11 +658,18 @@
   }
   const later = window.requestIdleCallback
     ? function (f) { requestIdleCallback(f, { timeout: 200 }); } : function (f) { setTimeout(f, 0); };
+  const sparesDue = new Set();  // effects whose next source is yet to be made, in one idle callback
   function makeSpareSoon(name) {
-    later(function () {
-      const buffer = effects.get(name);
-      if (buffer && !spares.has(name)) spares.set(name, spare(buffer, effectsGain));
-    });
+    if (sparesDue.size === 0) {
+      later(function () {
+        sparesDue.forEach(function (n) {
+          const buffer = effects.get(n);
+          if (buffer && !spares.has(n)) spares.set(n, spare(buffer, effectsGain));
+        });
+        sparesDue.clear();
+      });
+    }
+    sparesDue.add(name);
   }
   function effectArrived(name, buffer) {
     effects.set(name, buffer);
