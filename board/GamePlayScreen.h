@@ -69,6 +69,9 @@ public:
     void Btn_BackLevel();
     // The pack progress the completion popup shows, without its markup.
     static std::string PercentComplete(int numberLevel, int levelCurrent);
+    // The completion popup's title and line for the level played.
+    std::string CompleteTitle() const;
+    std::string CompleteLine() const;
 
     // --- rate and exit popups
     void ShowRate();

@@ -90,14 +90,19 @@ std::string GamePlayScreen::PercentComplete(int number, int levelCurrent) {
     return Fixed2(static_cast<float>(number % kLevelsPerPack + 1) / kLevelsPerPack * 100);
 }
 
-void GamePlayScreen::ShowPopupComplete() {
-    const int pack = board.numberLevel / kLevelsPerPack;
-    if (txtTitleComplete)
-        txtTitleComplete->SetText(board.services->NamePack(pack) + " - " +
-                                  std::to_string(board.numberLevel % kLevelsPerPack + 1));
+std::string GamePlayScreen::CompleteTitle() const {
+    return board.services->NamePack(board.numberLevel / kLevelsPerPack) + " - " +
+           std::to_string(board.numberLevel % kLevelsPerPack + 1);
+}
+
+std::string GamePlayScreen::CompleteLine() const {
     const std::string percent = PercentComplete(board.numberLevel, Setting::GetInPrefab(Setting::LEVEL_CURRENT, 0));
-    if (txtDiscription)
-        txtDiscription->SetText("<color=while>" + percent + "%</color> proceeded to complete this pack.");
+    return "<color=while>" + percent + "%</color> proceeded to complete this pack.";
+}
+
+void GamePlayScreen::ShowPopupComplete() {
+    if (txtTitleComplete) txtTitleComplete->SetText(CompleteTitle());
+    if (txtDiscription) txtDiscription->SetText(CompleteLine());
     auto* popup = dynamic_cast<engine::RectNode*>(rtPopupComplete);
     if (!popup) return;
     if (objPanelPopup) objPanelPopup->SetActive(true);

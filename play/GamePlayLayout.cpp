@@ -1,5 +1,6 @@
 #include "play/GamePlayLayout.h"
 
+#include <algorithm>
 #include <string>
 
 #include "rules/DataScriptTable.h"
@@ -30,15 +31,22 @@ constexpr int kBackgroundOrder = -1000;
 const engine::Color kInk = engine::Color::White();
 const engine::Color kSoftInk = engine::Color::FromRgb(0xbfe3ff);
 
+// The level the completion popup's "next" opens.
+int NextLevelNumber(int number) { return std::clamp(number + 1, 1, GamePlayController::kLastLevel); }
+
 void BuildTopBar(engine::Node& canvas, GamePlayController& controller) {
     auto* bar = layout::PinToEdge(layout::AddPicture(canvas, "TopBar", "top_bar", {}, {}), layout::Edge::Top, 140,
                                   GamePlayLayout::kBannerHeight);
     const int number = controller.numberLevel;
     AppServices& services = *controller.services;
-    layout::AddText(*bar, "txtLevel", "Level " + std::to_string(number % kLevelsPerPack + 1),
-                    {.size = 46, .bold = true}, {0, 16}, {320, 60});
+    const auto title = [](int level) { return "Level " + std::to_string(level % kLevelsPerPack + 1); };
+    // The next level's bar, foreseen: the page renders its words while this level is played.
+    const int next = NextLevelNumber(number);
+    layout::AddText(*bar, "txtLevel", title(number), {.size = 46, .bold = true}, {0, 16}, {320, 60})
+        ->Foresee(title(next));
     layout::AddText(*bar, "txtNamePack", services.NamePack(number / kLevelsPerPack),
-                    {.size = 24, .color = kSoftInk, .bold = true}, {0, -34}, {320, 36});
+                    {.size = 24, .color = kSoftInk, .bold = true}, {0, -34}, {320, 36})
+        ->Foresee(services.NamePack(next / kLevelsPerPack));
     auto* counter = layout::AddPicture(*bar, "CoinCounter", "counter_bg", {235, 0}, {220, 72});
     layout::AddPicture(*counter, "IconCoin", "icon_coin", {-78, 0}, {64, 64});
     controller.txtCoin = layout::AddText(*counter, "txtCoin", "0", {.size = 36, .bold = true}, {22, 0}, {130, 60});
@@ -71,6 +79,8 @@ void BuildHelp(engine::Node& canvas, GamePlayController& controller) {
     auto* panel =
         layout::Place(layout::AddPicture(canvas, "objHelp", "help_panel", {}, {}), {0, -top}, {660, 120}, kTop);
     controller.txtHelp = layout::AddText(*panel, "txtHelp", "", {.size = 28, .bold = true}, {35, 0}, {560, 100});
+    if (const std::string* help = controller.services->FindHelp(NextLevelNumber(controller.numberLevel)))
+        controller.txtHelp->Foresee(*help);
     // The whole panel takes the tap; the button itself draws nothing.
     auto* more = layout::AddButton(*panel, "BtnHowToPlay", "", {}, {}, [&controller] { controller.BtnHowToPlay(); });
     more->Stretch();
@@ -118,6 +128,9 @@ void BuildComplete(engine::Node& canvas, GamePlayController& controller) {
     }
     controller.txtDiscription = layout::AddText(*popup, "txtDiscription", "",
                                                 {.size = 32, .color = kSoftInk, .bold = true}, {0, -60}, {500, 120});
+    // Filled in as the popup opens; foreseen, so that their words are rendered ahead.
+    controller.txtTitleComplete->Foresee(controller.screen.CompleteTitle());
+    controller.txtDiscription->Foresee(controller.screen.CompleteLine());
     layout::AddButton(*popup, "PreViewLevel", "btn_previous", {-170, -250}, kButton,
                       [&controller] { controller.PreViewLevel(); });
     layout::AddButton(*popup, "Btn_BackLevel", "btn_home", {0, -250}, kButton,

@@ -106,6 +106,7 @@ void GamePlayScreen::UpdateHint(int value) {
 
 engine::Routine GamePlayScreen::UpdateText(engine::Text* text, int valueOld, int valueNew) {
     if (!text) co_return;
+    text->ForeseeCount(valueOld, valueNew);
     while (valueOld < valueNew) {
         text->SetText(std::to_string(++valueOld));
         co_await engine::NextFrame();

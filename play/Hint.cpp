@@ -1,5 +1,8 @@
 #include "play/Hint.h"
 
+#include <algorithm>
+#include <string>
+
 #include "board/GamePlayController.h"
 #include "engine/Layout.h"
 #include "engine/Text.h"
@@ -30,6 +33,9 @@ Hint::Hint() {
 void Hint::Awake() { SetHint(Setting::GetInPrefab(Setting::HINT, 0)); }
 
 void Hint::SetHint(int value) {
+    // The count after a hint used or one more earned, for the page to render ahead.
+    if (value > 1) txtNumberHint->Foresee(std::to_string(value - 1));
+    txtNumberHint->Foresee(std::to_string(std::max(value, 0) + 1));
     if (value <= 0) {
         objNumberHint->SetActive(false);
         imgIcon->picture = sNoHint;

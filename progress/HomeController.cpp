@@ -183,6 +183,7 @@ void HomeController::AddToCounter(const std::string& key, engine::Text* text, in
 }
 
 engine::Routine HomeController::UpdateText(engine::Text* text, int valueOld, int valueNew) {
+    text->ForeseeCount(valueOld, valueNew);
     while (valueOld < valueNew) {
         ++valueOld;
         text->SetText(std::to_string(valueOld));

@@ -37,6 +37,8 @@ Loading* Loading::Create(engine::Node& parent) {
     overlay->txtLoading =
         engine::layout::AddText(*overlay, "txtLoading", kCaption[0], {.size = 56, .bold = true}, {0, -420}, {600, 90});
     overlay->txtLoading->SetActive(false);
+    // It steps from the first frames, before the page may have been idle.
+    for (const std::string& caption : kCaption) overlay->txtLoading->Foresee(caption, true);
     return overlay;
 }
 

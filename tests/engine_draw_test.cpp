@@ -203,6 +203,24 @@ TEST(EngineMarkup, TextWidgetFollowsChangesAndPlainMode) {
     EXPECT_EQ(t.Runs()[1].color, (Color{1, 0, 0, 0.5f}));
 }
 
+TEST(EngineMarkup, TextForeseesEachTextOnceTheLastOnesKept) {
+    Text text;
+    text.Foresee("a");
+    text.Foresee("a", true);  // soon, now
+    text.Foresee("");
+    EXPECT_EQ(text.Foreseen(), std::vector<std::string>{"a"});
+    EXPECT_TRUE(text.ForeseenSoon(0));
+    const uint64_t before = Text::Foresights();
+    text.ForeseeCount(0, 1000);  // a long count: its first steps
+    EXPECT_EQ(Text::Foresights() - before, Text::kForeseenKept);
+    ASSERT_EQ(text.Foreseen().size(), Text::kForeseenKept);
+    EXPECT_EQ(text.Foreseen().front(), "1");
+    EXPECT_EQ(text.Foreseen().back(), std::to_string(Text::kForeseenKept));
+    text.ForeseeCount(5, 5);
+    text.ForeseeCount(9, 3);
+    EXPECT_EQ(Text::Foresights() - before, Text::kForeseenKept);
+}
+
 TEST(EngineDrawList, NestedCanvasDrawsItsOwnOnce) {
     App app;
     auto* outer = app.Spawn<Canvas>("Outer");

@@ -7,6 +7,17 @@ namespace {
 
 using playtest::PlayTest;
 
+// The screen foresaw, when it was built, the popup's texts as the win filled them in and the next
+// level's title (the page renders their words ahead).
+void ExpectForeseen(const GamePlayController& board, const engine::App& app, const std::string& nextTitle,
+                    const std::string& nextPack) {
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(board.txtTitleComplete->Foreseen(), Texts{board.txtTitleComplete->GetText()});
+    EXPECT_EQ(board.txtDiscription->Foreseen(), Texts{board.txtDiscription->GetText()});
+    EXPECT_EQ(app.FindNodeAs<engine::Text>("txtLevel")->Foreseen(), Texts{nextTitle});
+    EXPECT_EQ(app.FindNodeAs<engine::Text>("txtNamePack")->Foreseen(), Texts{nextPack});
+}
+
 TEST(PercentComplete, FrontierAndReplays) {
     struct Case {
         int numberLevel, levelCurrent;
@@ -55,6 +66,7 @@ TEST_F(PlayTest, SolvingWaitsForThePiecesThenBouncesStoresAndShowsThePopup) {
     EXPECT_TRUE(board->objPanelPopup->ActiveSelf());
     EXPECT_EQ(board->txtTitleComplete->GetText(), "Pack 1 - 1");
     EXPECT_EQ(board->txtDiscription->GetText(), "<color=while>2.08%</color> proceeded to complete this pack.");
+    ExpectForeseen(*board, *app, "Level 2", "Pack 1");
     Frames(29);
     EXPECT_EQ(board->popupShow, PopupShow::none);
     Frames(1);
@@ -74,6 +86,7 @@ TEST_F(PlayTest, ReplayingAnEarlierLevelKeepsTheFrontierAndTheQuestCounter) {
     EXPECT_EQ(Setting::TIME_COMPLETE, 1);
     EXPECT_EQ(board->txtTitleComplete->GetText(), "Pack#1 - 3");
     EXPECT_EQ(board->txtDiscription->GetText(), "<color=while>25.00%</color> proceeded to complete this pack.");
+    ExpectForeseen(*board, *app, "Level 4", "Pack#1");
 }
 
 TEST_F(PlayTest, ABoardWithoutIceKeepsTheSameTiming) {

@@ -106,6 +106,10 @@ TEST_F(PlayTest, CoinsCountUpOneAFrameButAreStoredAtOnce) {
     EXPECT_EQ(board->txtCoin->GetText(), "25");
     board->UpdateCoin(10);
     EXPECT_EQ(store.GetInt(Setting::COIN_CURRENT, 0), 35);
+    // Its steps foreseen as it starts, for the page to render ahead.
+    std::vector<std::string> steps;
+    for (int shown = 26; shown <= 35; ++shown) steps.push_back(std::to_string(shown));
+    EXPECT_EQ(board->txtCoin->Foreseen(), steps);
     for (int shown = 26; shown <= 35; ++shown) {
         EXPECT_EQ(board->txtCoin->GetText(), std::to_string(shown));
         Frames(1);
@@ -123,6 +127,8 @@ TEST_F(PlayTest, HintRewardStoresAndRefreshesTheBadge) {
     EXPECT_EQ(store.GetInt(Setting::HINT, 0), 1);
     EXPECT_TRUE(app->FindNode("objNumberHint", true)->ActiveSelf());
     EXPECT_EQ(TextOf("txtNumberHint")->GetText(), "1");
+    // The badge foresaw the count it shows now, and foresees the next one (the page renders them ahead).
+    EXPECT_EQ(TextOf("txtNumberHint")->Foreseen(), (std::vector<std::string>{"1", "2"}));
 }
 
 TEST_F(PlayTest, TallScreensShrinkTheBoardFrom16To9) {

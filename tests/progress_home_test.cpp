@@ -180,6 +180,11 @@ TEST_F(Home, RewardCountsTheCounterUpOneAFrame) {
     HomeController::Instance->UpdateCoin(10);
     EXPECT_EQ(store.GetInt("coin_current", 0), 35);
     EXPECT_EQ(TextOf("txtCoin"), "26");
+    // Its steps foreseen as it starts, for the page to render ahead.
+    const std::vector<std::string>& steps = dynamic_cast<engine::Text*>(Find("txtCoin"))->Foreseen();
+    ASSERT_EQ(steps.size(), 10u);
+    EXPECT_EQ(steps.front(), "26");
+    EXPECT_EQ(steps.back(), "35");
     Frames(8);
     EXPECT_EQ(TextOf("txtCoin"), "34");
     Frames(1);

@@ -116,6 +116,11 @@ TEST(ShellLaunch, CaptionCyclesTwoSecondsThenTheDoorsOpenOntoLevelZero) {
         ASSERT_NE(overlay, nullptr);
         EXPECT_TRUE(overlay->txtLoading->ActiveSelf());
         EXPECT_EQ(overlay->txtLoading->GetText(), kCaption[std::min((frame - 1) / 15, 7)]) << frame;
+        // Each step was foreseen, to be rendered with the screen.
+        const std::vector<std::string>& foreseen = overlay->txtLoading->Foreseen();
+        const auto step = std::find(foreseen.begin(), foreseen.end(), overlay->txtLoading->GetText());
+        ASSERT_NE(step, foreseen.end()) << frame;
+        EXPECT_TRUE(overlay->txtLoading->ForeseenSoon(static_cast<std::size_t>(step - foreseen.begin()))) << frame;
         EXPECT_EQ(overlay->imgLeft->anchoredPosition, overlay->endLeft) << "closed from the first frame";
         EXPECT_EQ(run.app->SceneSwitchPending(), frame == kCaptionFrames + 1) << frame;
     }

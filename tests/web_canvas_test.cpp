@@ -167,8 +167,10 @@ TEST(WebCanvas, StartsItsWordsOverOnceItHasMeasuredThousands) {
     for (int i = 0; i < 4200; ++i) many.append("w").append(std::to_string(i)).append(" ");
     canvas.Draw(List({Text(many, {200, 150})}));
     EXPECT_EQ(page.forgotten, 0);
+    EXPECT_EQ(canvas.WordsStarted(), 0);
     canvas.Draw(List({Text("again", {200, 150})}));
     EXPECT_EQ(page.forgotten, 1);
+    EXPECT_EQ(canvas.WordsStarted(), 1);
     EXPECT_FALSE(page.partial.back()) << "the words the canvas showed are gone: drawn whole";
     const std::vector<Quad>& quads = page.frames.back();
     ASSERT_EQ(quads.size(), 2u);

@@ -2,14 +2,12 @@
 // fl_frame per animation callback.
 #include <emscripten.h>
 
-#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "backends/web/WebBackend.h"
 #include "backends/web/WebKeys.h"
 #include "backends/web/WebStore.h"
+#include "backends/web/WordsAhead.h"
 #include "engine/App.h"
 #include "engine/DateTime.h"
 #include "engine/Input.h"
@@ -38,20 +37,12 @@ constexpr int kEventsEvery = 30;  // frames between moves of the event log, in i
 constexpr double kLookAgainMs = 2000;  // idle time between looks for hidden texts on the same screen
 constexpr double kLeastIdleMs = 1;     // less idle time than this is not worth a look
 
-// Texts the screens hold hidden (popups, pages not shown yet), rendered ahead while the page is idle.
-struct Ahead {
-    std::vector<engine::DrawItem> queue;
-    std::set<std::string> done;  // texts rendered ahead, by their runs and sizes
-    std::string scene;
-    double lookedAt = -1e9;
-};
-
 struct Game {
     backends::LocalShelf shelf;
     std::unique_ptr<backends::WebStore> store;
     std::unique_ptr<backends::WebBackend> backend;
     std::unique_ptr<engine::App> app;
-    Ahead ahead;
+    backends::WordsAhead ahead;
     int64_t eventsMovedAt = 0;  // frame count
 };
 Game* game = nullptr;
@@ -68,51 +59,6 @@ void MoveEventLog() {
     }
     std::ofstream(path, std::ios::trunc);
     backends::AppendBounded(kEventsKey, lines, kEventsKept);
-}
-
-// A hidden text as the draw list would hold it once shown (sizes in screen pixels); false when it
-// would draw nothing.
-bool HiddenText(const engine::App& app, engine::Text& text, engine::DrawItem& item) {
-    if (text.GetText().empty() || !text.GetCanvas()) return false;
-    const float px = app.Fit().Scale();
-    const engine::Vec2 scale = text.CanvasMatrix().Scale();
-    const engine::Rect r = text.LocalRect();
-    if (scale.x == 0 || scale.y == 0) return false;
-    item.kind = engine::DrawItem::Kind::Text;
-    item.runs = text.Runs();
-    for (engine::TextRun& run : item.runs) run.size *= px * std::fabs(scale.y);
-    item.size = {std::fabs(r.w * scale.x) * px, std::fabs(r.h * scale.y) * px};
-    item.hAlign = text.hAlign;
-    item.vAlign = text.vAlign;
-    item.wrap = text.wrap;
-    item.tint = text.color;
-    return true;
-}
-
-std::string TextKey(const engine::DrawItem& item) {
-    std::string key;
-    for (const engine::TextRun& run : item.runs) {
-        key.append(run.text).append(1, '\x1f').append(std::to_string(std::lround(run.size)));
-        key.append(run.bold ? "b" : "n").append(std::to_string(run.color.r + 2 * run.color.g + 4 * run.color.b));
-    }
-    return key.append(std::to_string(std::lround(item.size.x)));
-}
-
-// Looks for the hidden texts of the screen (once when it opens, then now and then, as popups fill
-// theirs in) and queues those not rendered yet.
-void LookForHiddenTexts(Game& g, double now) {
-    Ahead& ahead = g.ahead;
-    if (ahead.scene == g.app->ActiveScene() && now - ahead.lookedAt < kLookAgainMs) return;
-    ahead.scene = g.app->ActiveScene();
-    ahead.lookedAt = now;
-    ahead.queue.clear();
-    g.app->ForEachNode([&](engine::Node& node) {
-        if (!node.IsKind(engine::NodeKind::Text) || node.ActiveInHierarchy() || node.IsDestroying()) return true;
-        engine::DrawItem item;
-        if (HiddenText(*g.app, static_cast<engine::Text&>(node), item) && !ahead.done.count(TextKey(item)))
-            ahead.queue.push_back(std::move(item));
-        return true;
-    });
 }
 
 }  // namespace
@@ -143,7 +89,10 @@ EMSCRIPTEN_KEEPALIVE int fl_frame(double nowMs) {
     const std::string scene = game->app->ActiveScene();
     game->backend->Frame(*game->app, nowMs);
     game->store->Commit();
-    return game->app->ActiveScene() != scene ? 1 : 0;
+    if (game->app->ActiveScene() == scene) return 0;
+    game->ahead.WordsStarted(game->backend->WordsStarted());
+    game->ahead.RenderForeseenShown(*game->app, [](const engine::DrawItem& text) { game->backend->Prepare(text); });
+    return 1;
 }
 
 // The page is idle for about budgetMs: texts not shown yet are rendered ahead meanwhile.
@@ -156,12 +105,10 @@ EMSCRIPTEN_KEEPALIVE void fl_idle(double budgetMs) {
     // A callback the browser forced (its timeout) comes with no idle time left.
     if (game->app->SceneSwitchPending() || budgetMs < kLeastIdleMs) return;
     const double start = emscripten_get_now();
-    LookForHiddenTexts(*game, start);
-    Ahead& ahead = game->ahead;
-    while (!ahead.queue.empty() && emscripten_get_now() - start < budgetMs) {
-        ahead.done.insert(TextKey(ahead.queue.back()));
-        game->backend->Prepare(ahead.queue.back());
-        ahead.queue.pop_back();
+    game->ahead.WordsStarted(game->backend->WordsStarted());
+    game->ahead.Look(*game->app, start, kLookAgainMs);
+    const auto render = [](const engine::DrawItem& text) { game->backend->Prepare(text); };
+    while (emscripten_get_now() - start < budgetMs && game->ahead.RenderNext(render)) {
     }
 }
 

@@ -29,6 +29,7 @@ public:
     void Invalidate() { canvas.Invalidate(); }
     void PictureReady(int id) { canvas.PictureReady(id); }
     void Prepare(const engine::DrawItem& text) { canvas.Prepare(text); }
+    int WordsStarted() const { return canvas.WordsStarted(); }
     void DrawWhole() { canvas.DrawWhole(); }
 
     // engine::AudioOutput

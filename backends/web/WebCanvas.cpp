@@ -112,6 +112,7 @@ void WebCanvas::DamagePictures(const engine::DrawList& list) {
 void WebCanvas::ForgetWords() {
     words.clear();
     nextWordId = 1;
+    ++wordsStarted;
     laid.clear();
     laidWords.clear();
     page.ForgetWords();

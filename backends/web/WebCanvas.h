@@ -56,6 +56,8 @@ public:
     // Renders ahead the words of a text item not shown yet (a hidden popup's), so that the frame that
     // first shows it only copies them; for the page's idle time.
     void Prepare(const engine::DrawItem& text);
+    // How many times the words have started over (their ids and the page's renders gone).
+    int WordsStarted() const { return wordsStarted; }
     // Draws the frame on the canvas whole again, as a full redraw would (the page's check of the
     // partial redraws).
     void DrawWhole();
@@ -108,6 +110,7 @@ private:
     std::map<std::string, Picture> pictures;
     std::map<std::tuple<std::string, int, bool>, Word> words;
     int nextWordId = 1;
+    int wordsStarted = 0;
     std::map<std::pair<int, bool>, std::pair<int, int>> metrics;  // ascent, line height
     engine::DrawList shown;
     std::vector<Laid> laid, nextLaid;  // of shown's items, of the list being drawn

@@ -10,7 +10,8 @@
 //   pictures it drew.
 //   node tests/web/bench.mjs [--site build-web/site] [--runs 5] [--draw 2d]
 // (--draw 2d: the page's canvas 2D drawing, as where WebGL cannot be had.)
-// Chromium's clock is coarsened to 0.1 ms in a page that is not cross-origin isolated.
+// The page is served cross-origin isolated for the benchmark: elsewhere Chromium coarsens its clock
+// to 0.1 ms, too coarse for frames that cost a fraction of a millisecond.
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -41,7 +42,7 @@ async function until(page, test, seconds = 30) {
   }
 }
 
-const server = await serve(site);
+const server = await serve(site, { isolated: true });
 const browser = await chromium.launch({ executablePath: findChromium(), args: launchArgs() });
 try {
   const first = [], complete = [];
@@ -64,6 +65,7 @@ try {
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
   await page.goto(server.address + query);
   await until(page, () => Module.fl.state && Module.fl.state() && Module.fl.state().gameplay !== undefined);
+  if (!(await page.evaluate(() => window.crossOriginIsolated))) throw new Error('the page is not cross-origin isolated');
   await page.waitForTimeout(2500);
   for (const s of levels[0].listHelp) {
     const [x, y, cell] = await page.evaluate(([r, c]) => Module.fl.cell(r, c), [s.index.row, s.index.column]);

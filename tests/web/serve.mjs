@@ -1,4 +1,6 @@
 // A static server of the built page on a free localhost port, for the tests and the benchmark.
+// isolated: the page is served cross-origin isolated, which gives it a finer clock (Chromium coarsens
+// performance.now() to 0.1 ms otherwise).
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -9,7 +11,7 @@ const TYPES = {
   '.woff2': 'font/woff2', '.data': 'application/octet-stream',
 };
 
-export function serve(site) {
+export function serve(site, { isolated = false } = {}) {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(site, name.endsWith('/') ? name + 'index.html' : name);
@@ -18,7 +20,9 @@ export function serve(site) {
       res.end();
       return;
     }
-    res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+    const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' };
+    if (isolated) Object.assign(headers, { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' });
+    res.writeHead(200, headers);
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => {
