@@ -170,6 +170,10 @@ private:
     // The Start and Update steps walk `walk`; the game code they call may change the tree, and so
     // the hit tests and the draw list, which call none, keep their own, `shown`.
     uint64_t treeVersion = 1;
+    // Of the changes, those inside a canvas move canvasVersion, the others worldVersion: the draw
+    // list's world pass is made again only for the one, its canvas pass for the other (or when the
+    // shown canvases are no longer those it was made for).
+    uint64_t worldVersion = 1, canvasVersion = 1;
     std::vector<Node*> walk;
     uint64_t walkVersion = 0;
     // The nodes of `walk` whose class has an Update of its own (Node::Update), in tree order;

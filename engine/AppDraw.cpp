@@ -33,6 +33,14 @@ template <class T>
     return true;
 }
 
+// Sets a field of the item being written, noting whether it looked different before.
+template <class T>
+[[gnu::always_inline]] inline void Put(T& field, const T& value, bool& changed) {
+    if (field == value) return;
+    field = value;
+    changed = true;
+}
+
 }  // namespace
 
 void App::BuildDrawList() { drawBuilder.Build(*this, drawList); }
@@ -47,7 +55,10 @@ void DrawListBuilder::CollectCanvases(const App& app, std::vector<Canvas*>& out)
 }
 
 DrawItem& DrawListBuilder::Slot(DrawList& list) {
-    if (used == list.items.size()) list.items.emplace_back();
+    if (used == list.items.size()) {
+        list.items.emplace_back();
+        changed = true;
+    }
     return list.items.data()[used++];
 }
 
@@ -58,9 +69,12 @@ void DrawListBuilder::Build(App& app, DrawList& list) {
     list.clearColor = camera.backgroundColor;
     list.worldPixelsPerUnit = camera.PixelsPerUnit();
     used = 0;
+    changed = false;
     AddWorld(app, list);
     AddCanvases(app, list);
+    if (used != list.items.size()) changed = true;
     list.items.resize(used);
+    if (changed) ++list.revision;
 }
 
 void DrawListBuilder::MakeSteps(const App& app) {
@@ -71,7 +85,7 @@ void DrawListBuilder::MakeSteps(const App& app) {
     steps[0].from = worldKept ? 0 : -1;
     AddSteps(*app.sceneRoot, 0);
     AddSteps(*app.keptRoot, 0);
-    stepsVersion = app.treeVersion;
+    stepsVersion = app.worldVersion;
     for (size_t i = 0; i < steps.size(); ++i) steps[i].node->drawStep = static_cast<uint32_t>(i);
 }
 
@@ -99,7 +113,7 @@ bool DrawListBuilder::AddSteps(const Node& n, int parent) {
 
 // The same operations in the same order as Node::Position, Node::Rotation and Node::LossyScale.
 void DrawListBuilder::CollectWorld(const App& app) {
-    if (stepsVersion != app.treeVersion) MakeSteps(app);
+    if (stepsVersion != app.worldVersion) MakeSteps(app);
     world.clear();
     WorldStep* const all = steps.data();
     const size_t count = steps.size();
@@ -177,23 +191,23 @@ void DrawListBuilder::AddWorld(App& app, DrawList& list) {
             size = native ? Vec2{native->width / s.pixelsPerUnit, native->height / s.pixelsPerUnit} : Vec2{1, 1};
         }
         const Vec3 scale = step.lossyScale;
-        // Every field is set (as Next would reset them), each once.
+        // Every field is set, each once, and compared with what the slot held.
         DrawItem& item = Slot(list);
-        item.kind = DrawItem::Kind::Picture;
-        item.picture = s.picture;
-        item.center = camera.WorldToScreen(e.position);
-        item.size = {std::fabs(size.x * scale.x) * ppu, std::fabs(size.y * scale.y) * ppu};
-        item.angle = -e.rotation;
-        item.flipX = s.flipX != (scale.x < 0);
-        item.flipY = s.flipY != (scale.y < 0);
-        item.tint = s.color;
-        item.source = {0, 0, 1, 1};
-        item.clipped = false;
+        Put(item.kind, DrawItem::Kind::Picture, changed);
+        if (item.picture != s.picture) item.picture = s.picture, changed = true;
+        Put(item.center, camera.WorldToScreen(e.position), changed);
+        Put(item.size, Vec2{std::fabs(size.x * scale.x) * ppu, std::fabs(size.y * scale.y) * ppu}, changed);
+        Put(item.angle, -e.rotation, changed);
+        Put(item.flipX, s.flipX != (scale.x < 0), changed);
+        Put(item.flipY, s.flipY != (scale.y < 0), changed);
+        Put(item.tint, s.color, changed);
+        Put(item.source, Rect{0, 0, 1, 1}, changed);
+        Put(item.clipped, false, changed);
         item.clip = {};
-        if (!item.runs.empty()) item.runs.clear();
-        item.hAlign = HAlign::Center;
-        item.vAlign = VAlign::Middle;
-        item.wrap = true;
+        if (!item.runs.empty()) item.runs.clear(), changed = true;
+        Put(item.hAlign, HAlign::Center, changed);
+        Put(item.vAlign, VAlign::Middle, changed);
+        Put(item.wrap, true, changed);
         item.world = true;
         item.node = &s;
     }
@@ -208,7 +222,7 @@ void DrawListBuilder::MakeRects(const App& app) {
         AddRectSteps(*c, AddRectStep(*c, -1));
         canvasSteps.push_back({c, begin, static_cast<uint32_t>(rects.size())});
     }
-    rectsVersion = app.treeVersion;
+    rectsVersion = app.canvasVersion;
     for (size_t i = 0; i < rects.size(); ++i) rects[i].node->canvasStep = static_cast<uint32_t>(i);
 }
 
@@ -242,7 +256,14 @@ void DrawListBuilder::AddRectSteps(const Node& n, int parent) {
 }
 
 void DrawListBuilder::AddCanvases(const App& app, DrawList& list) {
-    if (rectsVersion != app.treeVersion) MakeRects(app);
+    // A change outside the canvases leaves their steps as they are unless it showed, hid or moved one.
+    bool kept = rectsVersion == app.canvasVersion;
+    if (kept) {
+        const std::vector<Canvas*>& shown = app.ShownCanvases();
+        kept = shown.size() == canvasSteps.size();
+        for (size_t i = 0; kept && i < shown.size(); ++i) kept = canvasSteps[i].canvas == shown[i];
+    }
+    if (!kept) MakeRects(app);
     const CanvasFit fit = app.Fit();
     if (fit.screenWidth != rectsFit.screenWidth || fit.screenHeight != rectsFit.screenHeight) {
         for (RectStep& step : rects) step.known = false;
@@ -330,45 +351,46 @@ void DrawListBuilder::AddRect(DrawList& list, const CanvasFit& fit, RectStep& st
             step.clipped = true;
         }
     }
-    // Every field is set, each once; the picture and the runs are compared before they are copied.
+    // Every field is set, each once, and compared with what the slot held.
     DrawItem& item = Slot(list);
     item.node = &rect;
-    item.angle = step.angle;
-    item.center = step.center;
-    item.size = step.size;
-    item.flipX = false;
-    item.flipY = step.flipY;
-    item.source = step.source;
-    item.clipped = step.clipped;
-    item.clip = step.clip;
+    Put(item.angle, step.angle, changed);
+    Put(item.center, step.center, changed);
+    Put(item.size, step.size, changed);
+    Put(item.flipX, false, changed);
+    Put(item.flipY, step.flipY, changed);
+    Put(item.source, step.source, changed);
+    Put(item.clipped, step.clipped, changed);
+    if (step.clipped) Put(item.clip, step.clip, changed);
+    else item.clip = step.clip;
     item.world = false;
     if (image) {
-        item.kind = image->picture.empty() ? DrawItem::Kind::Solid : DrawItem::Kind::Picture;
-        if (item.picture != image->picture) item.picture = image->picture;
-        item.tint = image->color;
-        if (!item.runs.empty()) item.runs.clear();
-        item.hAlign = HAlign::Center;
-        item.vAlign = VAlign::Middle;
-        item.wrap = true;
+        Put(item.kind, image->picture.empty() ? DrawItem::Kind::Solid : DrawItem::Kind::Picture, changed);
+        if (item.picture != image->picture) item.picture = image->picture, changed = true;
+        Put(item.tint, image->color, changed);
+        if (!item.runs.empty()) item.runs.clear(), changed = true;
+        Put(item.hAlign, HAlign::Center, changed);
+        Put(item.vAlign, VAlign::Middle, changed);
+        Put(item.wrap, true, changed);
         return;
     }
     auto& text = static_cast<const Text&>(rect);
-    item.kind = DrawItem::Kind::Text;
-    if (!item.picture.empty()) item.picture.clear();
+    Put(item.kind, DrawItem::Kind::Text, changed);
+    if (!item.picture.empty()) item.picture.clear(), changed = true;
     const std::vector<TextRun>& runs = text.Runs();
-    if (item.runs.size() != runs.size()) item.runs.resize(runs.size());
+    if (item.runs.size() != runs.size()) item.runs.resize(runs.size()), changed = true;
     for (size_t i = 0; i < runs.size(); ++i) {
         TextRun& to = item.runs[i];
         const TextRun& from = runs[i];
-        if (to.text != from.text) to.text = from.text;
-        to.size = from.size * step.runScale;
-        to.color = from.color;
-        to.bold = from.bold;
+        if (to.text != from.text) to.text = from.text, changed = true;
+        Put(to.size, from.size * step.runScale, changed);
+        Put(to.color, from.color, changed);
+        Put(to.bold, from.bold, changed);
     }
-    item.hAlign = text.hAlign;
-    item.vAlign = text.vAlign;
-    item.wrap = text.wrap;
-    item.tint = text.color;
+    Put(item.hAlign, text.hAlign, changed);
+    Put(item.vAlign, text.vAlign, changed);
+    Put(item.wrap, text.wrap, changed);
+    Put(item.tint, text.color, changed);
 }
 
 }  // namespace engine

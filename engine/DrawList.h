@@ -2,6 +2,7 @@
 // What one frame shows, as plain data: the backend only draws it, tests read it. Items are in drawing
 // order: world pictures sorted by drawing order, then tree order; then every canvas (by its sorting
 // order, then tree order), each in tree order. All geometry is in screen pixels.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ struct DrawList {
     Color clearColor = Color::Black();
     float worldPixelsPerUnit = 0;  // screen px of one world unit (the camera's), for sizing textures
     std::vector<DrawItem> items;
+    // Moved by the App each time it builds items that look different from those it built before
+    // (as backends/common/SameFrame.h compares them); a list the App did not build keeps 0.
+    uint64_t revision = 0;
 };
 
 }  // namespace engine

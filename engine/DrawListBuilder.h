@@ -35,8 +35,9 @@ private:
         float rotation = 0;
     };
     // The world pass walks the shown nodes that are sprites or hold one, parents first, as a flat
-    // list made again when the tree changed. Each step keeps the local transform its place was
-    // worked out from, so the places of a still chain are not worked out again.
+    // list made again when the tree changed outside the canvases. Each step keeps the local
+    // transform its place was worked out from, so the places of a still chain are not worked out
+    // again.
     struct WorldStep {
         const Node* node;
         int parent;  // its parent's step; -1 for the App's world node, the roots' parent
@@ -62,9 +63,10 @@ private:
     std::vector<WorldEntry> world, sorted;
     std::vector<uint32_t> lastOrder;  // the last sort, as places among the unsorted entries
     // The canvas pass walks each shown canvas's shown rectangles, parents first, as a flat list made
-    // again when the tree changed (plain nodes are see-through: a rectangle's parent step is its
-    // nearest rectangle above). A step keeps the layout fields its matrix, rectangle and clip came
-    // from, and its item's geometry, so a still chain works out nothing again.
+    // again when the tree changed in a canvas or the shown canvases did (plain nodes are
+    // see-through: a rectangle's parent step is its nearest rectangle above). A step keeps the
+    // layout fields its matrix, rectangle and clip came from, and its item's geometry, so a still
+    // chain works out nothing again.
     struct RectLocal {
         Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, scale;
         float rotation = 0;
@@ -96,6 +98,7 @@ private:
     uint64_t rectsVersion = 0;
     CanvasFit rectsFit;
     size_t used = 0;
+    bool changed = false;  // the list being built looks different from the one before
 
     DrawItem& Slot(DrawList& list);  // the next item as it was
     DrawItem& Next(DrawList& list);  // the same, every field reset

@@ -13,7 +13,14 @@ void NodeTree::Collect(Node& root, std::vector<Node*>& out, bool includeHidden) 
 }
 
 void NodeTree::Changed(const Node& n) {
-    if (n.app) ++n.app->treeVersion;
+    if (!n.app) return;
+    ++n.app->treeVersion;
+    for (const Node* p = &n; p; p = p->parent)
+        if (p->IsKind(NodeKind::Canvas)) {
+            ++n.app->canvasVersion;
+            return;
+        }
+    ++n.app->worldVersion;
 }
 
 void NodeTree::SetLive(Node& root, App* app) {

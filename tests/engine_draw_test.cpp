@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backends/common/SameFrame.h"
 #include "engine/App.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
@@ -25,6 +26,13 @@ std::vector<std::string> Names(const DrawList& list) {
     std::vector<std::string> out;
     for (const DrawItem& i : list.items) out.push_back(i.node->Name());
     return out;
+}
+
+// A list's revision moves exactly when its items look different from those of the list before.
+void ExpectRevisionFollowsTheLook(const DrawList& before, const DrawList& after) {
+    const bool same = std::equal(before.items.begin(), before.items.end(), after.items.begin(), after.items.end(),
+                                 backends::SameItem);
+    EXPECT_EQ(after.revision != before.revision, !same) << "revision " << before.revision << " to " << after.revision;
 }
 
 }  // namespace
@@ -361,6 +369,15 @@ TEST(EngineDrawList, DrawListAndHitTestsFollowEveryChangeOfTheTree) {
         {"added", [&](Scene& s) { boxed(s.app->Spawn<Sprite>("R", "tile")); }, {"P", "Q", "R", "Panel"}, "R", "Panel"},
         {"moved under a hidden node", [](Scene& s) { s.q->SetParent(s.popup); }, {"P", "Panel"}, "P", "Panel"},
         {"destroyed", [](Scene& s) { s.q->Destroy(); }, {"P", "Panel"}, "P", "Panel"},
+        // Only a plain node moves, yet the canvases are drawn in another order.
+        {"the node holding a canvas put first", [](Scene& s) {
+             s.popup->sortingOrder = 0;
+             s.popup->SetActive(true);
+             Node* holder = s.app->Spawn<Node>("Holder");
+             s.popup->SetParent(holder);
+             s.app->Frame(kFrame);
+             holder->SetAsFirstSibling();
+         }, {"P", "Q", "Dialog", "Panel"}, "Q", "Panel"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -377,9 +394,11 @@ TEST(EngineDrawList, DrawListAndHitTestsFollowEveryChangeOfTheTree) {
         ASSERT_EQ(app.HitTest({0, 0}, ~0u), s.q);
         ASSERT_EQ(app.CanvasHitTest({360, 640})->Name(), "Panel");
 
+        const DrawList before = app.LastDrawList();
         k.change(s);
         app.Frame(kFrame);
         EXPECT_EQ(Names(app.LastDrawList()), k.drawn);
+        ExpectRevisionFollowsTheLook(before, app.LastDrawList());
         Node* hit = app.HitTest({0, 0}, ~0u);
         EXPECT_EQ(hit ? hit->Name() : "", k.hit);
         RectNode* canvasHit = app.CanvasHitTest({360, 640});
@@ -421,6 +440,8 @@ TEST(EngineDrawList, WorldItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
              c.parent->CreateChild<Node>("E");
              c.parent->SetLocalRotation(5);
          }},
+        {"tinted", [](Chain& c) { c.a->color = Color{1, 0.5f, 0.5f, 1}; }},
+        {"flipped", [](Chain& c) { c.other->flipX = true; }},
         {"sizes and flips", [](Chain& c) {
              c.b->size = {3, 1};
              c.b->flipY = true;
@@ -441,11 +462,13 @@ TEST(EngineDrawList, WorldItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
         App changed(Backend{&renderer}), fresh(Backend{&renderer});
         Chain c = build(changed), f = build(fresh);
         changed.Frame(kFrame);
+        const DrawList before = changed.LastDrawList();
         change(c);
         change(f);
         changed.Frame(kFrame);
         fresh.Frame(kFrame);
         EXPECT_EQ(items(changed.LastDrawList()), items(fresh.LastDrawList()));
+        ExpectRevisionFollowsTheLook(before, changed.LastDrawList());
     }
 }
 
@@ -493,6 +516,7 @@ TEST(EngineDrawList, CanvasItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
         {"a clip added", [](App&, Ui& u) { u.panel->clipChildren = true; }},
         {"a canvas clips", [](App&, Ui& u) { u.popup->clipChildren = true; }},
         {"fill", [](App&, Ui& u) { u.bar->fillAmount = 0.75f; }},
+        {"tinted", [](App&, Ui& u) { u.dot->color = Color{0, 0, 1, 0.5f}; }},
         {"fill method", [](App&, Ui& u) { u.bar->fillMethod = FillMethod::Vertical; }},
         {"picture dropped and another", [](App&, Ui& u) {
              u.bar->picture.clear();
@@ -530,11 +554,13 @@ TEST(EngineDrawList, CanvasItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
         App changed, fresh;
         Ui c = build(changed), f = build(fresh);
         changed.Frame(kFrame);
+        const DrawList before = changed.LastDrawList();
         change(changed, c);
         change(fresh, f);
         changed.Frame(kFrame);
         fresh.Frame(kFrame);
         EXPECT_EQ(items(changed.LastDrawList()), items(fresh.LastDrawList()));
+        ExpectRevisionFollowsTheLook(before, changed.LastDrawList());
     }
 }
 

@@ -72,6 +72,13 @@ bool SameDrawing(const Quad& a, const Quad& b) {
            std::equal(a.tint, a.tint + 4, b.tint);
 }
 
+// The same quad, scissor too, but for a word's id (two canvases number their words apart).
+bool SameQuad(const Quad& a, const Quad& b) {
+    Quad x = a, y = b;
+    if (x.texture < 0 && y.texture < 0) x.texture = y.texture;
+    return SameDrawing(x, y) && std::equal(x.clip, x.clip + 4, y.clip);
+}
+
 struct Turn {
     float angle;
     bool flipX, flipY;
@@ -125,8 +132,9 @@ TEST(WebCanvas, DrawsAPictureTheManifestLacksAsAnOutlinedBox) {
 }
 
 // Each new list changes something: moved, put in front of a text (the list grows), a text changed,
-// removed (it shrinks). Only what changed is drawn again, and what the unchanged items kept from
-// the frame before draws them as laying them out afresh would.
+// removed (it shrinks). Only what changed is drawn again, what the unchanged items kept from the
+// frame before draws them as laying them out afresh would, and the list the canvas keeps of a frame
+// drawn in part draws whole as the same list drawn by a canvas of its own.
 TEST(WebCanvas, DrawsAgainOnlyWhatChangedWithWhatTheRestKept) {
     Page page;
     WebCanvas canvas(kResources, page);
@@ -148,6 +156,12 @@ TEST(WebCanvas, DrawsAgainOnlyWhatChangedWithWhatTheRestKept) {
         EXPECT_EQ(page.partial.back(), n > 0) << "list " << n;
         canvas.DrawWhole();
         const std::vector<Quad>& whole = page.frames.back();
+        Page freshPage;
+        WebCanvas fresh(kResources, freshPage);
+        fresh.Draw(lists[n]);
+        const std::vector<Quad>& expected = freshPage.frames.at(0);
+        EXPECT_TRUE(std::equal(whole.begin(), whole.end(), expected.begin(), expected.end(), SameQuad))
+            << "list " << n << ": the kept list is not the one drawn";
         if (n > 0) {
             EXPECT_LT(drawn.size(), whole.size()) << "list " << n << " drew everything";
         }
@@ -158,6 +172,33 @@ TEST(WebCanvas, DrawsAgainOnlyWhatChangedWithWhatTheRestKept) {
                 << q.corners[1] << " that a whole redraw does not draw";
         }
     }
+}
+
+// The App's revision stands for comparing the items: a list of the revision shown is not looked at,
+// unless the canvas was told to draw again or a picture loaded; a list the App did not build (0)
+// always is.
+TEST(WebCanvas, TakesAListOfTheRevisionShownAsDrawn) {
+    Page page;
+    WebCanvas canvas(kResources, page);
+    engine::DrawList list = List({Picture("tile", {100, 100}, {64, 32})});
+    list.revision = 7;
+    canvas.Draw(list);
+    list.items[0].center.x = 150;  // as if the App had said nothing changed
+    canvas.Draw(list);
+    EXPECT_EQ(page.frames.size(), 1u);
+    canvas.PictureReady(1);
+    canvas.Draw(list);
+    ASSERT_EQ(page.frames.size(), 2u);
+    EXPECT_TRUE(page.partial.back());
+    list.items[0].center.x = 200;
+    canvas.Invalidate();
+    canvas.Draw(list);
+    ASSERT_EQ(page.frames.size(), 3u);
+    EXPECT_FALSE(page.partial.back());
+    list.items[0].center.x = 250;
+    list.revision = 0;
+    canvas.Draw(list);
+    EXPECT_EQ(page.frames.size(), 4u);
 }
 
 TEST(WebCanvas, StartsItsWordsOverOnceItHasMeasuredThousands) {

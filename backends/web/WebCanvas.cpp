@@ -124,11 +124,14 @@ void WebCanvas::Draw(const engine::DrawList& list) {
     const Box screen{0, 0, w, h};
     if (words.size() > kWordsKept) ForgetWords();  // texts that count or tick do not pile up
     bool whole = dirty || !SameScreen(list, shown);
+    // The App says the list looks as the one shown: nothing to compare, nothing to draw.
+    if (!whole && ready.empty() && list.revision && list.revision == shownRevision) return;
     const std::size_t n = list.items.size(), before = shown.items.size();
     nextLaid.resize(n);
     nextLaidWords.clear();
     if (whole) {
         for (std::size_t i = 0; i < n; ++i) nextLaid[i] = Lay(list.items[i], screen, nextLaidWords);
+        KeepFrame(list, shown);
     } else {
         // Only the items that changed are laid out again; the rest keep what the shown list had.
         laidYet.assign(n, 0);
@@ -149,6 +152,7 @@ void WebCanvas::Draw(const engine::DrawList& list) {
             return nextLaid[i].box;
         };
         FindDamage(shown.items, list.items, w, h, bounds, regions);
+        if (n == before && firstChanged == n) shownRevision = list.revision;  // every item looks the same
         if (regions.empty() && ready.empty()) return;  // nothing to draw: shown and laid stay as they are
         // An item FindDamage did not ask about is unchanged: in the same place of a list as long, else
         // before the first change or as far from the end.
@@ -165,13 +169,35 @@ void WebCanvas::Draw(const engine::DrawList& list) {
         ready.clear();
         if (regions.empty()) return;
         whole = regions.size() == 1 && RectArea(regions[0]) >= static_cast<long>(w) * h;
+        KeepChanged(list, firstChanged);
     }
     ready.clear();
     laid.swap(nextLaid);
     laidWords.swap(nextLaidWords);
-    KeepFrame(list, shown);
+    shownRevision = list.revision;
     dirty = false;
     DrawRegions(shown, whole, laid, laidWords);
+}
+
+// shown becomes list, copying only the items FindDamage asked about (laidYet): every other one is
+// in shown already, in the same place or, past the first change, as far from the end. The rest
+// move into their places first (up the list when it grew, down it when it shrank), so no item is
+// overwritten before it has moved.
+void WebCanvas::KeepChanged(const engine::DrawList& list, std::size_t firstChanged) {
+    shown.worldPixelsPerUnit = list.worldPixelsPerUnit;
+    std::vector<engine::DrawItem>& items = shown.items;
+    const std::size_t n = list.items.size(), before = items.size();
+    if (n > before) {
+        items.resize(n);
+        for (std::size_t i = n; i-- > firstChanged;)
+            if (!laidYet[i]) items[i] = std::move(items[i - (n - before)]);
+    } else if (n < before) {
+        for (std::size_t i = firstChanged; i < n; ++i)
+            if (!laidYet[i]) items[i] = std::move(items[i + (before - n)]);
+        items.resize(n);
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (laidYet[i]) items[i] = list.items[i];
 }
 
 void WebCanvas::DrawWhole() {

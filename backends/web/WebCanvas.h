@@ -104,6 +104,7 @@ private:
     void AddRect(int texture, const Box& clip, engine::Vec2 center, float angle, float x0, float y0, float x1,
                  float y1, const engine::Color& tint);
     void DamagePictures(const engine::DrawList& list);
+    void KeepChanged(const engine::DrawList& list, std::size_t firstChanged);
     void ForgetWords();
 
     PageCanvas& page;
@@ -112,7 +113,10 @@ private:
     int nextWordId = 1;
     int wordsStarted = 0;
     std::map<std::pair<int, bool>, std::pair<int, int>> metrics;  // ascent, line height
+    // The list on the canvas. Of a frame drawn in part only the changed items are copied, so the
+    // fields SameItem leaves aside (node, world) may be those of an earlier frame: never read.
     engine::DrawList shown;
+    uint64_t shownRevision = 0;  // the revision of the list shown looks as (0: none known)
     std::vector<Laid> laid, nextLaid;  // of shown's items, of the list being drawn
     std::vector<char> laidYet;
     std::vector<PlacedWord<Word>> laidWords, nextLaidWords;
