@@ -90,6 +90,7 @@ void App::Snapshot() {
     if (shownVersion == treeVersion) walk = shown;
     else CollectShown(walk);
     walkVersion = treeVersion;
+    updatersDue = true;
 }
 
 const std::vector<Node*>& App::Shown() const {
@@ -122,8 +123,17 @@ void App::StartNodes() {
 
 void App::UpdateNodes(float dt) {
     Snapshot();
-    for (Node* n : walk)
-        if (n->started && n->activeInHierarchy && !n->destroying) n->Update(dt);
+    if (updatersDue) {
+        updatersDue = false;
+        updaters.clear();
+        for (Node* n : walk)
+            if (n->updates) updaters.push_back(n);
+    }
+    for (Node* n : updaters) {
+        if (!n->started || !n->activeInHierarchy || n->destroying) continue;
+        n->Update(dt);
+        if (!n->updates) updatersDue = true;
+    }
 }
 
 void App::RequestDestroy(Node& node) {

@@ -176,6 +176,10 @@ private:
     uint64_t worldVersion = 1, canvasVersion = 1;
     std::vector<Node*> walk;
     uint64_t walkVersion = 0;
+    // The nodes of `walk` whose class has an Update of its own (Node::Update), in tree order;
+    // picked again when `walk` was collected again or a node turned out to have none.
+    std::vector<Node*> updaters;
+    bool updatersDue = true;
     mutable std::vector<Node*> shown;
     mutable std::vector<Canvas*> shownCanvases;  // the canvases of `shown`, in tree order
     mutable uint64_t shownVersion = 0;

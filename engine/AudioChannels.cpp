@@ -36,4 +36,11 @@ void EffectsChannel::SetMute(bool m) {
     Apply();
 }
 
+void EffectsChannel::Apply() {
+    const float effective = mute ? 0.0f : volume;
+    if (effective == applied) return;
+    applied = effective;
+    output->SetEffectsVolume(effective);
+}
+
 }  // namespace engine

@@ -43,7 +43,10 @@ private:
     AudioOutput* output;
     float volume = 1;
     bool mute = false;
-    void Apply() { output->SetEffectsVolume(mute ? 0.0f : volume); }
+    float applied = -1;  // the volume last handed to the output (none yet)
+    // Hands the output the channel's volume when it differs from what the output already has:
+    // the game sets it before every effect it plays.
+    void Apply();
 };
 
 }  // namespace engine

@@ -167,13 +167,16 @@ void Node::SetPosition(Vec3 world) {
         localPosition = world;
         return;
     }
-    Affine2 inv;
-    if (!parent->WorldMatrix().Inverse(inv)) {
+    // One walk up the chain gives the parent's matrix and its world z.
+    Affine2 m, inv;
+    float z = 0;
+    parent->WorldFrame(m, z);
+    if (!m.Inverse(inv)) {
         Log::Warning("cannot place " + name + " in world space: its parent has a zero scale");
         return;
     }
     Vec2 p = inv.Apply(world.XY());
-    localPosition = {p.x, p.y, world.z - parent->Position().z};
+    localPosition = {p.x, p.y, world.z - z};
 }
 
 Vec3 Node::LossyScale() const {

@@ -144,7 +144,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(float) {}
+    // The default body tells the frame that this node's class has no Update of its own, and the
+    // frame's Update step leaves it out from then on: an override must not call Node::Update.
+    virtual void Update(float) { updates = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     void MarkKind(NodeKind k) { kinds |= uint8_t(k); }
@@ -177,6 +179,7 @@ private:
     bool enabled = false;  // OnEnable delivered and not yet OnDisable
     bool started = false;
     bool destroying = false;
+    bool updates = true;  // until the default Update runs once (see Update)
     mutable uint32_t drawStep = UINT32_MAX;  // its step in the draw list's last world pass, if any
     mutable uint32_t canvasStep = UINT32_MAX;  // its step in the draw list's last canvas pass, if any
     std::shared_ptr<void> life;

@@ -136,10 +136,16 @@ RoutineHandle RoutineScheduler::Start(Node* host, Routine routine, int64_t frame
 void RoutineScheduler::Resume(float dt, int64_t frame) {
     currentFrame = frame;
     resuming = true;
+    bool ended = false;  // some task is over: compact the list after the step
     size_t n = tasks.size();
     for (size_t i = 0; i < n; ++i) {
-        std::shared_ptr<RoutineTask> t = tasks[i];
-        if (!t->Alive() || t->began >= frame) continue;
+        // The list only grows during the step and each task keeps its place in memory.
+        RoutineTask* t = tasks[i].get();
+        if (!t->Alive()) {
+            ended = true;
+            continue;
+        }
+        if (t->began >= frame) continue;
         if (t->waiting == RoutineTask::Waiting::Seconds) {
             t->accumulated += dt;
             if (t->accumulated + kTimeTolerance < t->need) continue;
@@ -149,9 +155,10 @@ void RoutineScheduler::Resume(float dt, int64_t frame) {
         t->waiting = RoutineTask::Waiting::None;
         t->lastDt = dt;
         t->Run();
+        ended = ended || !t->Alive();
     }
     resuming = false;
-    Compact();
+    if (ended) Compact();
 }
 
 void RoutineScheduler::StopAll(const Node* host) {

@@ -17,22 +17,31 @@ TweenHandle TweenRunner::Add(std::shared_ptr<TweenState> state, int64_t frame) {
 
 void TweenRunner::Advance(float dt, int64_t frame) {
     advancing = true;
+    bool ended = false;  // some tween is over: compact the list after the step
     size_t n = tweens.size();
     for (size_t i = 0; i < n; ++i) {
-        std::shared_ptr<TweenState> s = tweens[i];
-        if (s->done || s->began >= frame) continue;
+        // The list only grows during the step and each tween keeps its place in memory.
+        TweenState* s = tweens[i].get();
+        if (s->done) {
+            ended = true;
+            continue;
+        }
+        if (s->began >= frame) continue;
         if (s->NodeGone()) {
-            s->done = true;
+            s->done = ended = true;
             continue;
         }
         if (!s->motionSettled) s->SettleMotion(reducedMotion);
-        if (s->Step(dt) && s->onComplete) {
-            auto action = s->onComplete;
+        if (!s->Step(dt)) continue;
+        ended = true;
+        if (s->onComplete) {
+            // A finished tween never runs its action again; the action may set another in its place.
+            auto action = std::move(s->onComplete);
             action();
         }
     }
     advancing = false;
-    std::erase_if(tweens, [](auto& s) { return s->done || s->life.expired(); });
+    if (ended) std::erase_if(tweens, [](auto& s) { return s->done || s->life.expired(); });
 }
 
 int TweenRunner::KillFor(const Node* node, bool complete) {

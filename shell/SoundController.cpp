@@ -66,12 +66,13 @@ std::vector<std::string> SoundController::Files() const {
 
 void SoundController::PlaySound(TypeSound typeSound) {
     if (!sound) return;
-    sound->SetVolume(VOLUME_SOUND);
     if (typeSound == TypeSound::swap) {
         sound->SetVolume(VOLUME_SWAP);
-        StartRoutine(Swap());
+        // Every step of every piece asks for a swap: while the gate is shut there is nothing to start.
+        if (!isSwap) StartRoutine(Swap());
         return;
     }
+    sound->SetVolume(VOLUME_SOUND);
     const std::string& clip = ClipOf(typeSound);
     if (!clip.empty()) sound->PlayOneShot(clip);
 }

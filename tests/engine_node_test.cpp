@@ -226,9 +226,11 @@ protected:
 
 }  // namespace
 
+// Among them, plain nodes (no Update of their own), which the Update step leaves out.
 TEST(EngineNode, TreeChangedDuringUpdateIsWalkedAsItIsInTheNextFrame) {
     struct Nodes {
         Recorder *a, *b, *c, *hidden;
+        Node* plain;
     };
     struct Case {
         const char* what;
@@ -252,14 +254,22 @@ TEST(EngineNode, TreeChangedDuringUpdateIsWalkedAsItIsInTheNextFrame) {
          {"A.Update", "C.Update", "B.OnDisable", "B.OnDestroy"}, {"A.Update", "C.Update"}},
         {"moved across scenes", [](Nodes& n, Log_&) { n.a->KeepAcrossScenes(); },
          {"A.Update", "B.Update", "C.Update"}, {"B.Update", "C.Update", "A.Update"}},
+        {"added under a plain node", [](Nodes& n, Log_& log) { n.plain->CreateChild<Recorder>("N", &log); },
+         {"N.Awake", "N.OnEnable", "A.Update", "B.Update", "C.Update"},
+         {"N.Start", "A.Update", "N.Update", "B.Update", "C.Update"}},
+        {"moved under a plain node", [](Nodes& n, Log_&) { n.c->SetParent(n.plain); },
+         {"A.Update", "B.Update", "C.Update"}, {"A.Update", "C.Update", "B.Update"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         App app;
         Log_ log;
         auto* changer = app.Spawn<ChangesInUpdate>("X");
-        Nodes n{app.Spawn<Recorder>("A", &log), app.Spawn<Recorder>("B", &log), app.Spawn<Recorder>("C", &log),
-                app.Spawn<Recorder>("H", &log)};
+        Recorder* a = app.Spawn<Recorder>("A", &log);
+        Node* plain = app.Spawn("P");
+        Recorder* b = app.Spawn<Recorder>("B", &log);
+        app.Spawn("Q");
+        Nodes n{a, b, app.Spawn<Recorder>("C", &log), app.Spawn<Recorder>("H", &log), plain};
         n.hidden->SetActive(false);
         Frames(app, 2);
         log.clear();

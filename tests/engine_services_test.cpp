@@ -56,6 +56,12 @@ TEST(EngineAudio, EffectsOverlapAndChannelVolumeAppliesToSoundingClips) {
     fx.SetMute(false);
     EXPECT_EQ(out.calls, (std::vector<std::string>{"effect swap 1", "effect swap 1", "effects volume 0.5",
                                                     "effects volume 0", "effects volume 0.5"}));
+    out.calls.clear();
+    fx.SetVolume(0.5f);  // what the output already has
+    fx.SetMute(false);
+    EXPECT_TRUE(out.calls.empty());
+    fx.SetVolume(2.0f);
+    EXPECT_EQ(out.calls, (std::vector<std::string>{"effects volume 1"}));
 }
 
 TEST(EngineDateTime, FormatParseRoundTrip) {

@@ -633,20 +633,65 @@
     if (!audio || audio.state !== 'running') return;
     const buffer = effects.get(name);
     if (!buffer) {
-      if (!clips.has('Sounds/' + name)) clip('Sounds', name).then(function (b) { if (b) effects.set(name, b); });
+      if (!clips.has('Sounds/' + name)) clip('Sounds', name).then(function (b) { if (b) effectArrived(name, b); });
       return;
     }
-    const s = audio.createBufferSource();
-    s.buffer = buffer;
-    const g = audio.createGain();
-    g.gain.value = scale;
-    s.connect(g);
-    g.connect(effectsGain);
-    s.start();
+    const gain = scaleGain(scale);
+    let s = spares.get(name);
+    spares.delete(name);
+    if (!s || s.gain !== gain) {
+      if (s) s.source.disconnect();
+      s = spare(buffer, gain);
+    }
+    s.source.start();
+    makeSpareSoon(name);
   };
+  // A source can play only once: each effect keeps one made ahead, buffer set and connected, for its
+  // next play, made outside the frames (when the effect arrives and after each play), so playing one
+  // in a frame is only its start.
+  const spares = new Map();  // effect name -> { source, gain }
+  function spare(buffer, gain) {
+    const source = audio.createBufferSource();
+    source.buffer = buffer;
+    source.connect(gain);
+    return { source: source, gain: gain };
+  }
+  const later = window.requestIdleCallback
+    ? function (f) { requestIdleCallback(f, { timeout: 200 }); } : function (f) { setTimeout(f, 0); };
+  const sparesDue = new Set();  // effects whose next source is yet to be made, in one idle callback
+  function makeSpareSoon(name) {
+    if (sparesDue.size === 0) {
+      later(function () {
+        sparesDue.forEach(function (n) {
+          const buffer = effects.get(n);
+          if (buffer && !spares.has(n)) spares.set(n, spare(buffer, effectsGain));
+        });
+        sparesDue.clear();
+      });
+    }
+    sparesDue.add(name);
+  }
+  function effectArrived(name, buffer) {
+    effects.set(name, buffer);
+    makeSpareSoon(name);
+  }
+  // One gain a volume scale, shared by every effect played at it (a scale of 1 goes straight to the
+  // channel's gain): effects sum the same, without two new nodes each.
+  const scaleGains = new Map();
+  function scaleGain(scale) {
+    if (scale === 1) return effectsGain;
+    let g = scaleGains.get(scale);
+    if (!g) {
+      g = audio.createGain();
+      g.gain.value = scale;
+      g.connect(effectsGain);
+      scaleGains.set(scale, g);
+    }
+    return g;
+  }
   fl.effectsVolume = function (v) { if (effectsGain) effectsGain.gain.value = v; };
   fl.preloadEffects = function (names) {
-    names.forEach(function (n) { clip('Sounds', n).then(function (b) { if (b) effects.set(n, b); }); });
+    names.forEach(function (n) { clip('Sounds', n).then(function (b) { if (b) effectArrived(n, b); }); });
   };
   // Browsers start sound only from a touch or key; any later one retries if the first was refused.
   function unlock() {
