@@ -101,7 +101,6 @@ private:
     bool changed = false;  // the list being built looks different from the one before
 
     DrawItem& Slot(DrawList& list);  // the next item as it was
-    DrawItem& Next(DrawList& list);  // the same, every field reset
     void MakeSteps(const App& app);
     bool AddSteps(const Node& n, int parent);
     void CollectWorld(const App& app);
