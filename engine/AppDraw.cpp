@@ -33,6 +33,20 @@ template <class T>
     return true;
 }
 
+// The next step of a walk: the one the node had in the last walk when it is still under the same
+// parent (what it knew is kept), else a fresh one.
+template <class Step, class N>
+inline void PushStep(std::vector<Step>& steps, const std::vector<Step>& previous, const N& n, size_t before,
+                     int parent, int parentBefore) {
+    if (before < previous.size() && previous[before].node == &n && previous[before].parent == parentBefore) {
+        steps.push_back(previous[before]);
+        steps.back().parent = parent;
+        steps.back().from = static_cast<int>(before);
+    } else {
+        steps.push_back({&n, parent});
+    }
+}
+
 // Sets a field of the item being written, noting whether it looked different before.
 template <class T>
 [[gnu::always_inline]] inline void Put(T& field, const T& value, bool& changed) {
@@ -94,16 +108,9 @@ bool DrawListBuilder::AddSteps(const Node& n, int parent) {
     const int self = static_cast<int>(steps.size());
     // A node that stays under the same parent keeps what its step knew: its place is worked out
     // again only when its own transform or its parent's place changes, as in any frame.
-    const size_t before = n.drawStep;
     const int parentBefore = steps[static_cast<size_t>(parent)].from;
-    if (parentBefore >= 0 && before < previous.size() && previous[before].node == &n &&
-        previous[before].parent == parentBefore) {
-        steps.push_back(previous[before]);
-        steps.back().parent = parent;
-        steps.back().from = static_cast<int>(before);
-    } else {
-        steps.push_back({&n, parent});
-    }
+    if (parentBefore >= 0) PushStep(steps, previous, n, n.drawStep, parent, parentBefore);
+    else steps.push_back({&n, parent});
     bool holdsSprite = n.IsKind(NodeKind::Sprite);
     const std::unique_ptr<Node>* children = n.children.data();
     for (size_t i = 0, count = n.children.size(); i < count; ++i) holdsSprite = AddSteps(*children[i], self) || holdsSprite;
@@ -229,16 +236,8 @@ void DrawListBuilder::MakeRects(const App& app) {
 // A rectangle that stays under the same rectangle (or is the same canvas) keeps what its step knew.
 int DrawListBuilder::AddRectStep(const RectNode& n, int parent) {
     const int self = static_cast<int>(rects.size());
-    const size_t before = n.canvasStep;
     const int parentBefore = parent >= 0 ? rects[static_cast<size_t>(parent)].from : -1;
-    if (before < previousRects.size() && previousRects[before].node == &n &&
-        previousRects[before].parent == parentBefore) {
-        rects.push_back(previousRects[before]);
-        rects.back().parent = parent;
-        rects.back().from = static_cast<int>(before);
-    } else {
-        rects.push_back({&n, parent});
-    }
+    PushStep(rects, previousRects, n, n.canvasStep, parent, parentBefore);
     return self;
 }
 
