@@ -61,6 +61,9 @@ void MoveEventLog() {
     backends::AppendBounded(kEventsKey, lines, kEventsKept);
 }
 
+// Renders a text's words ahead, so the frame that shows it only copies them.
+void RenderAhead(const engine::DrawItem& text) { game->backend->Prepare(text); }
+
 }  // namespace
 
 extern "C" {
@@ -91,7 +94,7 @@ EMSCRIPTEN_KEEPALIVE int fl_frame(double nowMs) {
     game->store->Commit();
     if (game->app->ActiveScene() == scene) return 0;
     game->ahead.WordsStarted(game->backend->WordsStarted());
-    game->ahead.RenderForeseenShown(*game->app, [](const engine::DrawItem& text) { game->backend->Prepare(text); });
+    game->ahead.RenderForeseenShown(*game->app, RenderAhead);
     return 1;
 }
 
@@ -107,8 +110,7 @@ EMSCRIPTEN_KEEPALIVE void fl_idle(double budgetMs) {
     const double start = emscripten_get_now();
     game->ahead.WordsStarted(game->backend->WordsStarted());
     game->ahead.Look(*game->app, start, kLookAgainMs);
-    const auto render = [](const engine::DrawItem& text) { game->backend->Prepare(text); };
-    while (emscripten_get_now() - start < budgetMs && game->ahead.RenderNext(render)) {
+    while (emscripten_get_now() - start < budgetMs && game->ahead.RenderNext(RenderAhead)) {
     }
 }
 
