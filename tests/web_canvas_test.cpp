@@ -174,6 +174,57 @@ TEST(WebCanvas, DrawsAgainOnlyWhatChangedWithWhatTheRestKept) {
     }
 }
 
+// Where a frame's words land and their colours, ids aside (two canvases number their words apart).
+std::vector<std::array<float, 12>> WordsDrawn(const std::vector<Quad>& quads) {
+    std::vector<std::array<float, 12>> out;
+    for (const Quad& q : quads) {
+        if (q.texture >= 0) continue;
+        std::array<float, 12> w{};
+        std::copy(std::begin(q.corners), std::end(q.corners), w.begin());
+        std::copy(std::begin(q.tint), std::end(q.tint), w.begin() + 8);
+        out.push_back(w);
+    }
+    return out;
+}
+
+// A text keeps its lines while only its place changes; any change its lines depend on lays it out
+// again. Each step is drawn in part and must place the words as a canvas drawing it first does.
+TEST(WebCanvas, PlacesAMovedTextsWordsAsItsFirstLayoutWould) {
+    Page page;
+    WebCanvas canvas(kResources, page);
+    const DrawItem sky = Picture("sky", {200, 150}, {400, 300});
+    DrawItem text = Text("swipe a block", {200.3f, 80.6f});
+    text.runs.push_back({" to fill", 14, engine::Color{1, 0.5f, 0, 1}, true});
+    canvas.Draw(List({sky, text}));
+    struct Step {
+        const char* what;
+        void (*change)(DrawItem&);
+    };
+    const Step steps[] = {
+        {"moved a fraction of a pixel", [](DrawItem& t) { t.center = {201.45f, 83.2f}; }},
+        {"moved back", [](DrawItem& t) { t.center = {200.3f, 80.6f}; }},
+        {"moved and grown taller", [](DrawItem& t) { t.center.y += 17.7f, t.size.y = 90, t.vAlign = engine::VAlign::Bottom; }},
+        {"faded", [](DrawItem& t) { t.tint.a = 0.5f; }},
+        {"narrowed so that it wraps", [](DrawItem& t) { t.size.x = 90; }},
+        {"no longer wrapping", [](DrawItem& t) { t.wrap = false; }},
+        {"worded otherwise", [](DrawItem& t) { t.runs[0].text = "swipe the block"; }},
+        {"its first run bold", [](DrawItem& t) { t.runs[0].bold = true; }},
+        {"moved again", [](DrawItem& t) { t.center.x -= 33.3f; }},
+    };
+    std::vector<engine::DrawList> lists;  // each kept, as a list a canvas was given may be gone
+    lists.reserve(std::size(steps));
+    for (const Step& step : steps) {
+        step.change(text);
+        const engine::DrawList& list = lists.emplace_back(List({sky, text}));
+        canvas.Draw(list);
+        ASSERT_TRUE(page.partial.back()) << step.what;
+        Page freshPage;
+        WebCanvas fresh(kResources, freshPage);
+        fresh.Draw(list);
+        EXPECT_EQ(WordsDrawn(page.frames.back()), WordsDrawn(freshPage.frames.at(0))) << step.what;
+    }
+}
+
 // The App's revision stands for comparing the items: a list of the revision shown is not looked at,
 // unless the canvas was told to draw again or a picture loaded; a list the App did not build (0)
 // always is.

@@ -266,6 +266,7 @@
     const batch = { x: [], y: [], w: [], h: [], first: [], count: [], n: 0 };
     let quads = 0, group = 0;
     const inUse = [];
+    const views = [];  // verts' first n quads, each view made once: uploading a frame allocates nothing
     function flush() {
       if (!quads) return;
       for (let i = 0; i < inUse.length; i++) {
@@ -274,7 +275,7 @@
         g.bindTexture(g.TEXTURE_2D, inUse[i].tex);
         bound[i] = inUse[i].tex;
       }
-      g.bufferSubData(g.ARRAY_BUFFER, 0, verts.subarray(0, quads * 4 * VERTEX));
+      g.bufferSubData(g.ARRAY_BUFFER, 0, views[quads] || (views[quads] = verts.subarray(0, quads * 4 * VERTEX)));
       for (let b = 0; b < batch.n; b++) {
         g.scissor(batch.x[b], height - batch.y[b] - batch.h[b], batch.w[b], batch.h[b]);
         g.drawElements(g.TRIANGLES, batch.count[b] * 6, g.UNSIGNED_SHORT, batch.first[b] * 12);
@@ -333,19 +334,19 @@
           batch.n++;
         }
         batch.count[batch.n - 1]++;
-        const iw = 1 / a.w, ih = 1 / a.h;
-        const u0 = (cell.x + F[q + 5] * cell.w) * iw, v0 = (cell.y + F[q + 6] * cell.h) * ih;
-        const u1 = (cell.x + F[q + 7] * cell.w) * iw, v1 = (cell.y + F[q + 8] * cell.h) * ih;
-        const c0 = (cell.x + 0.5) * iw, c1 = (cell.y + 0.5) * ih, c2 = (cell.x + cell.w - 0.5) * iw, c3 = (cell.y + cell.h - 0.5) * ih;
-        let v = quads * 4 * VERTEX;
-        for (let corner = 0; corner < 4; corner++, v += VERTEX) {
-          verts[v] = F[q + 9 + 2 * corner];
-          verts[v + 1] = F[q + 10 + 2 * corner];
+        const iw = 1 / a.w, ih = 1 / a.h, x = cell.x, y = cell.y, cw = cell.w, ch = cell.h;
+        const u0 = (x + F[q + 5] * cw) * iw, v0 = (y + F[q + 6] * ch) * ih;
+        const u1 = (x + F[q + 7] * cw) * iw, v1 = (y + F[q + 8] * ch) * ih;
+        const c0 = (x + 0.5) * iw, c1 = (y + 0.5) * ih, c2 = (x + cw - 0.5) * iw, c3 = (y + ch - 0.5) * ih;
+        const r = F[q + 17], gr = F[q + 18], bl = F[q + 19], al = F[q + 20], unit = a.unit;
+        for (let corner = 0, v = quads * 4 * VERTEX, p = q + 9; corner < 4; corner++, v += VERTEX, p += 2) {
+          verts[v] = F[p];
+          verts[v + 1] = F[p + 1];
           verts[v + 2] = corner === 0 || corner === 3 ? u0 : u1;
           verts[v + 3] = corner < 2 ? v0 : v1;
           verts[v + 4] = c0, verts[v + 5] = c1, verts[v + 6] = c2, verts[v + 7] = c3;
-          verts[v + 8] = F[q + 17], verts[v + 9] = F[q + 18], verts[v + 10] = F[q + 19], verts[v + 11] = F[q + 20];
-          verts[v + 12] = a.unit;
+          verts[v + 8] = r, verts[v + 9] = gr, verts[v + 10] = bl, verts[v + 11] = al;
+          verts[v + 12] = unit;
         }
         if (++quads === MAX_QUADS) flush();
       }

@@ -52,15 +52,22 @@ public:
 
     template <class Out>
     void Place(Out& out) const {
+        Place(item, out);
+    }
+
+    // The same lines placed in the box of `at`, an item whose runs, tint, width and wrap are those
+    // laid out (a text that only moved); nothing else of the item the flow was made for is read.
+    template <class Out>
+    void Place(const engine::DrawItem& at, Out& out) const {
         float total = 0;
         for (const Line& l : lines) total += l.height;
-        float top = item.center.y - item.size.y / 2;
-        if (item.vAlign == engine::VAlign::Middle) top += (item.size.y - total) / 2;
-        if (item.vAlign == engine::VAlign::Bottom) top += item.size.y - total;
+        float top = at.center.y - at.size.y / 2;
+        if (at.vAlign == engine::VAlign::Middle) top += (at.size.y - total) / 2;
+        if (at.vAlign == engine::VAlign::Bottom) top += at.size.y - total;
         for (const Line& l : lines) {
-            float left = item.center.x - item.size.x / 2;
-            if (item.hAlign == engine::HAlign::Center) left += (item.size.x - l.width) / 2;
-            if (item.hAlign == engine::HAlign::Right) left += item.size.x - l.width;
+            float left = at.center.x - at.size.x / 2;
+            if (at.hAlign == engine::HAlign::Center) left += (at.size.x - l.width) / 2;
+            if (at.hAlign == engine::HAlign::Right) left += at.size.x - l.width;
             for (const Piece& p : l.pieces) {
                 if (Fonts::Shows(*p.text))
                     out.push_back({p.text, std::round(left + p.x), std::round(top + l.ascent - p.ascent), p.color});

@@ -16,6 +16,8 @@ namespace backends {
 namespace {
 
 const std::size_t kWordsKept = 4096;
+// Texts whose lines are kept: those of a screen's few animated texts, and more than a popup shows.
+const std::size_t kFlowsKept = 32;
 // The page renders a word into an image reaching kWordPad beyond its measures and px / 4 further
 // right, for glyphs that overhang their advance (page.js, fl.word).
 const int kWordPad = 2;
@@ -80,7 +82,7 @@ WebCanvas::Laid WebCanvas::Lay(const engine::DrawItem& item, const Box& screen,
     if (item.kind == engine::DrawItem::Kind::Text) {
         // Text may run past its box (a long word, more lines than fit).
         laid.word = static_cast<uint32_t>(out.size());
-        FlowText(item, *this, out);
+        PlaceText(item, out);
         laid.words = static_cast<uint32_t>(out.size()) - laid.word;
         for (std::size_t i = laid.word; i < out.size(); ++i) {
             const auto& p = out[i];
@@ -98,6 +100,26 @@ WebCanvas::Laid WebCanvas::Lay(const engine::DrawItem& item, const Box& screen,
     return laid;
 }
 
+void WebCanvas::PlaceText(const engine::DrawItem& text, std::vector<PlacedWord<Word>>& out) {
+    if (layAfresh) return FlowText(text, *this, out);
+    for (const Flow& f : flows) {
+        if (f.width == text.size.x && f.wrap == text.wrap && f.tint == text.tint && f.runs == text.runs) {
+            f.lines->Place(text, out);
+            return;
+        }
+    }
+    if (flows.size() < kFlowsKept) flows.emplace_back();
+    Flow& f = flows[nextFlow];
+    nextFlow = (nextFlow + 1) % kFlowsKept;
+    f.runs = text.runs;
+    f.width = text.size.x;
+    f.wrap = text.wrap;
+    f.tint = text.tint;
+    f.lines = std::make_unique<TextFlow<WebCanvas>>(text, *this);
+    for (const engine::TextRun& run : text.runs) f.lines->AddRun(run);
+    f.lines->Place(text, out);
+}
+
 // Items already on the canvas whose picture has just loaded were drawn as nothing.
 void WebCanvas::DamagePictures(const engine::DrawList& list) {
     const Box screen{0, 0, list.screenWidth, list.screenHeight};
@@ -111,6 +133,8 @@ void WebCanvas::DamagePictures(const engine::DrawList& list) {
 
 void WebCanvas::ForgetWords() {
     words.clear();
+    flows.clear();
+    nextFlow = 0;
     nextWordId = 1;
     ++wordsStarted;
     laid.clear();
@@ -206,7 +230,9 @@ void WebCanvas::DrawWhole() {
     const Box screen{0, 0, std::max(shown.screenWidth, 1), std::max(shown.screenHeight, 1)};
     nextLaid.resize(shown.items.size());
     nextLaidWords.clear();
+    layAfresh = true;
     for (std::size_t i = 0; i < shown.items.size(); ++i) nextLaid[i] = Lay(shown.items[i], screen, nextLaidWords);
+    layAfresh = false;
     DrawRegions(shown, true, nextLaid, nextLaidWords);
 }
 

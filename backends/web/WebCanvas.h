@@ -5,6 +5,7 @@
 // page does is behind PageCanvas (page.js in the browser, a recorder in the tests).
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -97,6 +98,7 @@ private:
         uint32_t word = 0, words = 0;  // its words in laidWords
     };
     Laid Lay(const engine::DrawItem& item, const Box& screen, std::vector<PlacedWord<Word>>& out);
+    void PlaceText(const engine::DrawItem& text, std::vector<PlacedWord<Word>>& out);
     void DrawRegions(const engine::DrawList& list, bool whole, const std::vector<Laid>& items,
                      const std::vector<PlacedWord<Word>>& itemWords);
     void AddQuads(const engine::DrawItem& item, const Laid& laid, const std::vector<PlacedWord<Word>>& itemWords,
@@ -124,6 +126,18 @@ private:
     std::vector<Box> regions;
     std::vector<int> ready;  // pictures loaded since the last frame
     std::vector<PlacedWord<Word>> placed;
+    // The lines of the texts laid out last, by what their lines depend on: a text that moves, or
+    // shows again, is only placed (its words point into `words`: gone when they start over).
+    struct Flow {
+        std::vector<engine::TextRun> runs;
+        float width = 0;
+        bool wrap = false;
+        engine::Color tint;
+        std::unique_ptr<TextFlow<WebCanvas>> lines;
+    };
+    std::vector<Flow> flows;
+    std::size_t nextFlow = 0;  // the one a new text's lines replace
+    bool layAfresh = false;    // the check's whole redraw lays every text out again
     bool dirty = true;
 };
 
