@@ -2,22 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
-
-#include <nlohmann/json.hpp>
 
 #include "backends/common/FrameDamage.h"
-#include "engine/JsonText.h"
-#include "engine/Log.h"
 
 namespace backends {
 
 namespace {
 
 const std::size_t kWordsKept = 4096;
-// Texts whose lines are kept: those of a screen's few animated texts, and more than a popup shows.
-const std::size_t kFlowsKept = 32;
 // The page renders a word into an image reaching kWordPad beyond its measures and px / 4 further
 // right, for glyphs that overhang their advance (page.js, fl.word).
 const int kWordPad = 2;
@@ -35,32 +27,7 @@ WebCanvas::Box ClipBox(const engine::Rect& r) {
             static_cast<int>(std::ceil(r.h))};
 }
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
-
-WebCanvas::WebCanvas(const std::string& resourcesDir, PageCanvas& page) : page(page) {
-    const std::string path = resourcesDir + "/Sprites/manifest.json";
-    nlohmann::json manifest;
-    if (std::string error = engine::JsonText::Parse(ReadText(path), manifest); !error.empty()) {
-        engine::Log::Error(path + ": " + error + "; pictures are drawn as missing");
-        return;
-    }
-    const auto list = manifest.find("pictures");
-    if (list == manifest.end() || !list->is_array()) return;
-    for (const auto& p : *list) {
-        if (!p.is_object() || !p.contains("name") || !p["name"].is_string() || !p.contains("width") ||
-            !p["width"].is_number_integer() || !p.contains("height") || !p["height"].is_number_integer())
-            continue;
-        Picture picture{static_cast<int>(pictures.size()) + 1, {p["width"].get<int>(), p["height"].get<int>()}};
-        const std::string name = p["name"].get<std::string>();
-        pictures[name] = picture;
-        page.PictureName(picture.id, name, picture.size.width, picture.size.height);
-    }
-}
 
 // Where the item can touch, rounded outwards (empty when it draws nothing on the screen), with its
 // picture's id and, for a text, its words placed into out.
@@ -100,24 +67,24 @@ WebCanvas::Laid WebCanvas::Lay(const engine::DrawItem& item, const Box& screen,
     return laid;
 }
 
+// Every text is laid out through one Flow: one of those kept, or the last, which keeps nothing.
 void WebCanvas::PlaceText(const engine::DrawItem& text, std::vector<PlacedWord<Word>>& out) {
-    if (layAfresh) return FlowText(text, *this, out);
-    for (const Flow& f : flows) {
-        if (f.width == text.size.x && f.wrap == text.wrap && f.tint == text.tint && f.runs == text.runs) {
-            f.lines->Place(text, out);
-            return;
-        }
+    const std::size_t kept = flows.size() - 1;
+    std::size_t i = layAfresh ? kept : 0;
+    while (i < kept && !(flows[i].lines && flows[i].width == text.size.x && flows[i].wrap == text.wrap &&
+                         flows[i].tint == text.tint && flows[i].runs == text.runs))
+        ++i;
+    if (i == kept) {
+        if (!layAfresh) i = nextFlow, nextFlow = (nextFlow + 1) % kept;
+        Flow& f = flows[i];
+        f.runs = text.runs;
+        f.width = text.size.x;
+        f.wrap = text.wrap;
+        f.tint = text.tint;
+        f.lines = std::make_unique<TextFlow<WebCanvas>>(text, *this);
+        for (const engine::TextRun& run : text.runs) f.lines->AddRun(run);
     }
-    if (flows.size() < kFlowsKept) flows.emplace_back();
-    Flow& f = flows[nextFlow];
-    nextFlow = (nextFlow + 1) % kFlowsKept;
-    f.runs = text.runs;
-    f.width = text.size.x;
-    f.wrap = text.wrap;
-    f.tint = text.tint;
-    f.lines = std::make_unique<TextFlow<WebCanvas>>(text, *this);
-    for (const engine::TextRun& run : text.runs) f.lines->AddRun(run);
-    f.lines->Place(text, out);
+    flows[i].lines->Place(text, out);
 }
 
 // Items already on the canvas whose picture has just loaded were drawn as nothing.
@@ -133,8 +100,7 @@ void WebCanvas::DamagePictures(const engine::DrawList& list) {
 
 void WebCanvas::ForgetWords() {
     words.clear();
-    flows.clear();
-    nextFlow = 0;
+    for (Flow& f : flows) f.lines.reset();
     nextWordId = 1;
     ++wordsStarted;
     laid.clear();
@@ -321,7 +287,7 @@ void WebCanvas::AddQuads(const engine::DrawItem& item, const Laid& laid,
 
 void WebCanvas::Prepare(const engine::DrawItem& text) {
     placed.clear();
-    FlowText(text, *this, placed);
+    PlaceText(text, placed);
     for (const auto& p : placed) page.PrepareWord(p.text->id, p.color);
 }
 

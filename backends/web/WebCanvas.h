@@ -3,6 +3,7 @@
 // (where they were and where they are) are cleared and drawn again, with every item that reaches
 // them (backends/common/FrameDamage.h); the page gets a frame as one list of quads (Quad). What the
 // page does is behind PageCanvas (page.js in the browser, a recorder in the tests).
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -135,7 +136,9 @@ private:
         engine::Color tint;
         std::unique_ptr<TextFlow<WebCanvas>> lines;
     };
-    std::vector<Flow> flows;
+    // Those of a screen's few animated texts and more than a popup shows; the last one is the
+    // check's, which lays every text out afresh.
+    std::array<Flow, 33> flows;
     std::size_t nextFlow = 0;  // the one a new text's lines replace
     bool layAfresh = false;    // the check's whole redraw lays every text out again
     bool dirty = true;
