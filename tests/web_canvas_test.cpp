@@ -269,4 +269,22 @@ TEST(WebCanvas, StartsItsWordsOverOnceItHasMeasuredThousands) {
     EXPECT_EQ(quads[1].texture, -1) << "ids start over";
 }
 
+// The lines a text keeps name its words, which are gone once the words start over: a text shown
+// again after that is laid out with the new ones.
+TEST(WebCanvas, LaysAKeptTextOutAgainOnceItsWordsStartOver) {
+    Page page;
+    WebCanvas canvas(kResources, page);
+    const DrawItem again = Text("first again", {200, 150});
+    canvas.Draw(List({Text("zero", {200, 50}), again}));
+    std::string many;
+    for (int i = 0; i < 4200; ++i) many.append("w").append(std::to_string(i)).append(" ");
+    canvas.Draw(List({Text(many, {200, 150})}));
+    canvas.Draw(List({again}));
+    ASSERT_EQ(canvas.WordsStarted(), 1);
+    const std::vector<Quad>& quads = page.frames.back();
+    ASSERT_EQ(quads.size(), 3u);
+    EXPECT_EQ(quads[1].texture, -1);
+    EXPECT_EQ(quads[2].texture, -2);
+}
+
 }  // namespace
