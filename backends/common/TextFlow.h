@@ -32,8 +32,7 @@ public:
 
     void AddRun(const engine::TextRun& run) {
         int px = std::max(1, static_cast<int>(std::lround(run.size)));
-        engine::Color color{run.color.r * item.tint.r, run.color.g * item.tint.g, run.color.b * item.tint.b,
-                            run.color.a * item.tint.a};
+        const engine::Color& color = run.color;  // tinted as placed
         std::size_t start = 0;
         while (start <= run.text.size()) {
             std::size_t end = run.text.find_first_of(" \n", start);
@@ -55,8 +54,9 @@ public:
         Place(item, out);
     }
 
-    // The same lines placed in the box of `at`, an item whose runs, tint, width and wrap are those
-    // laid out (a text that only moved); nothing else of the item the flow was made for is read.
+    // The same lines placed in the box of `at` and tinted by it, an item whose runs, width and wrap
+    // are those laid out (a text that moved or fades); nothing else of the item the flow was made
+    // for is read.
     template <class Out>
     void Place(const engine::DrawItem& at, Out& out) const {
         float total = 0;
@@ -70,7 +70,9 @@ public:
             if (at.hAlign == engine::HAlign::Right) left += at.size.x - l.width;
             for (const Piece& p : l.pieces) {
                 if (Fonts::Shows(*p.text))
-                    out.push_back({p.text, std::round(left + p.x), std::round(top + l.ascent - p.ascent), p.color});
+                    out.push_back({p.text, std::round(left + p.x), std::round(top + l.ascent - p.ascent),
+                                   {p.color.r * at.tint.r, p.color.g * at.tint.g, p.color.b * at.tint.b,
+                                    p.color.a * at.tint.a}});
             }
             top += l.height;
         }
@@ -81,7 +83,7 @@ private:
         const Word* text;
         float x;  // within its line
         int ascent;
-        engine::Color color;
+        engine::Color color;  // the run's
         bool space;
     };
     struct Line {

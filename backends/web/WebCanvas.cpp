@@ -71,8 +71,8 @@ WebCanvas::Laid WebCanvas::Lay(const engine::DrawItem& item, const Box& screen,
 void WebCanvas::PlaceText(const engine::DrawItem& text, std::vector<PlacedWord<Word>>& out) {
     const std::size_t kept = flows.size() - 1;
     std::size_t i = layAfresh ? kept : 0;
-    while (i < kept && !(flows[i].lines && flows[i].width == text.size.x && flows[i].wrap == text.wrap &&
-                         flows[i].tint == text.tint && flows[i].runs == text.runs))
+    while (i < kept &&
+           !(flows[i].lines && flows[i].width == text.size.x && flows[i].wrap == text.wrap && flows[i].runs == text.runs))
         ++i;
     if (i == kept) {
         if (!layAfresh) i = nextFlow, nextFlow = (nextFlow + 1) % kept;
@@ -80,7 +80,6 @@ void WebCanvas::PlaceText(const engine::DrawItem& text, std::vector<PlacedWord<W
         f.runs = text.runs;
         f.width = text.size.x;
         f.wrap = text.wrap;
-        f.tint = text.tint;
         f.lines = std::make_unique<TextFlow<WebCanvas>>(text, *this);
         for (const engine::TextRun& run : text.runs) f.lines->AddRun(run);
     }
@@ -96,17 +95,6 @@ void WebCanvas::DamagePictures(const engine::DrawList& list) {
             std::find(ready.begin(), ready.end(), id) != ready.end())
             AddDamage(CutRect(nextLaid[i].box, screen), regions);
     }
-}
-
-void WebCanvas::ForgetWords() {
-    words.clear();
-    for (Flow& f : flows) f.lines.reset();
-    nextWordId = 1;
-    ++wordsStarted;
-    laid.clear();
-    laidWords.clear();
-    page.ForgetWords();
-    dirty = true;
 }
 
 void WebCanvas::Draw(const engine::DrawList& list) {
@@ -190,18 +178,6 @@ void WebCanvas::KeepChanged(const engine::DrawList& list, std::size_t firstChang
         if (laidYet[i]) items[i] = list.items[i];
 }
 
-void WebCanvas::DrawWhole() {
-    if (shown.items.empty()) return;
-    // Laid out afresh, so that comparing with the frame drawn in part also checks what was kept.
-    const Box screen{0, 0, std::max(shown.screenWidth, 1), std::max(shown.screenHeight, 1)};
-    nextLaid.resize(shown.items.size());
-    nextLaidWords.clear();
-    layAfresh = true;
-    for (std::size_t i = 0; i < shown.items.size(); ++i) nextLaid[i] = Lay(shown.items[i], screen, nextLaidWords);
-    layAfresh = false;
-    DrawRegions(shown, true, nextLaid, nextLaidWords);
-}
-
 // Each region is cleared and drawn with every item that reaches it, clipped to it; a whole frame is
 // one region, the screen. The page gets the quads in one call.
 void WebCanvas::DrawRegions(const engine::DrawList& list, bool whole, const std::vector<Laid>& items,
@@ -283,18 +259,6 @@ void WebCanvas::AddQuads(const engine::DrawItem& item, const Laid& laid,
             }
             break;
     }
-}
-
-void WebCanvas::Prepare(const engine::DrawItem& text) {
-    placed.clear();
-    PlaceText(text, placed);
-    for (const auto& p : placed) page.PrepareWord(p.text->id, p.color);
-}
-
-std::optional<engine::PictureSize> WebCanvas::MeasurePicture(const std::string& name) {
-    auto it = pictures.find(name);
-    if (it == pictures.end()) return std::nullopt;
-    return it->second.size;
 }
 
 const WebCanvas::Word& WebCanvas::Get(const std::string& word, int px, bool bold) {

@@ -127,13 +127,12 @@ private:
     std::vector<Box> regions;
     std::vector<int> ready;  // pictures loaded since the last frame
     std::vector<PlacedWord<Word>> placed;
-    // The lines of the texts laid out last, by what their lines depend on: a text that moves, or
-    // shows again, is only placed (its words point into `words`: gone when they start over).
+    // The lines of the texts laid out last, by what their lines depend on: a text that moves, fades
+    // or shows again is only placed (its words point into `words`: gone when they start over).
     struct Flow {
         std::vector<engine::TextRun> runs;
         float width = 0;
         bool wrap = false;
-        engine::Color tint;
         std::unique_ptr<TextFlow<WebCanvas>> lines;
     };
     // Those of a screen's few animated texts and more than a popup shows; the last one is the

@@ -1,5 +1,7 @@
-// The canvas' start: the pictures the manifest lists. Apart from the drawing, whose source is built
-// for speed (backends/web/Web.cmake), so that the JSON reading is built small.
+// What the canvas does outside the frames' drawing: its start (the pictures the manifest lists), the
+// words starting over, the words rendered ahead, the check's whole redraw. Apart from the drawing,
+// whose source is built for speed (backends/web/Web.cmake), so that these are built small.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -38,6 +40,41 @@ WebCanvas::WebCanvas(const std::string& resourcesDir, PageCanvas& page) : page(p
         pictures[name] = picture;
         page.PictureName(picture.id, name, picture.size.width, picture.size.height);
     }
+}
+
+void WebCanvas::ForgetWords() {
+    words.clear();
+    for (Flow& f : flows) f.lines.reset();
+    nextWordId = 1;
+    ++wordsStarted;
+    laid.clear();
+    laidWords.clear();
+    page.ForgetWords();
+    dirty = true;
+}
+
+void WebCanvas::Prepare(const engine::DrawItem& text) {
+    placed.clear();
+    PlaceText(text, placed);
+    for (const auto& p : placed) page.PrepareWord(p.text->id, p.color);
+}
+
+std::optional<engine::PictureSize> WebCanvas::MeasurePicture(const std::string& name) {
+    auto it = pictures.find(name);
+    if (it == pictures.end()) return std::nullopt;
+    return it->second.size;
+}
+
+void WebCanvas::DrawWhole() {
+    if (shown.items.empty()) return;
+    // Laid out afresh, so that comparing with the frame drawn in part also checks what was kept.
+    const Box screen{0, 0, std::max(shown.screenWidth, 1), std::max(shown.screenHeight, 1)};
+    nextLaid.resize(shown.items.size());
+    nextLaidWords.clear();
+    layAfresh = true;
+    for (std::size_t i = 0; i < shown.items.size(); ++i) nextLaid[i] = Lay(shown.items[i], screen, nextLaidWords);
+    layAfresh = false;
+    DrawRegions(shown, true, nextLaid, nextLaidWords);
 }
 
 }  // namespace backends
