@@ -11,17 +11,31 @@ namespace engine {
 enum class FillMethod { Horizontal, Vertical };
 
 class Image : public RectNode {
+    struct Fields {
+        std::string picture;
+        Color color;
+        float fillAmount = 1;
+        FillMethod fillMethod = FillMethod::Horizontal;
+    } fields;
+
 public:
-    std::string picture;
-    Color color;
-    float fillAmount = 1;
-    FillMethod fillMethod = FillMethod::Horizontal;
+    // Read as members, set through the setters (which tell the draw list).
+    const std::string& picture = fields.picture;
+    const Color& color = fields.color;
+    const float& fillAmount = fields.fillAmount;
+    const FillMethod& fillMethod = fields.fillMethod;
 
     Image() : Image(std::string()) {}
-    explicit Image(std::string pictureName) : picture(std::move(pictureName)) {
+    explicit Image(std::string pictureName) {
+        fields.picture = std::move(pictureName);
         raycastTarget = true;
         MarkKind(NodeKind::Image);
     }
+    void SetPicture(std::string name);
+    void SetColor(Color c);
+    void SetAlpha(float a) { SetColor({fields.color.r, fields.color.g, fields.color.b, a}); }
+    void SetFillAmount(float amount);
+    void SetFillMethod(FillMethod method);
     // Sets sizeDelta to the picture's size in pixels (one layout unit per pixel); false if unknown.
     bool SetNativeSize();
 };

@@ -20,8 +20,8 @@ InputHandle* InputHandle::instance = nullptr;
 InputHandle::InputHandle() : touchInputMask(1u << Cell::kLayer) {
     SetName("InputHandle");
     cursor = CreateChild<engine::Sprite>("KeyCursor", "key_cursor");
-    cursor->pixelsPerUnit = kBoardPixels;
-    cursor->sortingOrder = kCursorOrder;
+    cursor->SetPixelsPerUnit(kBoardPixels);
+    cursor->SetSortingOrder(kCursorOrder);
     cursor->SetActive(false);
 }
 
