@@ -15,6 +15,7 @@
 #include "engine/Markup.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "engine/Tween.h"
 #include "engine_test_util.h"
 
 using namespace engine;
@@ -422,36 +423,56 @@ TEST(EngineDrawList, WorldItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
         c.b = c.parent->CreateChild<Sprite>("B", "wide");
         c.b->SetSortingOrder(1);
         c.other = app.Spawn<Sprite>("O", "tile");
+        app.Spawn<Sprite>("Blank");  // no picture until one is set
         return c;
     };
-    const std::vector<std::pair<const char*, std::function<void(Chain&)>>> changes = {
-        {"grandparent scaled", [](Chain& c) { c.grand->SetLocalScale(Vec3{2, -1, 1}); }},
-        {"parent turned", [](Chain& c) { c.parent->SetLocalRotation(-45); }},
-        {"parent moved", [](Chain& c) { c.parent->SetLocalPosition({0, 0, -3}); }},
-        {"picture of another size", [](Chain& c) { c.a->SetPicture("wide"); }},
-        {"picture unknown", [](Chain& c) { c.a->SetPicture("missing"); }},
-        {"drawing order", [](Chain& c) { c.other->SetSortingOrder(1); }},
-        {"picture dropped, another shown", [](Chain& c) {
+    const std::vector<std::pair<const char*, std::function<void(App&, Chain&)>>> changes = {
+        {"grandparent scaled", [](App&, Chain& c) { c.grand->SetLocalScale(Vec3{2, -1, 1}); }},
+        {"parent turned", [](App&, Chain& c) { c.parent->SetLocalRotation(-45); }},
+        {"parent moved", [](App&, Chain& c) { c.parent->SetLocalPosition({0, 0, -3}); }},
+        {"picture of another size", [](App&, Chain& c) { c.a->SetPicture("wide"); }},
+        {"picture unknown", [](App&, Chain& c) { c.a->SetPicture("missing"); }},
+        {"drawing order", [](App&, Chain& c) { c.other->SetSortingOrder(1); }},
+        {"picture dropped", [](App&, Chain& c) { c.b->SetPicture(""); }},
+        {"drawing order and its chain moved", [](App&, Chain& c) {
+             c.a->SetSortingOrder(2);
+             c.parent->SetLocalPosition({-1, 0, 0});
+         }},
+        {"a chain and a sprite in it moved", [](App&, Chain& c) {
+             c.grand->SetLocalRotation(90);
+             c.a->SetLocalScale(0.5f);
+             c.b->SetColor(Color{0, 0, 0, 0.25f});
+         }},
+        {"a sprite set back as it was", [](App&, Chain& c) {
+             c.a->SetLocalPosition({9, 9, 0});
+             c.a->SetLocalPosition({0.25f, 0, 0});
+         }},
+        {"camera moved and zoomed", [](App& app, Chain&) {
+             app.MainCamera().position = {1, -2, -10};
+             app.MainCamera().orthographicSize = 3;
+         }},
+        {"picture dropped, another shown", [](App&, Chain& c) {
              c.a->SetPicture("");
              c.grand->CreateChild<Sprite>("N", "tile");
          }},
-        {"moved under another parent", [](Chain& c) { c.a->SetParent(c.grand, false); }},
-        {"a node added as the parent turns", [](Chain& c) {
+        {"moved under another parent", [](App&, Chain& c) { c.a->SetParent(c.grand, false); }},
+        {"a node added as the parent turns", [](App&, Chain& c) {
              c.parent->CreateChild<Node>("E");
              c.parent->SetLocalRotation(5);
          }},
-        {"tinted", [](Chain& c) { c.a->SetColor(Color{1, 0.5f, 0.5f, 1}); }},
-        {"flipped", [](Chain& c) { c.other->SetFlipX(true); }},
-        {"sizes and flips", [](Chain& c) {
+        {"a picture shown", [](App& app, Chain&) { app.FindNodeAs<Sprite>("Blank")->SetPicture("wide"); }},
+        {"tinted", [](App&, Chain& c) { c.a->SetColor(Color{1, 0.5f, 0.5f, 1}); }},
+        {"flipped", [](App&, Chain& c) { c.other->SetFlipX(true); }},
+        {"sizes and flips", [](App&, Chain& c) {
              c.b->SetSize({3, 1});
              c.b->SetFlipY(true);
              c.other->SetPixelsPerUnit(50);
          }},
     };
     const auto items = [](const DrawList& list) {
-        std::vector<std::tuple<std::string, std::string, Vec2, Vec2, float, bool, bool>> out;
+        std::vector<std::tuple<std::string, std::string, Vec2, Vec2, float, bool, bool, Color>> out;
         for (const DrawItem& i : list.items)
-            out.emplace_back(i.node->Name(), i.picture, i.center, i.size, i.angle, i.flipX, i.flipY);
+            out.emplace_back(i.node->Name(), i.picture, i.center, i.size, i.angle, i.flipX, i.flipY, i.tint);
         return out;
     };
     for (const auto& [what, change] : changes) {
@@ -462,13 +483,17 @@ TEST(EngineDrawList, WorldItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
         App changed(Backend{&renderer}), fresh(Backend{&renderer});
         Chain c = build(changed), f = build(fresh);
         changed.Frame(kFrame);
+        changed.Frame(kFrame);
         const DrawList before = changed.LastDrawList();
-        change(c);
-        change(f);
+        change(changed, c);
+        change(fresh, f);
         changed.Frame(kFrame);
         fresh.Frame(kFrame);
         EXPECT_EQ(items(changed.LastDrawList()), items(fresh.LastDrawList()));
         ExpectRevisionFollowsTheLook(before, changed.LastDrawList());
+        const DrawList after = changed.LastDrawList();
+        changed.Frame(kFrame);
+        EXPECT_EQ(changed.LastDrawList().revision, after.revision);
     }
 }
 
@@ -528,6 +553,18 @@ TEST(EngineDrawList, CanvasItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
              u.label->SetHAlign(HAlign::Left);
              u.label->SetWrap(false);
          }},
+        {"text restyled", [](App&, Ui& u) {
+             u.label->SetFontSize(20);
+             u.label->SetBold(true);
+             u.label->SetVAlign(VAlign::Bottom);
+         }},
+        {"markup shown as it is", [](App&, Ui& u) { u.label->SetRichText(false); }},
+        {"text faded", [](App&, Ui& u) { u.label->SetAlpha(0.5f); }},
+        {"a rectangle and one inside it moved", [](App&, Ui& u) {
+             u.dot->SetAnchoredPosition({-5, 5});
+             u.panel->SetSizeDelta({-40, 10});
+             u.viewport->SetPivot({0, 0});
+         }},
         {"text scaled", [](App&, Ui& u) { u.viewport->SetLocalScale(1.5f); }},
         {"canvases reordered", [](App&, Ui& u) { u.canvas->SetSortingOrder(2); }},
         {"window resized", [](App& app, Ui&) { app.SetScreenSize(1080, 1920); }},
@@ -554,6 +591,7 @@ TEST(EngineDrawList, CanvasItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
         App changed, fresh;
         Ui c = build(changed), f = build(fresh);
         changed.Frame(kFrame);
+        changed.Frame(kFrame);
         const DrawList before = changed.LastDrawList();
         change(changed, c);
         change(fresh, f);
@@ -561,6 +599,53 @@ TEST(EngineDrawList, CanvasItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
         fresh.Frame(kFrame);
         EXPECT_EQ(items(changed.LastDrawList()), items(fresh.LastDrawList()));
         ExpectRevisionFollowsTheLook(before, changed.LastDrawList());
+        const DrawList after = changed.LastDrawList();
+        changed.Frame(kFrame);
+        EXPECT_EQ(changed.LastDrawList().revision, after.revision);
+    }
+}
+
+// Frames of animation (an Update that turns a chain, tweens on the canvas) draw what a whole walk of
+// the same tree draws: the twin's tree changes every frame, which makes its every list whole.
+TEST(EngineDrawList, AnimatedFramesDrawWhatAWholeWalkDraws) {
+    struct Spinner : Node {
+        void Update(float dt) override {
+            SetLocalRotation(LocalRotation() + 90 * dt);
+            SetLocalPosition(LocalPosition() + Vec3{dt, 0, 0});
+        }
+    };
+    const auto build = [](App& app) {
+        auto* spinner = app.Spawn<Spinner>("Spinner");
+        spinner->CreateChild<Sprite>("Arm", "tile")->SetLocalPosition({1, 0, 0});
+        app.Spawn<Sprite>("Still", "tile");
+        auto* canvas = app.Spawn<Canvas>("C");
+        auto* panel = canvas->CreateChild<RectNode>("Panel");
+        panel->SetClipChildren(true);
+        auto* bar = panel->CreateChild<Image>("Bar", "bar");
+        auto* label = panel->CreateChild<Text>("Label", "Lv <b>3</b>");
+        TweenAnchorPosY(*panel, 200, 0.3f);
+        TweenScale(*bar, 2, 0.2f).SetDelay(0.1f);
+        TweenFade(*label, 0, 0.25f);
+        TweenColor(*bar, Color{1, 0, 0, 1}, 0.4f);
+        TweenValue(*label, 0, 30, 0.5f, [label](float v) { label->SetText(std::to_string(int(v))); });
+    };
+    const auto items = [](const DrawList& list) {
+        std::vector<std::tuple<std::string, Vec2, Vec2, float, Color, Rect, std::vector<TextRun>>> out;
+        for (const DrawItem& i : list.items) out.emplace_back(i.node->Name(), i.center, i.size, i.angle, i.tint, i.clip, i.runs);
+        return out;
+    };
+    NullRenderer renderer;
+    renderer.pictures["tile"] = {100, 100};
+    App noted(Backend{&renderer}), whole(Backend{&renderer});
+    build(noted);
+    build(whole);
+    Node* churn = whole.Spawn<Node>("Churn");
+    for (int f = 0; f < 40; ++f) {
+        SCOPED_TRACE(f);
+        churn->SetActive(f % 2 == 1);
+        noted.Frame(kFrame);
+        whole.Frame(kFrame);
+        ASSERT_EQ(items(noted.LastDrawList()), items(whole.LastDrawList()));
     }
 }
 
