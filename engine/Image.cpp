@@ -4,10 +4,10 @@
 
 namespace engine {
 
-void Image::SetPicture(std::string name) { SetLook(fields.picture, std::move(name)); }
-void Image::SetColor(Color c) { SetLook(fields.color, c); }
-void Image::SetFillAmount(float amount) { SetLook(fields.fillAmount, amount); }
-void Image::SetFillMethod(FillMethod method) { SetLook(fields.fillMethod, method); }
+void Image::SetPicture(std::string name) { SetLook(imageFields.picture, std::move(name)); }
+void Image::SetColor(Color c) { SetLook(imageFields.color, c); }
+void Image::SetFillAmount(float amount) { SetLook(imageFields.fillAmount, amount); }
+void Image::SetFillMethod(FillMethod method) { SetLook(imageFields.fillMethod, method); }
 
 bool Image::SetNativeSize() {
     if (!GetApp() || picture.empty()) return false;

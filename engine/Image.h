@@ -16,24 +16,24 @@ class Image : public RectNode {
         Color color;
         float fillAmount = 1;
         FillMethod fillMethod = FillMethod::Horizontal;
-    } fields;
+    } imageFields;
 
 public:
     // Read as members, set through the setters (which tell the draw list).
-    const std::string& picture = fields.picture;
-    const Color& color = fields.color;
-    const float& fillAmount = fields.fillAmount;
-    const FillMethod& fillMethod = fields.fillMethod;
+    const std::string& picture = imageFields.picture;
+    const Color& color = imageFields.color;
+    const float& fillAmount = imageFields.fillAmount;
+    const FillMethod& fillMethod = imageFields.fillMethod;
 
     Image() : Image(std::string()) {}
     explicit Image(std::string pictureName) {
-        fields.picture = std::move(pictureName);
+        imageFields.picture = std::move(pictureName);
         raycastTarget = true;
         MarkKind(NodeKind::Image);
     }
     void SetPicture(std::string name);
     void SetColor(Color c);
-    void SetAlpha(float a) { SetColor({fields.color.r, fields.color.g, fields.color.b, a}); }
+    void SetAlpha(float a) { SetColor({imageFields.color.r, imageFields.color.g, imageFields.color.b, a}); }
     void SetFillAmount(float amount);
     void SetFillMethod(FillMethod method);
     // Sets sizeDelta to the picture's size in pixels (one layout unit per pixel); false if unknown.

@@ -8,13 +8,13 @@ namespace engine {
 
 // What the runs are parsed from: a change parses them again when next asked for.
 void Text::SetText(std::string t) { parsed = !SetLook(text, std::move(t)) && parsed; }
-void Text::SetFontSize(float s) { parsed = !SetLook(fields.fontSize, s) && parsed; }
-void Text::SetColor(Color c) { parsed = !SetLook(fields.color, c) && parsed; }
-void Text::SetBold(bool b) { parsed = !SetLook(fields.bold, b) && parsed; }
-void Text::SetRichText(bool rich) { parsed = !SetLook(fields.richText, rich) && parsed; }
-void Text::SetWrap(bool w) { SetLook(fields.wrap, w); }
-void Text::SetHAlign(HAlign a) { SetLook(fields.hAlign, a); }
-void Text::SetVAlign(VAlign a) { SetLook(fields.vAlign, a); }
+void Text::SetFontSize(float s) { parsed = !SetLook(textFields.fontSize, s) && parsed; }
+void Text::SetColor(Color c) { parsed = !SetLook(textFields.color, c) && parsed; }
+void Text::SetBold(bool b) { parsed = !SetLook(textFields.bold, b) && parsed; }
+void Text::SetRichText(bool rich) { parsed = !SetLook(textFields.richText, rich) && parsed; }
+void Text::SetWrap(bool w) { SetLook(textFields.wrap, w); }
+void Text::SetHAlign(HAlign a) { SetLook(textFields.hAlign, a); }
+void Text::SetVAlign(VAlign a) { SetLook(textFields.vAlign, a); }
 
 const std::vector<TextRun>& Text::Runs() const {
     if (parsed) return runs;

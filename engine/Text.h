@@ -20,7 +20,7 @@ class Text : public RectNode {
         bool wrap = true;
         HAlign hAlign = HAlign::Center;
         VAlign vAlign = VAlign::Middle;
-    } fields;
+    } textFields;
 
 public:
     Text() : Text(std::string()) {}
@@ -29,16 +29,16 @@ public:
     const std::string& GetText() const { return text; }
     void SetText(std::string t);
     // Read as members, set through the setters (which tell the draw list).
-    const float& fontSize = fields.fontSize;
-    const Color& color = fields.color;
-    const bool& bold = fields.bold;
-    const bool& richText = fields.richText;
-    const bool& wrap = fields.wrap;
-    const HAlign& hAlign = fields.hAlign;
-    const VAlign& vAlign = fields.vAlign;
+    const float& fontSize = textFields.fontSize;
+    const Color& color = textFields.color;
+    const bool& bold = textFields.bold;
+    const bool& richText = textFields.richText;
+    const bool& wrap = textFields.wrap;
+    const HAlign& hAlign = textFields.hAlign;
+    const VAlign& vAlign = textFields.vAlign;
     void SetFontSize(float s);
     void SetColor(Color c);
-    void SetAlpha(float a) { SetColor({fields.color.r, fields.color.g, fields.color.b, a}); }
+    void SetAlpha(float a) { SetColor({textFields.color.r, textFields.color.g, textFields.color.b, a}); }
     void SetBold(bool b);
     void SetRichText(bool rich);
     void SetWrap(bool w);
