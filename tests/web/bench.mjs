@@ -1,13 +1,13 @@
 // The page's speed in Debian's Chromium as a phone (390 x 844, 3 device pixels a CSS pixel):
 //   first frame: milliseconds from opening the page to its first frame, and to every picture drawn
 //   (fresh profile each run, the files from a localhost server);
-//   frame work: milliseconds of one animation callback's work (the game's frame and its drawing) with
-//   the processor slowed 4 x, over every frame of a first launch from the game's start: the start-up
-//   and the first screen built, doors, tutorial, level 1 played, its completion popup and
-//   celebration, the next level's screen built, a few seconds at rest; by kind of frame (a screen
-//   built, new words rendered, drawn whole, drawn in part, nothing drawn), then the slowest frames,
-//   each with what it made (words rendered, draw calls, pictures drawn the first time) and the
-//   pictures it drew.
+//   frame work: milliseconds of one animation callback's work (the game's frame and its drawing),
+//   unslowed and then with the processor slowed 4 x, over every frame of a first launch from the
+//   game's start: the start-up and the first screen built, doors, tutorial, level 1 played, its
+//   completion popup and celebration, the next level's screen built, a few seconds at rest; by kind
+//   of frame (a screen built, new words rendered, drawn whole, drawn in part, nothing drawn), then
+//   the slowest frames, each with what it made (words rendered, draw calls, pictures drawn the first
+//   time) and the pictures it drew.
 //   the throttle's floor: what the same 4 x slowdown makes of a callback doing a fixed amount of plain
 //   script work (measured unslowed) in a page that does nothing else, for comparison: the slowdown
 //   pauses the page's thread now and then, and a callback a pause falls in is charged the pause.
@@ -36,6 +36,8 @@ const levels = JSON.parse(fs.readFileSync(path.join(site, '..', 'pack/Resources/
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const pct = (xs, p) => xs.slice().sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor((p / 100) * xs.length))];
 const ms = (x) => x.toFixed(2);
+const line = (what, xs) => console.log(`  ${what}: ${xs.length} frames, p50 ${ms(pct(xs, 50))}, p99 ${ms(pct(xs, 99))}, ` +
+  `max ${ms(Math.max(...xs))}, ${xs.filter((x) => x > 1).length} over 1 ms`);
 
 async function until(page, test, seconds = 30) {
   const end = Date.now() + seconds * 1000;
@@ -45,27 +47,10 @@ async function until(page, test, seconds = 30) {
   }
 }
 
-const server = await serve(site, { isolated: true });
-const browser = await chromium.launch({ executablePath: findChromium(), args: launchArgs() });
-try {
-  const first = [], complete = [];
-  for (let i = 0; i < runs; i++) {
-    const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
-    const page = await context.newPage();
-    await page.goto(server.address + query);
-    await until(page, () => window.Module && Module.fl && Module.fl.firstFrameMs !== undefined);
-    first.push(await page.evaluate(() => Module.fl.firstFrameMs));
-    await until(page, () => Module.fl.picturesPending() === 0 && Module.fl.drawn > 0);
-    complete.push(await page.evaluate(() => performance.now()));
-    await context.close();
-  }
-  console.log(`first frame (ms after the page opened, ${runs} runs): median ${ms(pct(first, 50))}, max ${ms(Math.max(...first))}`);
-  console.log(`every picture loaded (ms): median ${ms(pct(complete, 50))}, max ${ms(Math.max(...complete))}`);
-
-  const context = await browser.newContext(phone);
+async function playThrough(context, rate) {
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate });
   await page.goto(server.address + query);
   await until(page, () => Module.fl.state && Module.fl.state() && Module.fl.state().gameplay !== undefined);
   if (!(await page.evaluate(() => window.crossOriginIsolated))) throw new Error('the page is not cross-origin isolated');
@@ -101,13 +86,14 @@ try {
     }
     return out;
   });
+  return { frames, page, drawer: await page.evaluate(() => Module.fl.drawer()) };
+}
+
+function report(heading, frames, drawer) {
   const kind = (f) => f.built ? 'a screen built' : f.made[0] > 0 ? 'new words rendered' : f.redrawn >= 0.999 ? 'drawn whole'
     : f.redrawn >= 0.1 ? 'drawn in part, 10 % of the screen or more' : f.redrawn > 0 ? 'drawn in part, under 10 %'
     : 'nothing drawn';
-  const line = (what, xs) => console.log(`  ${what}: ${xs.length} frames, p50 ${ms(pct(xs, 50))}, p99 ${ms(pct(xs, 99))}, ` +
-    `max ${ms(Math.max(...xs))}, ${xs.filter((x) => x > 1).length} over 1 ms`);
-  const drawer = await page.evaluate(() => Module.fl.drawer());
-  console.log(`frame work with the processor slowed 4x (ms), every frame from the game's start, drawn with ${drawer}:`);
+  console.log(`frame work ${heading} (ms), every frame from the game's start, drawn with ${drawer}:`);
   line('whole callback', frames.map((f) => f.work));
   line('the game (update, draw list and its quads, store, event log)', frames.map((f) => f.work - f.canvas));
   line(`the page's drawing (${drawer} calls) of the frames that drew`, frames.filter((f) => f.canvas > 0).map((f) => f.canvas));
@@ -121,6 +107,33 @@ try {
     'first drawn pictures, pictures):');
   for (const f of frames.slice().sort((a, b) => b.work - a.work).slice(0, Math.max(3, Math.ceil(frames.length / 50))))
     console.log(`  frame ${f.frame}: ${ms(f.work)}, ${ms(f.canvas)}; ${ms(f.redrawn)}; ${f.made.join(' ')}${f.built ? ' (built a screen)' : ''}`);
+}
+
+const server = await serve(site, { isolated: true });
+const browser = await chromium.launch({ executablePath: findChromium(), args: launchArgs() });
+try {
+  const first = [], complete = [];
+  for (let i = 0; i < runs; i++) {
+    const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+    const page = await context.newPage();
+    await page.goto(server.address + query);
+    await until(page, () => window.Module && Module.fl && Module.fl.firstFrameMs !== undefined);
+    first.push(await page.evaluate(() => Module.fl.firstFrameMs));
+    await until(page, () => Module.fl.picturesPending() === 0 && Module.fl.drawn > 0);
+    complete.push(await page.evaluate(() => performance.now()));
+    await context.close();
+  }
+  console.log(`first frame (ms after the page opened, ${runs} runs): median ${ms(pct(first, 50))}, max ${ms(Math.max(...first))}`);
+  console.log(`every picture loaded (ms): median ${ms(pct(complete, 50))}, max ${ms(Math.max(...complete))}`);
+
+  // The same first launch unslowed (the page's own work), then slowed 4x, each in a fresh profile.
+  const plainContext = await browser.newContext(phone);
+  const plain = await playThrough(plainContext, 1);
+  report('unslowed', plain.frames, plain.drawer);
+  await plainContext.close();
+  const context = await browser.newContext(phone);
+  const { frames, page, drawer } = await playThrough(context, 4);
+  report('with the processor slowed 4x', frames, drawer);
 
   // The throttle's floor, in a same-origin document with nothing running (the manifest).
   const empty = await context.newPage();
