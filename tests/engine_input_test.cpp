@@ -85,10 +85,12 @@ TEST(EngineInput, PressAndReleaseInOneFrameBothSeenWithOwnPositions) {
     EXPECT_EQ(in.PointerDownPosition(), (Vec2{10, 20}));
     EXPECT_EQ(in.PointerUpPosition(), (Vec2{50, 60}));
     EXPECT_TRUE(in.BackPressed());
+    EXPECT_TRUE(in.AnyKeyDown());
     app.Frame(kFrame);
     EXPECT_FALSE(in.GetPointerDown());
     EXPECT_FALSE(in.GetPointerUp());
     EXPECT_FALSE(in.BackPressed());
+    EXPECT_FALSE(in.AnyKeyDown());
 
     in.PressPointer({1, 1});
     app.Frame(kFrame);
