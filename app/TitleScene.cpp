@@ -18,15 +18,15 @@ void TitleScreen::Build(engine::App& app, engine::Node& root) {
     app.MainCamera().backgroundColor = engine::Color::FromRgb(0x0b1d33);
     auto* screen = root.CreateChild<TitleScreen>("TitleScreen");
     screen->sIcon = root.CreateChild<engine::Sprite>("sIcon", kPicture);
-    screen->sIcon->size = {3, 3};
+    screen->sIcon->SetSize({3, 3});
     screen->sIcon->SetLocalPosition({0, 0.6f, 0});
 
     auto* canvas = root.CreateChild<engine::Canvas>("Canvas");
     screen->txtTitle = layout::AddText(*canvas, "txtTitle", kTitle, {.size = 40}, {0, 470}, {680, 120});
     screen->txtPlays = layout::AddText(*canvas, "txtPlays", "Press Play", {.size = 30}, {0, -290}, {600, 60});
-    layout::AddPicture(*canvas, "imgSpinner", "", {0, -180}, {40, 40})->color = engine::Color::FromRgb(0x7fd4ff);
+    layout::AddPicture(*canvas, "imgSpinner", "", {0, -180}, {40, 40})->SetColor(engine::Color::FromRgb(0x7fd4ff));
     auto* button = layout::AddButton(*canvas, "BtnPlay", "", {0, -400}, {320, 110}, [screen] { screen->BtnPlay(); });
-    button->color = engine::Color::FromRgb(0x2f7fd0);
+    button->SetColor(engine::Color::FromRgb(0x2f7fd0));
     layout::AddCaption(*button, "txtPlay", "Play", {.size = 44, .bold = true});
 }
 

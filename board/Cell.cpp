@@ -13,8 +13,8 @@ constexpr float kTapTime = 0.15f;
 
 engine::Sprite* MakePicture(engine::Node& parent, const char* name, const std::string& picture, int order) {
     auto* s = parent.CreateChild<engine::Sprite>(name, picture);
-    s->sortingOrder = order;
-    s->pixelsPerUnit = kCellPixels;
+    s->SetSortingOrder(order);
+    s->SetPixelsPerUnit(kCellPixels);
     s->SetActive(false);
     return s;
 }
@@ -63,13 +63,13 @@ void Cell::SetActiveBg(bool enable) { bgCell->SetActive(enable); }
 
 void Cell::SetMainRender(const std::string& sprite) {
     if (!mainRender->ActiveSelf()) mainRender->SetActive(true);
-    mainRender->picture = sprite;
+    mainRender->SetPicture(sprite);
 }
 
 void Cell::SetTileRender(const std::string& sprite) {
     if (!tileRender->ActiveSelf()) tileRender->SetActive(true);
-    tileRender->color = engine::Color{1, 1, 1, typeTile == TileType::tile_ice ? 0.25f : 1.0f};
-    tileRender->picture = sprite;
+    tileRender->SetColor(engine::Color{1, 1, 1, typeTile == TileType::tile_ice ? 0.25f : 1.0f});
+    tileRender->SetPicture(sprite);
 }
 
 void Cell::SetTileFillEnable(bool enable) { tileFill->SetActive(enable); }

@@ -25,7 +25,7 @@ constexpr float kStatusHeight = 200;  // room for a check's verdict, grade and r
 engine::RectNode* LayoutArea(engine::Node& root) {
     auto* canvas = root.CreateChild<engine::Canvas>("Canvas");
     auto* area = canvas->CreateChild<engine::RectNode>("Layout");
-    area->sizeDelta = {engine::kLayoutWidth, engine::kLayoutHeight};
+    area->SetSizeDelta({engine::kLayoutWidth, engine::kLayoutHeight});
     return area;
 }
 
@@ -69,7 +69,7 @@ engine::RectNode* ScrollColumn(engine::RectNode& area, ToolMap& tool, const std:
                                const std::string& contentName, float contentX, float scale) {
     EditorWidgets::Label(area, "lbl" + contentName, title, 24, {box.x, kColumnsTop, box.w, 30});
     engine::Image* view = EditorWidgets::Panel(area, "view" + contentName, kColumn, box);
-    view->clipChildren = true;
+    view->SetClipChildren(true);
     tool.scrollViews.push_back(view);
     auto* content = view->CreateChild<engine::RectNode>(contentName);
     EditorWidgets::Place(*content, {contentX, 0, 0, 0});
@@ -116,8 +116,8 @@ ToolMap& EditorScreen::Build(engine::App& app, engine::Node& root, const Setting
     EditorWidgets::Panel(*area, "StatusFrame", kColumn, {108, statusTop, 372, kStatusHeight});
     tool->txtStatus = EditorWidgets::Label(*area, "txtStatus", "", 17, {116, statusTop + 6, 356, kStatusHeight - 12},
                                            engine::HAlign::Left);
-    tool->txtStatus->wrap = true;
-    tool->txtStatus->vAlign = engine::VAlign::Top;
+    tool->txtStatus->SetWrap(true);
+    tool->txtStatus->SetVAlign(engine::VAlign::Top);
 
     engine::Ref<ToolMap> ref(tool);
     app.Hooks().SetCellLocator(*tool, [ref](int r, int c) -> std::optional<engine::CellPoint> {

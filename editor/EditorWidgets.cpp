@@ -11,7 +11,7 @@ void EditorWidgets::Place(engine::RectNode& rect, Box box) {
 
 engine::Image* EditorWidgets::Panel(engine::Node& parent, const std::string& name, Color color, Box box) {
     auto* panel = layout::AddPicture(parent, name, "", {}, {});
-    panel->color = color;
+    panel->SetColor(color);
     Place(*panel, box);
     return panel;
 }
@@ -19,7 +19,7 @@ engine::Image* EditorWidgets::Panel(engine::Node& parent, const std::string& nam
 engine::Text* EditorWidgets::Label(engine::Node& parent, const std::string& name, const std::string& text,
                                    float size, Box box, engine::HAlign align) {
     auto* label = layout::AddText(parent, name, text, {.size = size, .color = kText, .align = align}, {}, {});
-    label->wrap = false;
+    label->SetWrap(false);
     Place(*label, box);
     return label;
 }
@@ -28,30 +28,30 @@ engine::Button* EditorWidgets::Button(engine::Node& parent, const std::string& n
                                       Color color, Box box, std::function<void()> onClick,
                                       float fontSize) {
     auto* button = layout::AddButton(parent, name, "", {}, {}, std::move(onClick));
-    button->color = color;
+    button->SetColor(color);
     Place(*button, box);
-    Label(*button, "txt" + name, caption, fontSize, {0, 0, box.w, box.h})->bold = true;
+    Label(*button, "txt" + name, caption, fontSize, {0, 0, box.w, box.h})->SetBold(true);
     return button;
 }
 
 engine::TextInput* EditorWidgets::Input(engine::Node& parent, const std::string& name, Box box) {
     auto* input = parent.CreateChild<engine::TextInput>(name);
-    input->color = Color::FromRgb(0xf4f7fb);
+    input->SetColor(Color::FromRgb(0xf4f7fb));
     input->characterLimit = 12;
     Place(*input, box);
     engine::Text* text = input->textComponent;
     text->SetName(name + "Text");
     text->SetAnchors({0, 0}, {1, 1});
-    text->sizeDelta = {-16, 0};
-    text->fontSize = 26;
-    text->color = Color::FromRgb(0x10243a);
+    text->SetSizeDelta({-16, 0});
+    text->SetFontSize(26);
+    text->SetColor(Color::FromRgb(0x10243a));
     return input;
 }
 
 engine::Toggle* EditorWidgets::Toggle(engine::Node& parent, const std::string& name, const std::string& caption,
                                       Box box) {
     auto* toggle = parent.CreateChild<engine::Toggle>(name);
-    toggle->color = Color::FromRgb(0x3a516b);
+    toggle->SetColor(Color::FromRgb(0x3a516b));
     Place(*toggle, box);
     toggle->graphic = Panel(*toggle, "on", Color::FromRgb(0x3fbf7f), {2, 2, box.w - 4, box.h - 4});
     toggle->graphic->SetActive(false);

@@ -9,10 +9,10 @@ constexpr float kCellSize = 0.94f;
 
 Grid::Grid() {
     floor = CreateChild<engine::Sprite>("floor", kFloor);
-    floor->size = {kCellSize, kCellSize};
+    floor->SetSize({kCellSize, kCellSize});
     floor->SetActive(false);
     render = CreateChild<engine::Sprite>("render");
-    render->size = {kCellSize, kCellSize};
+    render->SetSize({kCellSize, kCellSize});
     SetBox({1, 1});
 }
 
@@ -27,7 +27,7 @@ void Grid::SetPosition(int r, int c) {
     SetName("Grid:" + std::to_string(r) + ":" + std::to_string(c));
 }
 
-void Grid::SetRender(const std::string& sprite) { render->picture = sprite; }
+void Grid::SetRender(const std::string& sprite) { render->SetPicture(sprite); }
 
 void Grid::SetDefault(const std::string& sprite) {
     SetId(0);

@@ -11,7 +11,7 @@ constexpr engine::Color kSelected = engine::Color::FromRgb(0x3f86c9);
 }  // namespace
 
 Item::Item() {
-    color = kIdle;
+    SetColor(kIdle);
     EditorWidgets::Place(*this, {0, 0, kWidth, kHeight});
     imgItem = CreateChild<engine::Image>("imgItem");
     imgItem->raycastTarget = false;
@@ -26,7 +26,7 @@ void Item::SetInfo(int id, const std::string& picture) {
     SetName("Item:" + std::to_string(id));
     txtID->SetName("txtID:" + std::to_string(id));
     txtID->SetText(std::to_string(id));
-    imgItem->picture = picture;
+    imgItem->SetPicture(picture);
 }
 
 void Item::SetLabel(const std::string& label) {
@@ -34,7 +34,7 @@ void Item::SetLabel(const std::string& label) {
     txtName->SetText(label);
 }
 
-void Item::SetSelected(bool selected) { color = selected ? kSelected : kIdle; }
+void Item::SetSelected(bool selected) { SetColor(selected ? kSelected : kIdle); }
 
 void Item::OnClick() {
     Units::RemoveItem = false;

@@ -9,7 +9,7 @@ const char* const kToggleNames[] = {"tgLeft", "tgTop", "tgRight", "tgBottom"};
 }  // namespace
 
 ItemHelp::ItemHelp() {
-    color = engine::Color::FromRgb(0x1d3550);
+    SetColor(engine::Color::FromRgb(0x1d3550));
     raycastTarget = false;
     EditorWidgets::Place(*this, {0, 0, kWidth, kHeight - 3});
     imgIcon = CreateChild<engine::Image>("imgIcon");
@@ -36,7 +36,7 @@ void ItemHelp::SetSlot(int slot) {
 
 void ItemHelp::SetInfo(const std::string& sprite, Index ind) {
     index = ind;
-    imgIcon->picture = sprite;
+    imgIcon->SetPicture(sprite);
     std::string text = "(";
     text += std::to_string(ind.row);
     text += ", ";

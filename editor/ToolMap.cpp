@@ -25,13 +25,13 @@ void ToolMap::Awake() { Units::Reset(); }
 void ToolMap::Start() { LoadItem(); }
 
 void ToolMap::LoadItem() {
-    tfItem->sizeDelta = {Item::kWidth, Item::kHeight * static_cast<float>(listBlockId.size())};
+    tfItem->SetSizeDelta({Item::kWidth, Item::kHeight * static_cast<float>(listBlockId.size())});
     for (size_t n = 0; n < listBlockId.size(); ++n) {
         Item* item = objItem.Instantiate(*tfItem);
         if (!item) return;
         item->SetLocalScale(1);
         item->SetActive(true);
-        item->anchoredPosition = {0, -Item::kHeight * static_cast<float>(n)};
+        item->SetAnchoredPosition({0, -Item::kHeight * static_cast<float>(n)});
         item->SetInfo(listBlockId[n].id, listBlockId[n].sprite);
         item->SetLabel(listBlockId[n].name);
     }
@@ -53,13 +53,13 @@ void ToolMap::Update(float) {
 }
 
 void ToolMap::ShowSelection() {
-    itemSelected->picture = Units::Sprite_ItemSelect;
+    itemSelected->SetPicture(Units::Sprite_ItemSelect);
     itemSelected->SetActive(!Units::Sprite_ItemSelect.empty());
     const bool painting = !Units::RemoveItem && !Units::Help && !Units::Sprite_ItemSelect.empty();
     for (auto& child : tfItem->Children())
         if (auto* item = dynamic_cast<Item*>(child.get())) item->SetSelected(painting && item->ID == Units::ID_ItemSelect);
-    if (btnRemoveItem) btnRemoveItem->color = Units::RemoveItem && !Units::Help ? kModeOn : kModeIdle;
-    if (btnHelp) btnHelp->color = Units::Help ? kModeOn : kModeIdle;
+    if (btnRemoveItem) btnRemoveItem->SetColor(Units::RemoveItem && !Units::Help ? kModeOn : kModeIdle);
+    if (btnHelp) btnHelp->SetColor(Units::Help ? kModeOn : kModeIdle);
 }
 
 void ToolMap::HandlePointer() {
@@ -109,7 +109,7 @@ Grid* ToolMap::CellUnderPointer(engine::Vec2 screen) const {
 
 void ToolMap::CreateItemHelp(Grid& grid) {
     ++numberItemHelp;
-    tfItemHelp->sizeDelta = {ItemHelp::kWidth, ItemHelp::kHeight * static_cast<float>(numberItemHelp)};
+    tfItemHelp->SetSizeDelta({ItemHelp::kWidth, ItemHelp::kHeight * static_cast<float>(numberItemHelp)});
     // Shows through once the row is removed: the slot stays, saved as a blank step.
     const float top = ItemHelp::kHeight * static_cast<float>(numberItemHelp - 1);
     EditorWidgets::Panel(*tfItemHelp, "slot:" + std::to_string(numberItemHelp), kRemovedSlot,
@@ -119,7 +119,7 @@ void ToolMap::CreateItemHelp(Grid& grid) {
     help->SetSlot(numberItemHelp);
     help->SetLocalScale(1);
     help->SetActive(true);
-    help->anchoredPosition = {0, -top};
+    help->SetAnchoredPosition({0, -top});
     const bool known = grid.id >= 0 && grid.id < static_cast<int>(listBlockId.size());
     help->SetInfo(known ? listBlockId[grid.id].sprite : "", Index(grid.row, grid.column));
     help->gridHelp = &grid;
@@ -145,7 +145,7 @@ void ToolMap::ClearMap() {
     numberItemHelp = 0;
     for (auto& child : tfItemHelp->Children()) child->Destroy();
     listItemHelp.clear();
-    tfItemHelp->sizeDelta = {ItemHelp::kWidth, 0};
+    tfItemHelp->SetSizeDelta({ItemHelp::kWidth, 0});
 }
 
 void ToolMap::CreateMap() {
@@ -202,6 +202,6 @@ void ToolMap::ScrollViews() {
         auto* content = dynamic_cast<engine::RectNode*>(view->Child(0));
         if (!content) continue;
         const float room = std::max(0.0f, content->Size().y * content->LocalScale().y - view->Size().y);
-        content->anchoredPosition.y = std::clamp(content->anchoredPosition.y - input.Scroll() * kScrollStep, 0.0f, room);
+        content->SetAnchoredY(std::clamp(content->anchoredPosition.y - input.Scroll() * kScrollStep, 0.0f, room));
     }
 }

@@ -14,7 +14,7 @@ ToolMapReport::~ToolMapReport() {
     if (!status) return;
     engine::Log::RemoveListener(listener);
     // The text is shown as written: a level text or file name may hold markup-like characters.
-    status->richText = false;
+    status->SetRichText(false);
     status->SetText(text);
-    status->color = worst == engine::LogLevel::Error ? kError : worst == engine::LogLevel::Warning ? kWarning : kGood;
+    status->SetColor(worst == engine::LogLevel::Error ? kError : worst == engine::LogLevel::Warning ? kWarning : kGood);
 }

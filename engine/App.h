@@ -125,6 +125,7 @@ public:
     void QueueAwake(Node& node) { awakeQueue.push_back(&node); }
 
 private:
+    friend class Node;
     friend class NodeTree;
     friend class DrawListBuilder;
 

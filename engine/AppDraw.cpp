@@ -55,6 +55,25 @@ template <class T>
     changed = true;
 }
 
+// The steps below a noted step: those after it whose parent is it or one of them (the steps are in
+// tree order, parents first). Each range is worked out once, nearest the top first.
+template <class Step>
+void ForNotedRanges(std::vector<uint32_t>& noted, std::vector<Step>& steps, const auto& redo) {
+    // Insertion sort: a frame notes few steps, and it needs no buffer.
+    for (size_t i = 1; i < noted.size(); ++i)
+        for (size_t j = i; j > 0 && noted[j - 1] > noted[j]; --j) std::swap(noted[j - 1], noted[j]);
+    size_t covered = 0;
+    for (uint32_t head : noted) {
+        steps[head].noted = false;
+        if (head < covered) continue;
+        size_t end = head + 1;
+        while (end < steps.size() && steps[end].parent >= static_cast<int>(head)) ++end;
+        for (size_t i = head; i < end; ++i) redo(i, i == head);
+        covered = end;
+    }
+    noted.clear();
+}
+
 }  // namespace
 
 void App::BuildDrawList() { drawBuilder.Build(*this, drawList); }
@@ -82,6 +101,30 @@ void DrawListBuilder::Build(App& app, DrawList& list) {
     list.screenHeight = camera.ScreenHeight();
     list.clearColor = camera.backgroundColor;
     list.worldPixelsPerUnit = camera.PixelsPerUnit();
+    const View now{camera.position, camera.orthographicSize, camera.ScreenWidth(), camera.ScreenHeight()};
+    const CanvasFit fit = app.Fit();
+    // Nothing but the noted steps can look different while the tree, the camera and the window are
+    // as they were (the canvas fit follows the window).
+    if (whole || builtTree != app.treeVersion || !Same(now, view) || fit.screenWidth != rectsFit.screenWidth ||
+        fit.screenHeight != rectsFit.screenHeight) {
+        for (uint32_t i : notedSteps) steps[i].noted = false;
+        for (uint32_t i : notedRects) rects[i].noted = false;
+        notedSteps.clear();
+        notedRects.clear();
+        view = now;
+        BuildWhole(app, list);
+        builtTree = app.treeVersion;
+        whole = false;
+        return;
+    }
+    if (notedSteps.empty() && notedRects.empty()) return;
+    changed = false;
+    RedoWorld(app, list);
+    RedoRects(fit, list);
+    if (changed) ++list.revision;
+}
+
+void DrawListBuilder::BuildWhole(App& app, DrawList& list) {
     used = 0;
     changed = false;
     AddWorld(app, list);
@@ -118,7 +161,6 @@ bool DrawListBuilder::AddSteps(const Node& n, int parent) {
     return holdsSprite;
 }
 
-// The same operations in the same order as Node::Position, Node::Rotation and Node::LossyScale.
 void DrawListBuilder::CollectWorld(const App& app) {
     if (stepsVersion != app.worldVersion) MakeSteps(app);
     world.clear();
@@ -126,39 +168,59 @@ void DrawListBuilder::CollectWorld(const App& app) {
     const size_t count = steps.size();
     for (size_t i = 0; i < count; ++i) {
         WorldStep& step = all[i];
+        step.item = kNoItem;
+        if (!PlaceStep(i, step.parent >= 0 && all[step.parent].moved)) continue;
         const Node& n = *step.node;
-        const WorldStep* up = step.parent >= 0 ? all + step.parent : nullptr;
-        if ((up && up->skipped) || !n.ActiveInHierarchy() || n.IsDestroying()) {
-            step.skipped = true;
-            step.known = false;
-            continue;
-        }
-        step.skipped = false;
-        const Vec3 lp = n.localPosition, ls = n.localScale;
-        const float lr = n.localRotation;
-        const Local now{lp, ls, lr};
-        step.moved = !step.known || (up && up->moved) || !Same(now, step.local);
-        if (step.moved) {
-            step.known = true;
-            step.local = now;
-            if (!up) {
-                n.WorldFrame(step.place.matrix, step.place.z);
-                step.place.rotation = n.Rotation();
-                continue;
-            }
-            const WorldPlace& above = up->place;
-            step.place = {above.matrix * Affine2::Trs(lp.XY(), lr, {ls.x, ls.y}), above.z + lp.z, above.rotation + lr};
-            if (n.IsKind(NodeKind::Sprite)) {
-                step.position = above.matrix.Apply(lp.XY());
-                step.lossyScale = n.LossyScale();
-            }
-        }
         if (!n.IsKind(NodeKind::Sprite)) continue;
         auto& s = static_cast<const Sprite&>(n);
         if (s.picture.empty()) continue;
         world.push_back({s.sortingOrder, static_cast<uint32_t>(i), static_cast<uint32_t>(world.size()), &s,
                          {step.position.x, step.position.y, step.place.z}, step.place.rotation});
     }
+}
+
+// The same operations in the same order as Node::Position, Node::Rotation and Node::LossyScale.
+// False when the step is not drawn (hidden, or under a step that is not).
+bool DrawListBuilder::PlaceStep(size_t i, bool upMoved) {
+    WorldStep* const all = steps.data();
+    WorldStep& step = all[i];
+    const Node& n = *step.node;
+    const WorldStep* up = step.parent >= 0 ? all + step.parent : nullptr;
+    if ((up && up->skipped) || !n.ActiveInHierarchy() || n.IsDestroying()) {
+        step.skipped = true;
+        step.known = false;
+        return false;
+    }
+    step.skipped = false;
+    const Vec3 lp = n.localPosition, ls = n.localScale;
+    const float lr = n.localRotation;
+    const Local now{lp, ls, lr};
+    step.moved = !step.known || upMoved || !Same(now, step.local);
+    if (!step.moved) return true;
+    step.known = true;
+    step.local = now;
+    if (!up) {
+        n.WorldFrame(step.place.matrix, step.place.z);
+        step.place.rotation = n.Rotation();
+        return true;
+    }
+    const WorldPlace& above = up->place;
+    step.place = {above.matrix * Affine2::Trs(lp.XY(), lr, {ls.x, ls.y}), above.z + lp.z, above.rotation + lr};
+    if (n.IsKind(NodeKind::Sprite)) {
+        step.position = above.matrix.Apply(lp.XY());
+        step.lossyScale = n.LossyScale();
+    }
+    return true;
+}
+
+// Only the noted chains: their sprites keep their items, whose fields are written again.
+void DrawListBuilder::RedoWorld(App& app, DrawList& list) {
+    ForNotedRanges(notedSteps, steps, [&](size_t i, bool head) {
+        WorldStep& step = steps[i];
+        const bool upMoved = !head && step.parent >= 0 && steps[static_cast<size_t>(step.parent)].moved;
+        if (!PlaceStep(i, upMoved) || step.item == kNoItem) return;
+        PutWorld(app, list.items[step.item], static_cast<const Sprite&>(*step.node), step);
+    });
 }
 
 // By drawing order, then tree order. The entries mostly come as they came in the last frame, so
@@ -176,8 +238,25 @@ void DrawListBuilder::SortWorld() {
         }
         if (inOrder) return;
     }
-    std::copy(world.begin(), world.end(), sorted.begin());
-    std::sort(sorted.begin(), sorted.end(), before);
+    // The entries come in tree order, so placing them stably by drawing order sorts them: count
+    // each order (there are few), then put every entry after those of lower orders.
+    orders.clear();
+    const auto find = [this](int order) {
+        return std::lower_bound(orders.begin(), orders.end(), order,
+                                [](const OrderStart& o, int value) { return o.order < value; });
+    };
+    for (const WorldEntry& e : world) {
+        auto at = find(e.order);
+        if (at == orders.end() || at->order != e.order) at = orders.insert(at, {e.order, 0});
+        ++at->start;
+    }
+    uint32_t start = 0;
+    for (OrderStart& o : orders) {
+        const uint32_t count = o.start;
+        o.start = start;
+        start += count;
+    }
+    for (const WorldEntry& e : world) sorted[find(e.order)->start++] = e;
     lastOrder.resize(sorted.size());
     for (size_t j = 0; j < sorted.size(); ++j) lastOrder[j] = sorted[j].at;
 }
@@ -185,39 +264,42 @@ void DrawListBuilder::SortWorld() {
 void DrawListBuilder::AddWorld(App& app, DrawList& list) {
     CollectWorld(app);
     SortWorld();
-    const Camera& camera = app.MainCamera();
-    float ppu = camera.PixelsPerUnit();
     WorldStep* const all = steps.data();
     for (const WorldEntry& e : sorted) {
-        const Sprite& s = *e.sprite;
         WorldStep& step = all[e.tree];
-        Vec2 size = s.size;
-        if (size.x == 0 && size.y == 0) {
-            if (!step.measured || *step.measured != s.picture) app.MeasuredPicture(s.picture, step.measured, step.native);
-            const std::optional<PictureSize>& native = *step.native;
-            size = native ? Vec2{native->width / s.pixelsPerUnit, native->height / s.pixelsPerUnit} : Vec2{1, 1};
-        }
-        const Vec3 scale = step.lossyScale;
-        // Every field is set, each once, and compared with what the slot held.
-        DrawItem& item = Slot(list);
-        Put(item.kind, DrawItem::Kind::Picture, changed);
-        if (item.picture != s.picture) item.picture = s.picture, changed = true;
-        Put(item.center, camera.WorldToScreen(e.position), changed);
-        Put(item.size, Vec2{std::fabs(size.x * scale.x) * ppu, std::fabs(size.y * scale.y) * ppu}, changed);
-        Put(item.angle, -e.rotation, changed);
-        Put(item.flipX, s.flipX != (scale.x < 0), changed);
-        Put(item.flipY, s.flipY != (scale.y < 0), changed);
-        Put(item.tint, s.color, changed);
-        Put(item.source, Rect{0, 0, 1, 1}, changed);
-        Put(item.clipped, false, changed);
-        item.clip = {};
-        if (!item.runs.empty()) item.runs.clear(), changed = true;
-        Put(item.hAlign, HAlign::Center, changed);
-        Put(item.vAlign, VAlign::Middle, changed);
-        Put(item.wrap, true, changed);
-        item.world = true;
-        item.node = &s;
+        step.item = static_cast<uint32_t>(used);
+        PutWorld(app, Slot(list), *e.sprite, step);
     }
+}
+
+void DrawListBuilder::PutWorld(App& app, DrawItem& item, const Sprite& s, WorldStep& step) {
+    const Camera& camera = app.MainCamera();
+    const float ppu = camera.PixelsPerUnit();
+    Vec2 size = s.size;
+    if (size.x == 0 && size.y == 0) {
+        if (!step.measured || *step.measured != s.picture) app.MeasuredPicture(s.picture, step.measured, step.native);
+        const std::optional<PictureSize>& native = *step.native;
+        size = native ? Vec2{native->width / s.pixelsPerUnit, native->height / s.pixelsPerUnit} : Vec2{1, 1};
+    }
+    const Vec3 scale = step.lossyScale;
+    // Every field is set, each once, and compared with what the slot held.
+    Put(item.kind, DrawItem::Kind::Picture, changed);
+    if (item.picture != s.picture) item.picture = s.picture, changed = true;
+    Put(item.center, camera.WorldToScreen({step.position.x, step.position.y, step.place.z}), changed);
+    Put(item.size, Vec2{std::fabs(size.x * scale.x) * ppu, std::fabs(size.y * scale.y) * ppu}, changed);
+    Put(item.angle, -step.place.rotation, changed);
+    Put(item.flipX, s.flipX != (scale.x < 0), changed);
+    Put(item.flipY, s.flipY != (scale.y < 0), changed);
+    Put(item.tint, s.color, changed);
+    Put(item.source, Rect{0, 0, 1, 1}, changed);
+    Put(item.clipped, false, changed);
+    item.clip = {};
+    if (!item.runs.empty()) item.runs.clear(), changed = true;
+    Put(item.hAlign, HAlign::Center, changed);
+    Put(item.vAlign, VAlign::Middle, changed);
+    Put(item.wrap, true, changed);
+    item.world = true;
+    item.node = &s;
 }
 
 void DrawListBuilder::MakeRects(const App& app) {
@@ -264,10 +346,12 @@ void DrawListBuilder::AddCanvases(const App& app, DrawList& list) {
     }
     if (!kept) MakeRects(app);
     const CanvasFit fit = app.Fit();
-    if (fit.screenWidth != rectsFit.screenWidth || fit.screenHeight != rectsFit.screenHeight) {
-        for (RectStep& step : rects) step.known = false;
-        rectsFit = fit;
+    const bool refit = fit.screenWidth != rectsFit.screenWidth || fit.screenHeight != rectsFit.screenHeight;
+    for (RectStep& step : rects) {
+        if (refit) step.known = false;
+        step.item = kNoItem;
     }
+    rectsFit = fit;
     // By sorting order, then tree order (a stable insertion sort, as CollectCanvases sorts).
     drawnCanvases.clear();
     for (const CanvasSteps& c : canvasSteps)
@@ -294,26 +378,41 @@ void DrawListBuilder::AddCanvas(DrawList& list, const CanvasFit& fit, const Canv
     }
     for (uint32_t i = canvas.begin + 1; i < canvas.end; ++i) {
         RectStep& step = all[i];
+        PlaceRect(fit, step, all[step.parent].moved);
         const RectNode& n = *step.node;
-        const RectStep& up = all[step.parent];
-        const Vec3 ls = n.LocalScale();
-        const RectLocal now{n.anchorMin,        n.anchorMax,       n.pivot,        n.anchoredPosition, n.sizeDelta,
-                            {ls.x, ls.y},       n.LocalRotation(), n.clipChildren};
-        step.moved = !step.known || up.moved || !Same(now, step.local);
-        if (step.moved) {
-            step.known = true;
-            step.itemKnown = false;
-            step.local = now;
-            step.matrix = up.matrix * n.MatrixIn(up.rect);
-            step.rect = n.RectIn(up.rect);
-            if (now.clips) step.bounds = RectNode::ScreenBounds(fit, step.matrix, step.rect);
-        }
         if (n.IsDestroying() || !(n.IsKind(NodeKind::Image) || n.IsKind(NodeKind::Text))) continue;
-        AddRect(list, fit, step);
+        step.item = static_cast<uint32_t>(used);
+        PutRect(Slot(list), fit, step);
     }
 }
 
-void DrawListBuilder::AddRect(DrawList& list, const CanvasFit& fit, RectStep& step) {
+void DrawListBuilder::PlaceRect(const CanvasFit& fit, RectStep& step, bool upMoved) {
+    const RectNode& n = *step.node;
+    const RectStep& up = rects[static_cast<size_t>(step.parent)];
+    const Vec3 ls = n.LocalScale();
+    const RectNode::Fields& f = n.fields;
+    const RectLocal now{f.anchorMin, f.anchorMax, f.pivot, f.anchoredPosition, f.sizeDelta, {ls.x, ls.y}, n.LocalRotation(),
+                        f.clipChildren};
+    step.moved = !step.known || upMoved || !Same(now, step.local);
+    if (!step.moved) return;
+    step.known = true;
+    step.itemKnown = false;
+    step.local = now;
+    step.matrix = up.matrix * n.MatrixIn(up.rect);
+    step.rect = n.RectIn(up.rect);
+    if (now.clips) step.bounds = RectNode::ScreenBounds(fit, step.matrix, step.rect);
+}
+
+// Only the noted rectangles and those below them: their items are written again where they are.
+void DrawListBuilder::RedoRects(const CanvasFit& fit, DrawList& list) {
+    ForNotedRanges(notedRects, rects, [&](size_t i, bool head) {
+        RectStep& step = rects[i];
+        PlaceRect(fit, step, !head && rects[static_cast<size_t>(step.parent)].moved);
+        if (step.item != kNoItem) PutRect(list.items[step.item], fit, step);
+    });
+}
+
+void DrawListBuilder::PutRect(DrawItem& item, const CanvasFit& fit, RectStep& step) {
     const RectNode& rect = *step.node;
     const bool isImage = rect.IsKind(NodeKind::Image);
     const Image* image = isImage ? static_cast<const Image*>(&rect) : nullptr;
@@ -351,7 +450,6 @@ void DrawListBuilder::AddRect(DrawList& list, const CanvasFit& fit, RectStep& st
         }
     }
     // Every field is set, each once, and compared with what the slot held.
-    DrawItem& item = Slot(list);
     item.node = &rect;
     Put(item.angle, step.angle, changed);
     Put(item.center, step.center, changed);
@@ -376,16 +474,7 @@ void DrawListBuilder::AddRect(DrawList& list, const CanvasFit& fit, RectStep& st
     auto& text = static_cast<const Text&>(rect);
     Put(item.kind, DrawItem::Kind::Text, changed);
     if (!item.picture.empty()) item.picture.clear(), changed = true;
-    const std::vector<TextRun>& runs = text.Runs();
-    if (item.runs.size() != runs.size()) item.runs.resize(runs.size()), changed = true;
-    for (size_t i = 0; i < runs.size(); ++i) {
-        TextRun& to = item.runs[i];
-        const TextRun& from = runs[i];
-        if (to.text != from.text) to.text = from.text, changed = true;
-        Put(to.size, from.size * step.runScale, changed);
-        Put(to.color, from.color, changed);
-        Put(to.bold, from.bold, changed);
-    }
+    if (text.CopyRuns(item.runs, step.runScale)) changed = true;
     Put(item.hAlign, text.hAlign, changed);
     Put(item.vAlign, text.vAlign, changed);
     Put(item.wrap, text.wrap, changed);

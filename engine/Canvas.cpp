@@ -39,6 +39,8 @@ Canvas::Canvas() {
     Stretch();
 }
 
+void Canvas::SetSortingOrder(int o) { SetLook(order, o, true); }
+
 CanvasFit Canvas::Fit() const { return GetApp() ? GetApp()->Fit() : CanvasFit{}; }
 
 }  // namespace engine

@@ -24,8 +24,11 @@ struct CanvasFit {
 };
 
 class Canvas : public RectNode {
+    int order = 0;
+
 public:
-    int sortingOrder = 0;  // higher canvases draw on top and are hit first
+    const int& sortingOrder = order;  // higher canvases draw on top and are hit first
+    void SetSortingOrder(int o);
     Canvas();
     // The fit of the App this canvas lives in (the default 720 × 1280 while detached).
     CanvasFit Fit() const;

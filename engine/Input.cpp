@@ -43,6 +43,8 @@ void Input::BeginFrame() {
     }
     pointer = pendingPointer;
     keys = pendingKeys;
+    anyKey = false;
+    for (bool k : keys) anyKey = anyKey || k;
     pendingKeys.fill(false);
     typed.swap(pendingTyped);
     pendingTyped.clear();

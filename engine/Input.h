@@ -39,6 +39,8 @@ public:
     bool GetMouseButton(int b) const { return Valid(b) && buttons[b].held; }
     bool GetMouseButtonUp(int b) const { return Valid(b) && buttons[b].up; }
     bool GetKeyDown(Key key) const { return keys[static_cast<int>(key)]; }
+    // Some key went down this frame.
+    bool AnyKeyDown() const { return anyKey; }
     bool BackPressed() const { return GetKeyDown(Key::Back); }
     // Text typed this frame (UTF-8).
     const std::string& TypedText() const { return typed; }
@@ -59,6 +61,7 @@ private:
     std::array<PendingButton, kButtons> pendingButtons{};
     std::array<bool, static_cast<int>(Key::Count)> keys{};
     std::array<bool, static_cast<int>(Key::Count)> pendingKeys{};
+    bool anyKey = false;
     Vec2 pointer, pendingPointer;
     std::string typed, pendingTyped;
     float scroll = 0, pendingScroll = 0;

@@ -7,9 +7,9 @@ namespace engine::layout {
 void PinToEdge(RectNode& rect, Edge edge, float thickness, float inset) {
     const float y = edge == Edge::Top ? 1.0f : 0.0f;
     rect.SetAnchors({0, y}, {1, y});
-    rect.pivot = {0.5f, y};
-    rect.sizeDelta = {0, thickness};
-    rect.anchoredPosition = {0, edge == Edge::Top ? -inset : inset};
+    rect.SetPivot({0.5f, y});
+    rect.SetSizeDelta({0, thickness});
+    rect.SetAnchoredPosition({0, edge == Edge::Top ? -inset : inset});
 }
 
 float Spread(int index, int count, float gap) { return (index - (count - 1) / 2.0f) * gap; }
@@ -43,10 +43,10 @@ Image* AddCover(Node& parent, const std::string& name, const std::string& pictur
 Text* AddText(Node& parent, const std::string& name, const std::string& text, const TextStyle& style, Vec2 at,
               Vec2 box) {
     auto* label = Place(parent.CreateChild<Text>(name, text), at, box);
-    label->fontSize = style.size;
-    label->color = style.color;
-    label->bold = style.bold;
-    label->hAlign = style.align;
+    label->SetFontSize(style.size);
+    label->SetColor(style.color);
+    label->SetBold(style.bold);
+    label->SetHAlign(style.align);
     return label;
 }
 

@@ -36,8 +36,8 @@ struct TextStyle {
 // rectangle).
 template <class T>
 T* Place(T* rect, Vec2 at, Vec2 size) {
-    rect->anchoredPosition = at;
-    rect->sizeDelta = size;
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(size);
     return rect;
 }
 
@@ -46,7 +46,7 @@ T* Place(T* rect, Vec2 at, Vec2 size) {
 template <class T>
 T* Anchor(T* rect, Vec2 anchor) {
     rect->SetAnchors(anchor, anchor);
-    rect->pivot = anchor;
+    rect->SetPivot(anchor);
     return rect;
 }
 
@@ -90,7 +90,7 @@ template <class T = Button>
 T* AddButton(Node& parent, const std::string& name, const std::string& picture, Vec2 at, Vec2 size,
              std::function<void()> onClick = {}) {
     auto* button = Place(parent.CreateChild<T>(name), at, size);
-    button->picture = picture;
+    button->SetPicture(picture);
     if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;
 }

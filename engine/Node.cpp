@@ -89,10 +89,10 @@ void Node::SetParent(Node* newParent, bool keepWorldPosition) {
         Affine2 inv;
         if (newParent->WorldMatrix().Inverse(inv)) {
             Affine2 local = inv * world;
-            localPosition = {local.tx, local.ty, worldZ - newParent->Position().z};
-            localRotation = local.RotationDegrees();
+            SetLocalPosition({local.tx, local.ty, worldZ - newParent->Position().z});
+            SetLocalRotation(local.RotationDegrees());
             Vec2 s = local.Scale();
-            localScale = {s.x, s.y, localScale.z};
+            SetLocalScale(Vec3{s.x, s.y, localScale.z});
         }
     }
     App* newApp = newParent->app;
@@ -164,7 +164,7 @@ Vec3 Node::Position() const {
 
 void Node::SetPosition(Vec3 world) {
     if (!parent) {
-        localPosition = world;
+        SetLocalPosition(world);
         return;
     }
     // One walk up the chain gives the parent's matrix and its world z.
@@ -176,7 +176,7 @@ void Node::SetPosition(Vec3 world) {
         return;
     }
     Vec2 p = inv.Apply(world.XY());
-    localPosition = {p.x, p.y, world.z - z};
+    SetLocalPosition({p.x, p.y, world.z - z});
 }
 
 Vec3 Node::LossyScale() const {
@@ -187,7 +187,7 @@ Vec3 Node::LossyScale() const {
 
 float Node::Rotation() const { return parent ? parent->Rotation() + localRotation : localRotation; }
 
-void Node::SetRotation(float worldDegrees) { localRotation = parent ? worldDegrees - parent->Rotation() : worldDegrees; }
+void Node::SetRotation(float worldDegrees) { SetLocalRotation(parent ? worldDegrees - parent->Rotation() : worldDegrees); }
 
 void Node::SetBox(Vec2 size, Vec2 offset) { box = Box{size, offset}; }
 

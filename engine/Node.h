@@ -13,10 +13,12 @@
 // destroy step, so a raw pointer stays valid until the end of the frame in which Destroy() was called;
 // keep a Ref<T> to learn whether a node still exists. (A detached subtree, built before it is added
 // to a scene, has no frame: Destroy() there frees the node at once.) App::Frame is not re-entrant.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Math.h"
@@ -97,12 +99,12 @@ public:
 
     // --- transform: local values relative to the parent; world values through the parent chain.
     Vec3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(Vec3 p) { localPosition = p; }
+    void SetLocalPosition(Vec3 p);
     Vec3 LocalScale() const { return localScale; }
-    void SetLocalScale(Vec3 s) { localScale = s; }
-    void SetLocalScale(float s) { localScale = {s, s, s}; }
+    void SetLocalScale(Vec3 s);
+    void SetLocalScale(float s) { SetLocalScale(Vec3{s, s, s}); }
     float LocalRotation() const { return localRotation; }  // degrees, counter-clockwise
-    void SetLocalRotation(float degrees) { localRotation = degrees; }
+    void SetLocalRotation(float degrees);
     Vec3 Position() const;  // world
     void SetPosition(Vec3 world);
     Vec3 LossyScale() const;
@@ -150,12 +152,24 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     void MarkKind(NodeKind k) { kinds |= uint8_t(k); }
+    // Every field a frame's drawing reads is set through here: when the value is not the same bit for
+    // bit, it is stored and the draw list is told, so a frame in which nothing was told works out
+    // nothing again. reorders: the change may add, drop or reorder the list's items (a drawing
+    // order, a picture shown or dropped). True when the value changed.
+    template <class T>
+    bool SetLook(T& field, T value, bool reorders = false) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        return SetLookBytes(&field, &value, sizeof(T), reorders);
+    }
+    bool SetLook(std::string& field, std::string value, bool reorders = false);
+    void NoteLook(bool reorders = false) const;
 
 private:
     friend class App;
     friend class NodeTree;
     friend class DrawListBuilder;
 
+    bool SetLookBytes(void* field, const void* value, size_t size, bool reorders);
     void Adopt(std::unique_ptr<Node> child);
     std::unique_ptr<Node> Release(Node* child);
 

@@ -93,6 +93,7 @@ void NodeTree::WakeAll(Node& root) {
 }
 
 void NodeTree::MarkDestroying(Node& root) {
+    root.NoteLook(true);  // its items go when it is freed; until then the draw list leaves them out
     std::vector<Node*> nodes;
     Collect(root, nodes, true);
     for (Node* n : nodes) {

@@ -42,11 +42,21 @@ CanvasFit FitOf(const RectNode& r) {
 
 }  // namespace
 
+void RectNode::SetAnchorMin(Vec2 v) { SetLook(fields.anchorMin, v); }
+void RectNode::SetAnchorMax(Vec2 v) { SetLook(fields.anchorMax, v); }
+void RectNode::SetAnchors(Vec2 min, Vec2 max) {
+    SetAnchorMin(min);
+    SetAnchorMax(max);
+}
+void RectNode::SetPivot(Vec2 v) { SetLook(fields.pivot, v); }
+void RectNode::SetAnchoredPosition(Vec2 v) { SetLook(fields.anchoredPosition, v); }
+void RectNode::SetSizeDelta(Vec2 v) { SetLook(fields.sizeDelta, v); }
+void RectNode::SetClipChildren(bool clips) { SetLook(fields.clipChildren, clips); }
+
 void RectNode::Stretch() {
-    anchorMin = {0, 0};
-    anchorMax = {1, 1};
-    sizeDelta = {0, 0};
-    anchoredPosition = {0, 0};
+    SetAnchors({0, 0}, {1, 1});
+    SetSizeDelta({0, 0});
+    SetAnchoredPosition({0, 0});
 }
 
 Rect RectNode::ParentRect() const {

@@ -6,7 +6,8 @@
 // and the rectangle extends from the pivot point by -size*pivot .. size*(1-pivot). Local scale and
 // rotation apply about the pivot; the node's local position is not used (z aside).
 // Only rectangles under a Canvas are drawn and hit. Nothing is cached: every query reads the fields
-// as they are now, one walk up the chain of rectangles.
+// as they are now, one walk up the chain of rectangles. The layout fields are read as members and set
+// through their setters, which tell the draw list what changed.
 #include "engine/Node.h"
 
 namespace engine {
@@ -14,17 +15,35 @@ namespace engine {
 struct CanvasFit;
 
 class RectNode : public Node {
+    friend class DrawListBuilder;
+    struct Fields {
+        Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
+        Vec2 pivot{0.5f, 0.5f};
+        Vec2 anchoredPosition;
+        Vec2 sizeDelta{100, 100};
+        bool clipChildren = false;
+    } fields;
+
 public:
     RectNode() { MarkKind(NodeKind::Rect); }
 
-    Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 anchoredPosition;
-    Vec2 sizeDelta{100, 100};
+    const Vec2& anchorMin = fields.anchorMin;
+    const Vec2& anchorMax = fields.anchorMax;
+    const Vec2& pivot = fields.pivot;
+    const Vec2& anchoredPosition = fields.anchoredPosition;
+    const Vec2& sizeDelta = fields.sizeDelta;
+    const bool& clipChildren = fields.clipChildren;  // descendants are drawn clipped to this rectangle
     bool raycastTarget = false;  // takes pointer hits (Image and the selectables say yes)
-    bool clipChildren = false;   // descendants are drawn clipped to this rectangle
 
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin = min; anchorMax = max; }
+    void SetAnchorMin(Vec2 v);
+    void SetAnchorMax(Vec2 v);
+    void SetAnchors(Vec2 min, Vec2 max);
+    void SetPivot(Vec2 v);
+    void SetAnchoredPosition(Vec2 v);
+    void SetAnchoredX(float x) { SetAnchoredPosition({x, fields.anchoredPosition.y}); }
+    void SetAnchoredY(float y) { SetAnchoredPosition({fields.anchoredPosition.x, y}); }
+    void SetSizeDelta(Vec2 v);
+    void SetClipChildren(bool clips);
     // Stretches over the whole parent.
     void Stretch();
     // The rectangle in its own local units (pivot at 0, 0).

@@ -129,6 +129,7 @@ RoutineHandle RoutineScheduler::Start(Node* host, Routine routine, int64_t frame
     if (host) task->hostLife = host->LifeToken();
     task->root.promise().task = task.get();
     tasks.push_back(task);
+    hosts.push_back(host);
     task->Run();
     return RoutineHandle(task);
 }
@@ -162,8 +163,8 @@ void RoutineScheduler::Resume(float dt, int64_t frame) {
 }
 
 void RoutineScheduler::StopAll(const Node* host) {
-    for (size_t i = 0; i < tasks.size(); ++i)
-        if (tasks[i]->host == host && !tasks[i]->hostLife.expired()) tasks[i]->Stop();
+    for (size_t i = 0; i < hosts.size(); ++i)
+        if (hosts[i] == host && !tasks[i]->hostLife.expired()) tasks[i]->Stop();
 }
 
 void RoutineScheduler::StopSubtree(const Node* root) {
@@ -180,7 +181,10 @@ void RoutineScheduler::StopSubtree(const Node* root) {
 
 void RoutineScheduler::Clear() {
     for (size_t i = 0; i < tasks.size(); ++i) tasks[i]->Stop();
-    if (!resuming) tasks.clear();
+    if (!resuming) {
+        tasks.clear();
+        hosts.clear();
+    }
 }
 
 size_t RoutineScheduler::RunningCount() const {
@@ -188,7 +192,17 @@ size_t RoutineScheduler::RunningCount() const {
 }
 
 void RoutineScheduler::Compact() {
-    std::erase_if(tasks, [](auto& t) { return !t->Alive(); });
+    size_t kept = 0;
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        if (!tasks[i]->Alive()) continue;
+        if (kept != i) {
+            tasks[kept] = std::move(tasks[i]);
+            hosts[kept] = hosts[i];
+        }
+        ++kept;
+    }
+    tasks.resize(kept);
+    hosts.resize(kept);
 }
 
 }  // namespace engine

@@ -133,6 +133,9 @@ public:
 
 private:
     std::vector<std::shared_ptr<RoutineTask>> tasks;
+    // tasks[i]'s host beside it: a node hidden or destroyed asks for its routines, one look a node,
+    // and most nodes host none, so the look stays in one array.
+    std::vector<const Node*> hosts;
     bool resuming = false;
     int64_t currentFrame = 0;
     void Compact();

@@ -6,18 +6,40 @@
 
 namespace engine {
 
+// What the runs are parsed from: a change parses them again when next asked for.
+void Text::SetText(std::string t) { parsed = !SetLook(text, std::move(t)) && parsed; }
+void Text::SetFontSize(float s) { parsed = !SetLook(textFields.fontSize, s) && parsed; }
+void Text::SetColor(Color c) { parsed = !SetLook(textFields.color, c) && parsed; }
+void Text::SetBold(bool b) { parsed = !SetLook(textFields.bold, b) && parsed; }
+void Text::SetRichText(bool rich) { parsed = !SetLook(textFields.richText, rich) && parsed; }
+void Text::SetWrap(bool w) { SetLook(textFields.wrap, w); }
+void Text::SetHAlign(HAlign a) { SetLook(textFields.hAlign, a); }
+void Text::SetVAlign(VAlign a) { SetLook(textFields.vAlign, a); }
+
 const std::vector<TextRun>& Text::Runs() const {
-    bool same = parsed && parsedText == text && parsedSize == fontSize && parsedColor == color && parsedBold == bold &&
-                parsedRich == richText;
-    if (same) return runs;
+    if (parsed) return runs;
     runs = RunsOf(text);
-    parsedText = text;
-    parsedSize = fontSize;
-    parsedColor = color;
-    parsedBold = bold;
-    parsedRich = richText;
     parsed = true;
     return runs;
+}
+
+bool Text::CopyRuns(std::vector<TextRun>& to, float scale) const {
+    const std::vector<TextRun>& from = Runs();
+    bool changed = to.size() != from.size();
+    if (changed) to.resize(from.size());
+    for (size_t i = 0; i < from.size(); ++i) {
+        TextRun& t = to[i];
+        const TextRun& f = from[i];
+        const float size = f.size * scale;
+        if (t.text != f.text || t.size != size || t.color != f.color || t.bold != f.bold) {
+            t.text = f.text;  // into the storage it had
+            t.size = size;
+            t.color = f.color;
+            t.bold = f.bold;
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 std::vector<TextRun> Text::RunsOf(const std::string& other) const {

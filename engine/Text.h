@@ -12,23 +12,44 @@
 namespace engine {
 
 class Text : public RectNode {
+    struct Fields {
+        float fontSize = 32;
+        Color color = Color::Black();
+        bool bold = false;
+        bool richText = true;
+        bool wrap = true;
+        HAlign hAlign = HAlign::Center;
+        VAlign vAlign = VAlign::Middle;
+    } textFields;
+
 public:
     Text() : Text(std::string()) {}
     explicit Text(std::string initial) : text(std::move(initial)) { MarkKind(NodeKind::Text); }
 
     const std::string& GetText() const { return text; }
-    void SetText(std::string t) { text = std::move(t); }
-    float fontSize = 32;
-    Color color = Color::Black();
-    bool bold = false;
-    bool richText = true;
-    bool wrap = true;
-    HAlign hAlign = HAlign::Center;
-    VAlign vAlign = VAlign::Middle;
+    void SetText(std::string t);
+    // Read as members, set through the setters (which tell the draw list).
+    const float& fontSize = textFields.fontSize;
+    const Color& color = textFields.color;
+    const bool& bold = textFields.bold;
+    const bool& richText = textFields.richText;
+    const bool& wrap = textFields.wrap;
+    const HAlign& hAlign = textFields.hAlign;
+    const VAlign& vAlign = textFields.vAlign;
+    void SetFontSize(float s);
+    void SetColor(Color c);
+    void SetAlpha(float a) { SetColor({textFields.color.r, textFields.color.g, textFields.color.b, a}); }
+    void SetBold(bool b);
+    void SetRichText(bool rich);
+    void SetWrap(bool w);
+    void SetHAlign(HAlign a);
+    void SetVAlign(VAlign a);
 
-    // Runs in layout units, parsed again only when text, size, colour or flags changed. The text's
-    // alpha multiplies every run's, so fading the text fades its coloured runs too.
+    // Runs in layout units, parsed again only after the text, size, colour or flags changed. The
+    // text's alpha multiplies every run's, so fading the text fades its coloured runs too.
     const std::vector<TextRun>& Runs() const;
+    // Writes Runs() into to with their sizes scaled, changing only what differs; true when something did.
+    bool CopyRuns(std::vector<TextRun>& to, float scale) const;
     // Another text's runs in this one's style, as Runs() parses its own.
     std::vector<TextRun> RunsOf(const std::string& other) const;
 
@@ -52,10 +73,7 @@ private:
     std::vector<bool> soon;
     static inline uint64_t foresights = 0;
     mutable std::vector<TextRun> runs;
-    mutable std::string parsedText;
-    mutable float parsedSize = -1;
-    mutable Color parsedColor;
-    mutable bool parsedBold = false, parsedRich = false, parsed = false;
+    mutable bool parsed = false;
 };
 
 }  // namespace engine

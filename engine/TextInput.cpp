@@ -27,9 +27,9 @@ void PopChar(std::string& s) {
 TextInput::TextInput() {
     textComponent = CreateChild<Text>("Text");
     textComponent->Stretch();
-    textComponent->richText = false;
-    textComponent->hAlign = HAlign::Left;
-    textComponent->wrap = false;
+    textComponent->SetRichText(false);
+    textComponent->SetHAlign(HAlign::Left);
+    textComponent->SetWrap(false);
 }
 
 void TextInput::SetText(std::string t) {

@@ -16,11 +16,17 @@ namespace {
 
 constexpr double kTimeTolerance = 1e-5;
 
-Color* TintOf(Node* n) {
+const Color* TintOf(Node* n) {
     if (auto* s = dynamic_cast<Sprite*>(n)) return &s->color;
     if (auto* i = dynamic_cast<Image*>(n)) return &i->color;
     if (auto* t = dynamic_cast<Text*>(n)) return &t->color;
     return nullptr;
+}
+
+void SetTint(Node* n, Color c) {
+    if (auto* s = dynamic_cast<Sprite*>(n)) s->SetColor(c);
+    else if (auto* i = dynamic_cast<Image*>(n)) i->SetColor(c);
+    else if (auto* t = dynamic_cast<Text*>(n)) t->SetColor(c);
 }
 
 float& AxisOf(Vec3& v, Axis a) { return a == Axis::X ? v.x : a == Axis::Y ? v.y : v.z; }
@@ -69,13 +75,13 @@ void TweenState::Write(const float v[4]) const {
         case Kind::WorldMove: node->SetPosition({v[0], v[1], v[2]}); break;
         case Kind::LocalAxis: { Vec3 p = node->LocalPosition(); AxisOf(p, axis) = v[0]; node->SetLocalPosition(p); break; }
         case Kind::WorldAxis: { Vec3 p = node->Position(); AxisOf(p, axis) = v[0]; node->SetPosition(p); break; }
-        case Kind::Anchored: static_cast<RectNode*>(node)->anchoredPosition = {v[0], v[1]}; break;
-        case Kind::AnchoredX: static_cast<RectNode*>(node)->anchoredPosition.x = v[0]; break;
-        case Kind::AnchoredY: static_cast<RectNode*>(node)->anchoredPosition.y = v[0]; break;
+        case Kind::Anchored: static_cast<RectNode*>(node)->SetAnchoredPosition({v[0], v[1]}); break;
+        case Kind::AnchoredX: static_cast<RectNode*>(node)->SetAnchoredX(v[0]); break;
+        case Kind::AnchoredY: static_cast<RectNode*>(node)->SetAnchoredY(v[0]); break;
         case Kind::Scale: node->SetLocalScale(Vec3{v[0], v[1], v[2]}); break;
         case Kind::Rotate: node->SetLocalRotation(v[0]); break;
-        case Kind::Fade: TintOf(node)->a = v[0]; break;
-        case Kind::Tint: *TintOf(node) = {v[0], v[1], v[2], v[3]}; break;
+        case Kind::Fade: { Color c = *TintOf(node); c.a = v[0]; SetTint(node, c); break; }
+        case Kind::Tint: SetTint(node, {v[0], v[1], v[2], v[3]}); break;
         case Kind::Value: if (apply) apply(v[0]); break;
         case Kind::Call: break;
     }

@@ -74,7 +74,7 @@ void StartUp::Build(engine::App& app, engine::Node& root, const StartUpOptions& 
     if (!options.OpensGamePlay()) Loading::Create(root);
     auto* hub = root.CreateChild<Velk_Lib>("Velk_Lib");
     hub->launchOnStart = true;
-    if (options.saveDir) hub->ConnectServices(app, options.config, *options.saveDir, options.seed);
+    if (options.saveDir) hub->ConnectServices(app, options.config, *options.saveDir, options.seed, options.eventLines);
     hub->Configure(options.config);
     const Status data = hub->LoadData(options.resourcesDir);
     if (!data) engine::Log::Warning("Level data: " + data.Error());

@@ -10,6 +10,7 @@
 // kept objects at once, without the doors, so the board is up from the first frame, and on a fresh
 // save stores the first-run values before the screen reads them.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,8 @@ struct StartUpOptions {
     // The player's save folder: when set, the hub makes the ad controller and the analytics
     // logger (events.jsonl there); without it the hub runs without ads or analytics.
     std::optional<std::string> saveDir;
+    // When set, the analytics lines go to it rather than to events.jsonl in saveDir.
+    std::function<bool(const std::string& line)> eventLines;
     uint64_t seed = 1;
     // From the command line: open the game-play screen on this level index ...
     std::optional<int> level;

@@ -20,8 +20,8 @@ InputHandle* InputHandle::instance = nullptr;
 InputHandle::InputHandle() : touchInputMask(1u << Cell::kLayer) {
     SetName("InputHandle");
     cursor = CreateChild<engine::Sprite>("KeyCursor", "key_cursor");
-    cursor->pixelsPerUnit = kBoardPixels;
-    cursor->sortingOrder = kCursorOrder;
+    cursor->SetPixelsPerUnit(kBoardPixels);
+    cursor->SetSortingOrder(kCursorOrder);
     cursor->SetActive(false);
 }
 
@@ -51,8 +51,14 @@ bool InputHandle::TakesBackKey() const { return KeyTaken() && BoardTakesInput(Ga
 
 void InputHandle::Update(float) {
     GamePlayController* controller = GamePlayController::gamePlayController;
-    if (!BoardTakesInput(controller)) return;
+    if (!controller || controller->popupShow != PopupShow::none) return;
     engine::Input& input = GetApp()->GetInput();
+    // Without a press, a release or a key, a hidden cursor and a hint as it was leave nothing to do:
+    // most frames skip asking what covers the board.
+    if (!input.GetPointerDown() && !input.GetPointerUp() && !input.AnyKeyDown() && !cursor->ActiveSelf() &&
+        hintSeen == controller->isHint)
+        return;
+    if (!BoardTakesInput(controller)) return;
     HandlePointer(input);
     HandleKeys(input, *controller);
     PlaceCursor(*controller);

@@ -101,7 +101,7 @@ void InputHandle::ShowCursor(GamePlayController& controller) {
     if (!start && !cursorCell) start = controller.GetCell(0, 0);
     if (start) cursorCell = start;
     if (!cursorCell) return;
-    cursor->color = kFree;
+    cursor->SetColor(kFree);
     cursor->SetActive(true);
 }
 
@@ -134,7 +134,7 @@ void InputHandle::Take(GamePlayController& controller) {
     if (!Playable(cursorCell)) return;
     cell = cursorCell;
     keyTaken = true;
-    cursor->color = kTaken;
+    cursor->SetColor(kTaken);
     controller.TapDown(cell);
 }
 
@@ -142,7 +142,7 @@ void InputHandle::SwipeTaken(Direction dir, GamePlayController& controller) {
     Cell* taken = cell;
     cell = nullptr;
     keyTaken = false;
-    cursor->color = kFree;
+    cursor->SetColor(kFree);
     controller.GetDirection(taken, AngleOfDirection(dir));
 }
 
@@ -151,7 +151,7 @@ void InputHandle::LetGo(GamePlayController& controller) {
     Cell* taken = cell;
     cell = nullptr;
     keyTaken = false;
-    cursor->color = kFree;
+    cursor->SetColor(kFree);
     controller.TapUp(taken);
 }
 

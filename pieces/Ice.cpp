@@ -21,8 +21,8 @@ Ice::Ice() {
 }
 
 void Ice::SetSortingOrder(int order) {
-    spriteRenderTop->sortingOrder = order;
-    spriteRenderBottom->sortingOrder = order;
+    spriteRenderTop->SetSortingOrder(order);
+    spriteRenderBottom->SetSortingOrder(order);
 }
 
 void Ice::Move(const std::vector<Cell*>& path, Direction dir) {

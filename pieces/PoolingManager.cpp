@@ -16,8 +16,8 @@ namespace {
 
 std::unique_ptr<engine::Node> EffectPicture(const char* picture) {
     auto sprite = std::make_unique<engine::Sprite>(picture);
-    sprite->pixelsPerUnit = 128;
-    sprite->sortingOrder = 100;
+    sprite->SetPixelsPerUnit(128);
+    sprite->SetSortingOrder(100);
     return sprite;
 }
 
@@ -27,7 +27,7 @@ void AnimateSmoke(engine::Node& effect, float life) {
     if (!sprite) return;
     constexpr float kBillow = 0.6f;
     engine::TweenValue(*sprite, 0, 3, kBillow, [sprite](float frame) {
-        sprite->picture = "smoke_" + std::to_string(static_cast<int>(frame));
+        sprite->SetPicture("smoke_" + std::to_string(static_cast<int>(frame)));
     }).SetEase(engine::Ease::Linear);
     engine::TweenFade(*sprite, 0, life - kBillow).SetDelay(kBillow);
 }

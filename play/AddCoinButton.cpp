@@ -5,8 +5,8 @@
 
 AddCoinButton::AddCoinButton() {
     // The "+" itself is painted into the counter; the button only takes the press over it.
-    color = engine::Color::Clear();
-    sizeDelta = {64, 64};
+    SetColor(engine::Color::Clear());
+    SetSizeDelta({64, 64});
 }
 
 void AddCoinButton::BtnAddCoin() {

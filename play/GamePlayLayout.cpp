@@ -53,12 +53,12 @@ void BuildTopBar(engine::Node& canvas, GamePlayController& controller) {
     // Over the "+" painted at the counter's right end.
     if (auto* plus = dynamic_cast<engine::RectNode*>(VideoOffers::MakeCoinButton(*counter, services))) {
         plus->SetAnchors(kCentre, kCentre);
-        plus->anchoredPosition = {76, 0};
+        plus->SetAnchoredPosition({76, 0});
     }
     engine::Node* offer = VideoOffers::MakeVideoOffer(*bar, services);
     if (auto* rect = dynamic_cast<engine::RectNode*>(offer)) {
         rect->SetAnchors(kCentre, kCentre);
-        rect->anchoredPosition = {-290, 0};
+        rect->SetAnchoredPosition({-290, 0});
     }
     if (offer) offer->SetActive(false);
     controller.objWatchVideoReward = offer;
@@ -68,7 +68,7 @@ void BuildTopBar(engine::Node& canvas, GamePlayController& controller) {
         // Above the item, where the offer beside it leaves room for the words.
         if (auto* label = item->FindAs<engine::RectNode>("txtReward:ItemWatchVideo")) {
             label->SetAnchors(kTop, kTop);
-            label->anchoredPosition = {0, -2};
+            label->SetAnchoredPosition({0, -2});
         }
     }
 }
@@ -84,7 +84,7 @@ void BuildHelp(engine::Node& canvas, GamePlayController& controller) {
     // The whole panel takes the tap; the button itself draws nothing.
     auto* more = layout::AddButton(*panel, "BtnHowToPlay", "", {}, {}, [&controller] { controller.BtnHowToPlay(); });
     more->Stretch();
-    more->color = engine::Color{1, 1, 1, 0};
+    more->SetColor(engine::Color{1, 1, 1, 0});
     panel->SetActive(false);
     controller.objHelp = panel;
 }
@@ -115,7 +115,7 @@ engine::Image* Popup(engine::Node& canvas, const std::string& name, const std::s
 void BuildComplete(engine::Node& canvas, GamePlayController& controller) {
     auto* popup = Popup(canvas, "rtPopupComplete", "popup_panel", {620, 760});
     // Off the top of the screen, so that it slides down into place.
-    popup->anchoredPosition = {0, engine::kLayoutHeight};
+    popup->SetAnchoredPosition({0, engine::kLayoutHeight});
     auto* ribbon = layout::AddPicture(*popup, "Ribbon", "popup_ribbon", {0, 350}, {560, 130});
     controller.txtTitleComplete =
         layout::AddText(*ribbon, "txtTitleComplete", "", {.size = 40, .bold = true}, {0, 10}, {460, 70});
@@ -178,9 +178,9 @@ void BuildBackground(engine::Node& root) {
     const Vec2 picture{height * engine::kLayoutWidth / engine::kLayoutHeight, height};
     const float cover = layout::CoverScale(picture, {width, height});
     auto* background = root.CreateChild<engine::Sprite>("imgBackground", "screen_bg");
-    background->size = {picture.x * cover, height * cover};
+    background->SetSize({picture.x * cover, height * cover});
     background->SetLocalPosition({camera.position.x, camera.position.y, 0});
-    background->sortingOrder = kBackgroundOrder;
+    background->SetSortingOrder(kBackgroundOrder);
 }
 
 }  // namespace
@@ -201,5 +201,5 @@ void GamePlayLayout::Build(engine::Node& root, GamePlayController& controller) {
 
 void GamePlayLayout::ShowSoundIcon(GamePlayController& controller) {
     if (!controller.imgSound || controller.spriteSound.size() < 2) return;
-    controller.imgSound->picture = controller.spriteSound[controller.isSound ? 1 : 0];
+    controller.imgSound->SetPicture(controller.spriteSound[controller.isSound ? 1 : 0]);
 }

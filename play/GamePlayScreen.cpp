@@ -116,7 +116,7 @@ engine::Routine GamePlayScreen::UpdateText(engine::Text* text, int valueOld, int
 
 void GamePlayScreen::EffectBtnUndo() {
     auto look = [](engine::Image* button, bool idle) {
-        if (button) button->color = engine::Color{1, 1, 1, idle ? 0.5f : 1.0f};
+        if (button) button->SetColor(engine::Color{1, 1, 1, idle ? 0.5f : 1.0f});
     };
     look(imgUndo, board.stack.empty() || board.isComplete);
     look(imgRestart, board.stack.empty() || board.TutorialPending());

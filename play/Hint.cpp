@@ -20,11 +20,11 @@ constexpr float kBadgeFont = 26;
 
 Hint::Hint() {
     SetName("Btn_Hint");
-    picture = sHint;
+    SetPicture(sHint);
     objNumberHint = engine::layout::Place(
         engine::layout::AddPicture(*this, "objNumberHint", "hint_badge", {}, {}), kBadgeOverlap, kBadgeSize, kCorner);
     txtNumberHint = engine::layout::AddCaption(*objNumberHint, "txtNumberHint", "", {.size = kBadgeFont, .bold = true});
-    txtNumberHint->wrap = false;
+    txtNumberHint->SetWrap(false);
     onClick.AddListener([] {
         if (GamePlayController* controller = GamePlayController::gamePlayController) controller->Btn_Hint();
     });
@@ -38,10 +38,10 @@ void Hint::SetHint(int value) {
     txtNumberHint->Foresee(std::to_string(std::max(value, 0) + 1));
     if (value <= 0) {
         objNumberHint->SetActive(false);
-        imgIcon->picture = sNoHint;
+        imgIcon->SetPicture(sNoHint);
         return;
     }
     objNumberHint->SetActive(true);
     txtNumberHint->SetText(std::to_string(value));
-    imgIcon->picture = sHint;
+    imgIcon->SetPicture(sHint);
 }

@@ -19,8 +19,8 @@ enum Order : int { kOrderHint = 200, kOrderDir, kOrderHand };
 
 engine::Sprite* MakeEffect(engine::Node& parent, const char* name, const char* picture, int order) {
     auto* s = parent.CreateChild<engine::Sprite>(name, picture);
-    s->pixelsPerUnit = kBoardPixels;
-    s->sortingOrder = order;
+    s->SetPixelsPerUnit(kBoardPixels);
+    s->SetSortingOrder(order);
     s->SetActive(false);
     return s;
 }
@@ -35,7 +35,7 @@ void GamePlayController::SetupHintEffects() {
     tfEffectHint = MakeEffect(*this, "tfEffectHint", "hint_marker", kOrderHint);
     tfEffectDir = MakeEffect(*this, "tfEffectDir", "dir_arrow", kOrderDir);
     auto* hand = MakeEffect(*this, "objHand", "tutorial_hand", kOrderHand);
-    hand->color.a = 0;  // the first demonstration fades it in like every later one
+    hand->SetAlpha(0);  // the first demonstration fades it in like every later one
     objHand = hand;
 }
 

@@ -7,11 +7,11 @@ void ButtonMenu::Show() { Set(kShownSize, showColor, {0, 28}, 1.25f, true); }
 void ButtonMenu::Hide() { Set(kHiddenSize, hideColor, {0, 10}, 0.8f, false); }
 
 void ButtonMenu::Set(engine::Vec2 size, engine::Color color, engine::Vec2 iconAt, float iconScale, bool label) {
-    rtBtn->sizeDelta = size;
-    imgBtn->color = color;
+    rtBtn->SetSizeDelta(size);
+    imgBtn->SetColor(color);
     if (objLabel) objLabel->SetActive(label);
     if (!rtIcon) return;
-    rtIcon->anchoredPosition = iconAt;
+    rtIcon->SetAnchoredPosition(iconAt);
     // A press during the last change's scaling takes over from it.
     engine::KillTweens(*rtIcon);
     if (rtIcon->IsLive()) {

@@ -2,4 +2,4 @@
 
 CellColor::CellColor() { raycastTarget = false; }
 
-void CellColor::SetColor(engine::Color color) { img->color = color; }
+void CellColor::SetColor(engine::Color color) { img->SetColor(color); }

@@ -100,7 +100,7 @@ void HomeController::ArrangeMenuBar() {
     float x = -width * 0.5f;
     for (ButtonMenu* b : bar) {
         if (!b) continue;
-        b->anchoredPosition.x = x + b->sizeDelta.x * 0.5f;
+        b->SetAnchoredX(x + b->sizeDelta.x * 0.5f);
         x += b->sizeDelta.x + kMenuGap;
     }
 }
@@ -113,13 +113,13 @@ void HomeController::SetSound() {
 }
 
 void HomeController::ShowSound() {
-    if (imgSound && spriteSound.size() > 1) imgSound->picture = spriteSound[isSound ? 1 : 0];
+    if (imgSound && spriteSound.size() > 1) imgSound->SetPicture(spriteSound[isSound ? 1 : 0]);
     if (txtSound) txtSound->SetText(isSound ? "Sound On" : "Sound Off");
     if (services) services->SetSoundOn(isSound);
 }
 
 void HomeController::ShowMusic() {
-    if (imgMusic && spriteMusic.size() > 1) imgMusic->picture = spriteMusic[isMusic ? 1 : 0];
+    if (imgMusic && spriteMusic.size() > 1) imgMusic->SetPicture(spriteMusic[isMusic ? 1 : 0]);
     if (txtMusic) txtMusic->SetText(isMusic ? "Music On" : "Music Off");
     if (services) services->SetMusicOn(isMusic);
 }
@@ -127,7 +127,7 @@ void HomeController::ShowMusic() {
 // Read from the store each time: the hub applies the stored choice at launch, the button here.
 void HomeController::ShowMotion() {
     const bool reduced = Setting::ReducedMotion();
-    if (imgMotion) imgMotion->picture = reduced ? "btn_motion_reduced" : "btn_motion_full";
+    if (imgMotion) imgMotion->SetPicture(reduced ? "btn_motion_reduced" : "btn_motion_full");
     if (txtMotion) txtMotion->SetText(reduced ? "Motion: Reduced" : "Motion: Full");
     GetApp()->Tweens().SetReducedMotion(reduced);
 }

@@ -41,9 +41,9 @@ void AddPack(engine::RectNode& page, HomeController& home, int pack, float y) {
     button->services = home.services;
     layout::AddText(*button, "txtNamePack:" + key, HomeController::NamePack(static_cast<Pack>(pack)),
                     {.size = 32, .bold = true, .align = HAlign::Left}, {-20, 14}, {400, 40});
-    layout::AddPicture(*button, "imgTrack:" + key, "", {-40, -22}, {360, 12})->color = engine::Color::FromRgb(0x0f2f4c);
+    layout::AddPicture(*button, "imgTrack:" + key, "", {-40, -22}, {360, 12})->SetColor(engine::Color::FromRgb(0x0f2f4c));
     button->imgProgress = layout::AddPicture(*button, "imgProgress:" + key, "", {-40, -22}, {360, 12});
-    button->imgProgress->color = engine::Color::FromRgb(0x7fd4ff);
+    button->imgProgress->SetColor(engine::Color::FromRgb(0x7fd4ff));
     button->txtNumberlevel = layout::AddText(*button, "txtNumberlevel:" + key, pack == 8 ? "Soon" : "0/48",
                                              {.size = 30, .bold = true, .align = HAlign::Right}, {165, 0}, {120, 44});
     button->objLock = layout::AddPicture(*button, "objLock:" + key, "icon_lock", {-256, 0}, {60, 60});
@@ -64,7 +64,7 @@ void HomePages::AddSettings(engine::RectNode& page, HomeController& home) {
            [h] { h->ButtonMusic(); });
     AddRow(page, "ButtonMotion", "Motion", y -= kRow, "btn_motion_full", "Motion: Full", &home.imgMotion,
            &home.txtMotion, [h] { h->ButtonMotion(); });
-    home.txtMotion->fontSize = 34;  // "Motion: Reduced" stays clear of the chevron
+    home.txtMotion->SetFontSize(34);  // "Motion: Reduced" stays clear of the chevron
     AddRow(page, "BtnTutorial", "Tutorial", y -= kRow, "btn_tutorial", "How to Play", nullptr, nullptr,
            [h] { h->BtnTutorial(); });
     AddRow(page, "BtnRate", "Rate", y -= kRow, "btn_rate", "Rate Us", nullptr, nullptr, [h] { h->BtnRate(); });
@@ -94,5 +94,5 @@ void HomePages::AddQuests(engine::RectNode& page) {
     AddHeading(page, "txtTitleQuest", "QUESTS");
     // The quest board's rows go into this frame, its countdown just above it, under the heading.
     auto* board = layout::AddPicture(page, "rtQuestBoard", "quest_board", {0, -75}, {660, 850});
-    board->color = engine::Color{1, 1, 1, 0.55f};
+    board->SetColor(engine::Color{1, 1, 1, 0.55f});
 }

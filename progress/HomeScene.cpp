@@ -35,7 +35,7 @@ void AddCounter(engine::Node& parent, const std::string& key, float x, engine::T
     layout::AddPicture(parent, "icon" + key, key == "Coin" ? "icon_coin" : "icon_hint", {x - 78, 570}, {58, 58});
     *text = layout::AddText(parent, "txt" + key, "0", {.size = 36, .bold = true}, {x + 20, 570}, {140, 56});
     auto* plus = layout::AddButton(parent, "BtnMore" + key, "", {x + 70, 570}, {64, 64}, std::move(more));
-    plus->color = engine::Color{1, 1, 1, 0};
+    plus->SetColor(engine::Color{1, 1, 1, 0});
 }
 
 void AddTopBar(engine::Canvas& canvas, HomeController& home) {
@@ -49,7 +49,7 @@ void AddStrip(engine::Canvas& canvas, HomeController& home) {
     // The pages beside the one in view stay hidden however wide the window is.
     auto* viewport = canvas.CreateChild<engine::RectNode>("rtViewport");
     layout::Place(viewport, {0, (kMenuBar - kTopBar) * 0.5f}, {720, HomePages::kHeight});
-    viewport->clipChildren = true;
+    viewport->SetClipChildren(true);
     auto* strip = viewport->CreateChild<engine::RectNode>("rtContent");
     layout::Place(strip, {home.index * HomeController::kPageWidth, 0}, {720, HomePages::kHeight});
     home.rtContent = strip;

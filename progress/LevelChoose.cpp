@@ -25,7 +25,7 @@ void LevelChoose::SetLevel(const Level& _level, int lv, int numberLv) {
             CellColor* square = GetCell();
             if (!square) continue;
             square->SetLocalScale(1);
-            square->anchoredPosition = {engine::layout::Spread(c, column, kSquare), -engine::layout::Spread(r, row, kSquare)};
+            square->SetAnchoredPosition({engine::layout::Spread(c, column, kSquare), -engine::layout::Spread(r, row, kSquare)});
             gridCell[r][c] = square;
         }
     }
@@ -36,7 +36,7 @@ void LevelChoose::SetLevel(const Level& _level, int lv, int numberLv) {
         square->SetActive(true);
         const bool block = IsBlock(static_cast<TileType>(item.id));
         square->SetColor(block ? color2 : color1);
-        if (block && !spriteBlock.empty()) square->picture = spriteBlock;
+        if (block && !spriteBlock.empty()) square->SetPicture(spriteBlock);
     }
     FitContent();
     SetBG();
@@ -53,7 +53,7 @@ void LevelChoose::FitContent() {
 void LevelChoose::SetBG() {
     const int current = Setting::GetInPrefab(Setting::LEVEL_CURRENT, 0);
     if (current < level) {
-        imgBg->color = colorBG;
+        imgBg->SetColor(colorBG);
         isLock = true;
         if (objLock) objLock->SetActive(true);
     } else if (level < current && complete) {

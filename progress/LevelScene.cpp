@@ -25,8 +25,8 @@ constexpr float kBanner = 112;
 std::unique_ptr<CellColor> MakeSquare() {
     auto square = std::make_unique<CellColor>();
     square->SetName("CellColor");
-    square->picture = "level_thumb_square";
-    square->sizeDelta = {LevelChoose::kSquare - 1, LevelChoose::kSquare - 1};
+    square->SetPicture("level_thumb_square");
+    square->SetSizeDelta({LevelChoose::kSquare - 1, LevelChoose::kSquare - 1});
     square->SetActive(false);
     return square;
 }
@@ -34,8 +34,8 @@ std::unique_ptr<CellColor> MakeSquare() {
 std::unique_ptr<LevelChoose> MakeThumbnail() {
     auto thumb = std::make_unique<LevelChoose>();
     thumb->SetName("LevelChoose");
-    thumb->picture = "level_thumb_bg";
-    thumb->sizeDelta = kThumb;
+    thumb->SetPicture("level_thumb_bg");
+    thumb->SetSizeDelta(kThumb);
     thumb->txtNumberLevel = layout::AddText(*thumb, "txtNumberLevel", "",
                                             {.size = 24, .color = ScreenLook::kInk, .bold = true}, {0, 42}, {100, 30});
     auto* content = layout::Place(thumb->CreateChild<engine::RectNode>("content"), {0, -12}, {0, 0});

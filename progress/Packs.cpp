@@ -28,7 +28,7 @@ void Packs::SetPack() {
     }
     locked = f < pack;
     if (objLock) objLock->SetActive(locked);
-    if (imgProgress) imgProgress->fillAmount = done / kLevelsPerPack;
+    if (imgProgress) imgProgress->SetFillAmount(done / kLevelsPerPack);
 }
 
 void Packs::OnClick() {

@@ -43,7 +43,7 @@ void Quest::SetQuest(TypeQuest type, int numberLv, int hint, int undo, TypeRewar
 }
 
 void Quest::UpdateUI() {
-    if (imgIcon) imgIcon->picture = sIcon[typeReward == TypeReward::Hint ? 1 : 0];
+    if (imgIcon) imgIcon->SetPicture(sIcon[typeReward == TypeReward::Hint ? 1 : 0]);
     if (txtCountReward) txtCountReward->SetText(std::to_string(numberReward));
     if (txtTitle) txtTitle->SetText(GetTitile());
     const std::string info = GetInfo();
@@ -111,7 +111,7 @@ void Quest::UpdateUIButton() {
             if (questController) questController->SetClaim(true);
         }
     }
-    if (imgProgress) imgProgress->fillAmount = Progress();
+    if (imgProgress) imgProgress->SetFillAmount(Progress());
 }
 
 void Quest::OnClick() {
@@ -157,7 +157,7 @@ void Quest::Claim(engine::Node* shown) {
     Setting::SetInPrefab(CompleteKey(), 1);
     if (shown) shown->SetActive(false);
     if (objClaimed) objClaimed->SetActive(true);
-    if (imgProgress) imgProgress->fillAmount = 1;
+    if (imgProgress) imgProgress->SetFillAmount(1);
     PayReward();
 }
 

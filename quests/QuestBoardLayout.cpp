@@ -57,7 +57,7 @@ void QuestBoardLayout::Arrange(QuestController& board) {
     for (Quest* row : shown) {
         row->SetAnchors(layout::kTop, layout::kTop);
         row->SetLocalScale(scale);
-        row->anchoredPosition = {0, top - QuestRowView::kSize.y * scale / 2};
+        row->SetAnchoredPosition({0, top - QuestRowView::kSize.y * scale / 2});
         top -= (QuestRowView::kSize.y + kGap) * scale;
     }
 }

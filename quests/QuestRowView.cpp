@@ -34,16 +34,16 @@ void AddTexts(Quest& row, const std::string& key) {
     row.txtTitle = layout::AddText(row, "txtTitle:" + key, "",
                                    {.size = 26, .color = kTextLight, .bold = true, .align = engine::HAlign::Left},
                                    {kTextX, 42}, {kTextWidth, 28});
-    row.txtTitle->wrap = false;
+    row.txtTitle->SetWrap(false);
     // Two lines of 23 (12.5 px or more in the default window) fit between the title and the bar
     // with room for their descenders: the bar sits low in the row, near its frame.
     row.txtInfo = layout::AddText(row, "txtInfo:" + key, "",
                                   {.size = 23, .color = kTextMuted, .align = engine::HAlign::Left}, {kTextX, -4},
                                   {kTextWidth, 64});
-    row.txtInfo->vAlign = engine::VAlign::Top;
+    row.txtInfo->SetVAlign(engine::VAlign::Top);
     row.imgProgress = layout::AddPicture(row, "imgProgress:" + key, "", {-32, -44}, {262, 8});
-    row.imgProgress->color = kProgressFill;
-    row.imgProgress->fillAmount = 0;
+    row.imgProgress->SetColor(kProgressFill);
+    row.imgProgress->SetFillAmount(0);
 }
 
 void AddButtons(Quest& row, const std::string& key, TypeQuest type) {
@@ -72,7 +72,7 @@ Quest* QuestRowView::Create(engine::Node& parent, TypeQuest type) {
     const std::string key = TypeQuestName(type);
     auto* row = parent.CreateChild<Quest>("rtQuest:" + key);
     row->typeQuest = type;
-    row->sizeDelta = kSize;
+    row->SetSizeDelta(kSize);
     layout::AddPicture(*row, "imgRow:" + key, "quest_row", {0, 0}, kSize);
     AddReward(*row, key);
     AddTexts(*row, key);

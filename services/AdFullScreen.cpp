@@ -17,7 +17,7 @@ void Run(const std::function<void()>& action) {
 AdFullScreen::AdFullScreen(const std::string& houseGame, int seconds)
     : countdownSeconds(seconds), secondsLeft(seconds) {
     Stretch();
-    color = engine::Color{0.02f, 0.03f, 0.08f, 0.92f};
+    SetColor(engine::Color{0.02f, 0.03f, 0.08f, 0.92f});
 
     namespace layout = engine::layout;
     auto* ad = layout::AddPicture(*this, "AdPicture", "ad_full_" + houseGame, {0, 0},

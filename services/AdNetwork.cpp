@@ -31,7 +31,7 @@ AdNetwork::Settings AdNetwork::Settings::FromConfig(const GameConfig& config, ui
 }
 
 AdNetwork::AdNetwork(std::string id, Settings s) : appId(std::move(id)), settings(s), random(s.seed) {
-    sortingOrder = kSortingOrder;
+    SetSortingOrder(kSortingOrder);
     bannerLayer = CreateChild<engine::RectNode>("Banners");
     bannerLayer->Stretch();
     coverLayer = CreateChild<engine::RectNode>("Covers");
@@ -118,7 +118,7 @@ const std::string& AdNetwork::NextHouseGame() {
 
 engine::Button* AdNetwork::OpenBannerStrip(const std::string& game) {
     auto* strip = bannerLayer->CreateChild<engine::Button>("AdBanner");
-    strip->picture = "ad_banner_" + game;
+    strip->SetPicture("ad_banner_" + game);
     return engine::layout::PinToEdge(strip, engine::layout::Edge::Top, kBannerHeight);
 }
 

@@ -20,6 +20,9 @@ std::string Quoted(const std::string& text) {
 AnalyticsSink::AnalyticsSink(std::filesystem::path log, std::function<engine::DateTime()> clock)
     : eventLog(std::move(log)), now(std::move(clock)) {}
 
+AnalyticsSink::AnalyticsSink(LineOut lineOut, std::function<engine::DateTime()> clock)
+    : now(std::move(clock)), out(std::move(lineOut)) {}
+
 std::string AnalyticsSink::Line(engine::DateTime time, const std::string& event, const Params& params) {
     std::string line = "{\"time\": " + Quoted(time.Format()) + ", \"event\": " + Quoted(event) + ", \"params\": {";
     for (size_t i = 0; i < params.size(); ++i)
@@ -28,14 +31,20 @@ std::string AnalyticsSink::Line(engine::DateTime time, const std::string& event,
 }
 
 bool AnalyticsSink::Send(const std::string& event, const Params& params) {
-    const std::string line = Line(now ? now() : engine::DateTime(), event, params);
-    errno = 0;
-    std::ofstream out(eventLog, std::ios::app | std::ios::binary);
+    std::string line = Line(now ? now() : engine::DateTime(), event, params);
+    line += '\n';
     if (out) {
-        out << line << '\n';
-        out.flush();
+        if (out(line)) return true;
+        engine::Log::Warning("cannot keep the event \"" + event + "\"");
+        return false;
     }
-    if (out) return true;
+    errno = 0;
+    std::ofstream file(eventLog, std::ios::app | std::ios::binary);
+    if (file) {
+        file << line;
+        file.flush();
+    }
+    if (file) return true;
     const std::string reason = errno ? std::strerror(errno) : "write failed";
     engine::Log::Warning(eventLog.string() + ": cannot write the event \"" + event + "\" (" + reason + ")");
     return false;

@@ -3,8 +3,8 @@
 #include "services/AppServices.h"
 
 ItemWatchVideo::ItemWatchVideo() {
-    picture = "reward_video";
-    sizeDelta = {120, 120};
+    SetPicture("reward_video");
+    SetSizeDelta({120, 120});
     MakeRewardLabel(*this, "ItemWatchVideo", "+1 hint");
 }
 

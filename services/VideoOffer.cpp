@@ -37,6 +37,6 @@ engine::Text* VideoOffer::MakeRewardLabel(engine::Node& offer, const std::string
                                                  {.size = 20, .color = engine::Color::FromRgb(0xffe066), .bold = true},
                                                  {-14, -6}, {110, 28}),
                                  layout::kBottom);
-    label->wrap = false;
+    label->SetWrap(false);
     return label;
 }

@@ -22,8 +22,8 @@ std::string RewardText(int amount, const char* unit) {
 }  // namespace
 
 WatchVideoReward::WatchVideoReward() {
-    color = engine::Color::Clear();
-    sizeDelta = {120, 120};
+    SetColor(engine::Color::Clear());
+    SetSizeDelta({120, 120});
     namespace layout = engine::layout;
     objCoin = layout::AddCover(*this, "objCoin", "reward_coin", layout::Presses::Pass);
     objHint = layout::AddCover(*this, "objHint", "reward_hint", layout::Presses::Pass);

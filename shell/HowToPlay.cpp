@@ -76,7 +76,7 @@ void HowToPlay::ShowPage(int index) {
     page = std::clamp(index, 0, last);
     const Page& p = Pages()[page];
     txtTitleHelp->SetText(p.title);
-    imgHowTo->picture = p.picture;
+    imgHowTo->SetPicture(p.picture);
     txtHowTo->SetText(p.text);
     txtPage->SetText(std::to_string(page + 1) + " / " + std::to_string(last + 1));
     btnPrevious->SetActive(page > 0);

@@ -13,12 +13,12 @@ namespace {
 
 engine::Node* CreateLoading(engine::Node& parent) {
     auto* canvas = parent.CreateChild<engine::Canvas>("objLoading");
-    canvas->sortingOrder = HubOverlays::kLoadingOrder;
+    canvas->SetSortingOrder(HubOverlays::kLoadingOrder);
     layout::AddCover(*canvas, "imgDim", "panel_dim");
     auto* spinner = canvas->CreateChild<RotateObject>("imgSpinner");
-    spinner->sizeDelta = {120, 120};
+    spinner->SetSizeDelta({120, 120});
     spinner->raycastTarget = false;
-    spinner->picture = "loading_spinner";
+    spinner->SetPicture("loading_spinner");
     layout::AddText(*canvas, "txtLoadingScene", "Loading...", {.size = 40}, {0, -130}, {500, 70});
     canvas->SetActive(false);
     return canvas;
@@ -26,7 +26,7 @@ engine::Node* CreateLoading(engine::Node& parent) {
 
 void CreateTutorial(Velk_Lib& hub) {
     auto* canvas = hub.CreateChild<engine::Canvas>("objTutorial");
-    canvas->sortingOrder = HubOverlays::kTutorialOrder;
+    canvas->SetSortingOrder(HubOverlays::kTutorialOrder);
     layout::AddCover(*canvas, "imgDim", "panel_dim");
     auto* panel = layout::AddPicture(*canvas, "rtTutorial", "tutorial_panel", {0, 1280}, {620, 900},
                                      layout::Presses::Take);

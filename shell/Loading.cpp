@@ -17,9 +17,9 @@ const std::array<std::string, 6> kSlowCaption = {"Loading.", "Loading..", "Loadi
 
 engine::Image* AddDoor(engine::Node& parent, const std::string& name, const std::string& picture, bool left) {
     auto* door = engine::layout::AddPicture(parent, name, picture, {}, {}, engine::layout::Presses::Take);
-    door->anchorMin = {left ? 0.0f : 0.5f, 0};
-    door->anchorMax = {left ? 0.5f : 1.0f, 1};
-    door->sizeDelta = {0, 0};
+    door->SetAnchorMin({left ? 0.0f : 0.5f, 0});
+    door->SetAnchorMax({left ? 0.5f : 1.0f, 1});
+    door->SetSizeDelta({0, 0});
     return door;
 }
 
@@ -29,11 +29,11 @@ engine::Vec2 Lerp(engine::Vec2 a, engine::Vec2 b, float t) { return {a.x + (b.x 
 
 Loading* Loading::Create(engine::Node& parent) {
     auto* overlay = parent.CreateChild<Loading>("Loading");
-    overlay->sortingOrder = kSortingOrder;
+    overlay->SetSortingOrder(kSortingOrder);
     overlay->imgLeft = AddDoor(*overlay, "imgLeft", "door_left", true);
     overlay->imgRight = AddDoor(*overlay, "imgRight", "door_right", false);
-    overlay->imgLeft->anchoredPosition = overlay->endLeft;
-    overlay->imgRight->anchoredPosition = overlay->endRight;
+    overlay->imgLeft->SetAnchoredPosition(overlay->endLeft);
+    overlay->imgRight->SetAnchoredPosition(overlay->endRight);
     overlay->txtLoading =
         engine::layout::AddText(*overlay, "txtLoading", kCaption[0], {.size = 56, .bold = true}, {0, -420}, {600, 90});
     overlay->txtLoading->SetActive(false);
@@ -70,8 +70,8 @@ engine::Routine Loading::MoveDoors(engine::Vec2 fromLeft, engine::Vec2 toLeft, e
     while (!t.Reached(timeMoveDoor)) {
         t.Add(GetApp()->DeltaTime());
         const float k = t.Progress(timeMoveDoor);
-        imgLeft->anchoredPosition = Lerp(fromLeft, toLeft, k);
-        imgRight->anchoredPosition = Lerp(fromRight, toRight, k);
+        imgLeft->SetAnchoredPosition(Lerp(fromLeft, toLeft, k));
+        imgRight->SetAnchoredPosition(Lerp(fromRight, toRight, k));
         co_await engine::NextFrame();
     }
 }

@@ -17,7 +17,7 @@ void Play(TypeSound sound) {
 
 NotifyPopup* NotifyPopup::Create(engine::Node& parent) {
     auto* popup = parent.CreateChild<NotifyPopup>("NotifyPopup");
-    popup->sortingOrder = kSortingOrder;
+    popup->SetSortingOrder(kSortingOrder);
     layout::AddCover(*popup, "imgDim", "panel_dim");
     popup->objPopup =
         layout::AddPicture(*popup, "objPopup", "popup_panel_small", {0, 0}, {600, 380}, layout::Presses::Take);

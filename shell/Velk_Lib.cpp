@@ -280,13 +280,13 @@ void Velk_Lib::DropTutorial() {
     if (!objTutorial || !rtTutorial) return;
     engine::KillTweens(*rtTutorial);
     objTutorial->SetActive(false);
-    rtTutorial->anchoredPosition = {0, kTutorialAbove};
+    rtTutorial->SetAnchoredPosition({0, kTutorialAbove});
 }
 
 void Velk_Lib::HideTutorial() {
     if (!objTutorial || !rtTutorial) return;
     engine::TweenAnchorPosY(*rtTutorial, kTutorialBelow, 0.5f).SetEase(engine::Ease::InBack).OnComplete([this] {
         objTutorial->SetActive(false);
-        rtTutorial->anchoredPosition = {0, kTutorialAbove};
+        rtTutorial->SetAnchoredPosition({0, kTutorialAbove});
     });
 }

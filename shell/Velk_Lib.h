@@ -73,9 +73,10 @@ public:
     // Plays `record` as level index `numberLevel` (an author's file), growing the list if need be.
     void SetLevel(int numberLevel, Level record);
 
-    // Makes the ad controller and the analytics logger (events.jsonl in saveDir). Called once by
-    // the start-up scene, before the hub wakes.
-    void ConnectServices(engine::App& app, const GameConfig& config, const std::string& saveDir, uint64_t seed);
+    // Makes the ad controller and the analytics logger (events.jsonl in saveDir, or eventLines when
+    // given). Called once by the start-up scene, before the hub wakes.
+    void ConnectServices(engine::App& app, const GameConfig& config, const std::string& saveDir, uint64_t seed,
+                         std::function<bool(const std::string& line)> eventLines = {});
 
     void NewApp();
     bool IsInternetConnection();

@@ -48,7 +48,7 @@ void BuildScreen(engine::Node& root, RunResult& run) {
     root.CreateChild<BoardProbe>("Board")->events = &run.events;
     auto* canvas = root.CreateChild<engine::Canvas>("Canvas");
     auto* input = canvas->CreateChild<engine::TextInput>("txtName");
-    input->sizeDelta = {400, 80};
+    input->SetSizeDelta({400, 80});
     input->onValueChanged.AddListener([&run](const std::string& text) { run.events.push_back("typed " + text); });
 }
 

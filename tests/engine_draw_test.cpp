@@ -15,6 +15,7 @@
 #include "engine/Markup.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "engine/Tween.h"
 #include "engine_test_util.h"
 
 using namespace engine;
@@ -42,14 +43,14 @@ TEST(EngineDrawList, WorldByOrderThenTreeThenCanvasesByOrder) {
     renderer.pictures["tile"] = {100, 100};
     App app(Backend{&renderer});
     auto* board = app.Spawn<Node>("Board");
-    board->CreateChild<Sprite>("B1", "tile")->sortingOrder = 2;
+    board->CreateChild<Sprite>("B1", "tile")->SetSortingOrder(2);
     board->CreateChild<Sprite>("B2", "tile");
-    app.Spawn<Sprite>("Top", "tile")->sortingOrder = 10;
+    app.Spawn<Sprite>("Top", "tile")->SetSortingOrder(10);
     app.Spawn<Sprite>("Zero", "tile");
     app.Spawn<Sprite>("Hidden", "tile")->SetActive(false);
     app.Spawn<Sprite>("NoPicture");
     auto* overlay = app.Spawn<Canvas>("Overlay");
-    overlay->sortingOrder = 5;
+    overlay->SetSortingOrder(5);
     overlay->CreateChild<Image>("OverlayImg");
     auto* ui = app.Spawn<Canvas>("Ui");
     ui->CreateChild<Image>("Panel")->CreateChild<Text>("Label");
@@ -70,10 +71,10 @@ TEST(EngineDrawList, SpriteGeometryInScreenPixels) {
     auto* parent = app.Spawn<Node>("P");
     parent->SetLocalScale(Vec3{-1, 1, 1});
     auto* s = parent->CreateChild<Sprite>("S", "tile");
-    s->pixelsPerUnit = 128;  // 2 x 1 world units
+    s->SetPixelsPerUnit(128);  // 2 x 1 world units
     s->SetLocalPosition({-1, 1, 0});
     s->SetLocalRotation(30);
-    s->color = {1, 1, 1, 0.25f};
+    s->SetColor({1, 1, 1, 0.25f});
     app.Frame(kFrame);
     const DrawItem& i = app.LastDrawList().items.at(0);
     EXPECT_NEAR(i.center.x, 360 + 100, 1e-3);  // mirrored parent puts it at x = +1
@@ -114,19 +115,19 @@ TEST(EngineCanvasFit, AnchoredRectanglesFollowEdgesAndCentre) {
     auto* canvas = app.Spawn<Canvas>("C");
     auto* top = canvas->CreateChild<Image>("TopBar");
     top->SetAnchors({0, 1}, {1, 1});
-    top->pivot = {0.5f, 1};
-    top->sizeDelta = {0, 120};
+    top->SetPivot({0.5f, 1});
+    top->SetSizeDelta({0, 120});
     auto* popup = canvas->CreateChild<Image>("Popup");
-    popup->sizeDelta = {600, 400};
-    popup->anchoredPosition = {0, -1280};
+    popup->SetSizeDelta({600, 400});
+    popup->SetAnchoredPosition({0, -1280});
     auto* child = popup->CreateChild<Image>("Corner");
     child->SetAnchors({1, 1}, {1, 1});
-    child->sizeDelta = {50, 50};
-    child->pivot = {1, 1};
+    child->SetSizeDelta({50, 50});
+    child->SetPivot({1, 1});
 
     EXPECT_EQ(top->ScreenRect(), (Rect{0, 0, 720, 120})) << "stuck to the window's top edge";
     EXPECT_EQ(popup->ScreenRect(), (Rect{60, 600 + 1280, 600, 400})) << "centred, moved down";
-    popup->anchoredPosition = {0, 0};
+    popup->SetAnchoredPosition({0, 0});
     popup->SetLocalScale(0.5f);
     EXPECT_EQ(popup->ScreenRect(), (Rect{210, 700, 300, 200}));
     EXPECT_EQ(child->ScreenRect(), (Rect{485, 700, 25, 25}));
@@ -141,14 +142,14 @@ TEST(EngineDrawList, CanvasItemsImageFillTextRunsAndClip) {
     app.SetScreenSize(360, 640);  // half size: everything at scale 0.5
     auto* canvas = app.Spawn<Canvas>("C");
     auto* clip = canvas->CreateChild<Image>("Clip");
-    clip->sizeDelta = {200, 200};
-    clip->clipChildren = true;
+    clip->SetSizeDelta({200, 200});
+    clip->SetClipChildren(true);
     auto* bar = clip->CreateChild<Image>("Bar", "bar");
-    bar->sizeDelta = {400, 40};
-    bar->fillAmount = 0.25f;
+    bar->SetSizeDelta({400, 40});
+    bar->SetFillAmount(0.25f);
     auto* text = canvas->CreateChild<Text>("T");
-    text->fontSize = 40;
-    text->color = Color::White();
+    text->SetFontSize(40);
+    text->SetColor(Color::White());
     text->SetText("Level <size=60><color=#ff0000>7</color></size>");
     app.Frame(kFrame);
     const auto& items = app.LastDrawList().items;
@@ -198,14 +199,14 @@ TEST(EngineMarkup, TextWidgetFollowsChangesAndPlainMode) {
     EXPECT_EQ(t.Runs().at(0).size, 10);
     t.SetText("b");
     EXPECT_EQ(t.Runs().at(0).text, "b");
-    t.richText = false;
+    t.SetRichText(false);
     t.SetText("<b>raw</b>");
     EXPECT_EQ(t.Runs().at(0).text, "<b>raw</b>");
-    t.fontSize = 12;
+    t.SetFontSize(12);
     EXPECT_EQ(t.Runs().at(0).size, 12);
-    t.richText = true;
+    t.SetRichText(true);
     t.SetText("a<color=#ff0000>b</color>");
-    t.color = {0, 0, 0, 0.5f};  // half faded
+    t.SetColor({0, 0, 0, 0.5f});  // half faded
     ASSERT_EQ(t.Runs().size(), 2u);
     EXPECT_EQ(t.Runs()[0].color, (Color{0, 0, 0, 0.5f}));
     EXPECT_EQ(t.Runs()[1].color, (Color{1, 0, 0, 0.5f}));
@@ -234,7 +235,7 @@ TEST(EngineDrawList, NestedCanvasDrawsItsOwnOnce) {
     auto* outer = app.Spawn<Canvas>("Outer");
     outer->CreateChild<Image>("A");
     auto* inner = outer->CreateChild<Canvas>("Inner");
-    inner->sortingOrder = 3;
+    inner->SetSortingOrder(3);
     inner->CreateChild<Image>("B");
     app.Frame(kFrame);
     EXPECT_EQ(Names(app.LastDrawList()), (std::vector<std::string>{"A", "B"}));
@@ -259,17 +260,17 @@ TEST(EngineDrawList, CanvasItemsFollowTheirParentsAsTheyAreWhenDrawn) {
     App app;  // 720 x 1280: one layout unit per pixel
     auto* canvas = app.Spawn<Canvas>("C");
     auto* viewport = canvas->CreateChild<RectNode>("Viewport");
-    viewport->sizeDelta = {400, 400};
-    viewport->clipChildren = true;
+    viewport->SetSizeDelta({400, 400});
+    viewport->SetClipChildren(true);
     auto* group = viewport->CreateChild<Node>("Group");  // see-through: its position is not used
     group->SetLocalPosition({1000, 1000, 0});
     auto* panel = group->CreateChild<RectNode>("Panel");
     panel->Stretch();
-    panel->anchoredPosition = {100, 0};
-    panel->clipChildren = true;
+    panel->SetAnchoredPosition({100, 0});
+    panel->SetClipChildren(true);
     auto* dot = panel->CreateChild<Image>("Dot");
     dot->SetAnchors({1, 1}, {1, 1});
-    dot->sizeDelta = {50, 50};
+    dot->SetSizeDelta({50, 50});
     auto* mover = app.Spawn<OnUpdate>("Mover");
 
     app.Frame(kFrame);
@@ -283,8 +284,8 @@ TEST(EngineDrawList, CanvasItemsFollowTheirParentsAsTheyAreWhenDrawn) {
     // A press makes the frame hit-test the canvas before the move happens in Update.
     app.GetInput().PressPointer({360, 640});
     mover->action = [viewport] {
-        viewport->anchoredPosition = {-100, 50};
-        viewport->sizeDelta = {600, 400};
+        viewport->SetAnchoredPosition({-100, 50});
+        viewport->SetSizeDelta({600, 400});
     };
     app.Frame(kFrame);
     item = &app.LastDrawList().items[0];
@@ -323,7 +324,7 @@ TEST(EngineDrawList, SpritesFollowTheirChainAsItIsWhenDrawn) {
     parent->SetLocalPosition({0, 1, 2});
     parent->SetLocalScale(2);
     auto* s = parent->CreateChild<Sprite>("S", "tile");
-    s->pixelsPerUnit = 128;  // 2 x 1 world units
+    s->SetPixelsPerUnit(128);  // 2 x 1 world units
     s->SetLocalPosition({0.5f, 0, 3});
     s->SetLocalRotation(10);
     auto* mover = app.Spawn<OnUpdate>("Mover");
@@ -371,7 +372,7 @@ TEST(EngineDrawList, DrawListAndHitTestsFollowEveryChangeOfTheTree) {
         {"destroyed", [](Scene& s) { s.q->Destroy(); }, {"P", "Panel"}, "P", "Panel"},
         // Only a plain node moves, yet the canvases are drawn in another order.
         {"the node holding a canvas put first", [](Scene& s) {
-             s.popup->sortingOrder = 0;
+             s.popup->SetSortingOrder(0);
              s.popup->SetActive(true);
              Node* holder = s.app->Spawn<Node>("Holder");
              s.popup->SetParent(holder);
@@ -387,7 +388,7 @@ TEST(EngineDrawList, DrawListAndHitTestsFollowEveryChangeOfTheTree) {
         Scene s{&app, boxed(app.Spawn<Sprite>("P", "tile")), boxed(app.Spawn<Sprite>("Q", "tile")), nullptr};
         app.Spawn<Canvas>("Ui")->CreateChild<Image>("Panel")->Stretch();
         s.popup = app.Spawn<Canvas>("Popup");
-        s.popup->sortingOrder = 1;
+        s.popup->SetSortingOrder(1);
         s.popup->CreateChild<Image>("Dialog")->Stretch();
         s.popup->SetActive(false);
         app.Frame(kFrame);
@@ -420,38 +421,58 @@ TEST(EngineDrawList, WorldItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
         c.a = c.parent->CreateChild<Sprite>("A", "tile");
         c.a->SetLocalPosition({0.25f, 0, 0});
         c.b = c.parent->CreateChild<Sprite>("B", "wide");
-        c.b->sortingOrder = 1;
+        c.b->SetSortingOrder(1);
         c.other = app.Spawn<Sprite>("O", "tile");
+        app.Spawn<Sprite>("Blank");  // no picture until one is set
         return c;
     };
-    const std::vector<std::pair<const char*, std::function<void(Chain&)>>> changes = {
-        {"grandparent scaled", [](Chain& c) { c.grand->SetLocalScale(Vec3{2, -1, 1}); }},
-        {"parent turned", [](Chain& c) { c.parent->SetLocalRotation(-45); }},
-        {"parent moved", [](Chain& c) { c.parent->SetLocalPosition({0, 0, -3}); }},
-        {"picture of another size", [](Chain& c) { c.a->picture = "wide"; }},
-        {"picture unknown", [](Chain& c) { c.a->picture = "missing"; }},
-        {"drawing order", [](Chain& c) { c.other->sortingOrder = 1; }},
-        {"picture dropped, another shown", [](Chain& c) {
-             c.a->picture.clear();
+    const std::vector<std::pair<const char*, std::function<void(App&, Chain&)>>> changes = {
+        {"grandparent scaled", [](App&, Chain& c) { c.grand->SetLocalScale(Vec3{2, -1, 1}); }},
+        {"parent turned", [](App&, Chain& c) { c.parent->SetLocalRotation(-45); }},
+        {"parent moved", [](App&, Chain& c) { c.parent->SetLocalPosition({0, 0, -3}); }},
+        {"picture of another size", [](App&, Chain& c) { c.a->SetPicture("wide"); }},
+        {"picture unknown", [](App&, Chain& c) { c.a->SetPicture("missing"); }},
+        {"drawing order", [](App&, Chain& c) { c.other->SetSortingOrder(1); }},
+        {"picture dropped", [](App&, Chain& c) { c.b->SetPicture(""); }},
+        {"drawing order and its chain moved", [](App&, Chain& c) {
+             c.a->SetSortingOrder(2);
+             c.parent->SetLocalPosition({-1, 0, 0});
+         }},
+        {"a chain and a sprite in it moved", [](App&, Chain& c) {
+             c.grand->SetLocalRotation(90);
+             c.a->SetLocalScale(0.5f);
+             c.b->SetColor(Color{0, 0, 0, 0.25f});
+         }},
+        {"a sprite set back as it was", [](App&, Chain& c) {
+             c.a->SetLocalPosition({9, 9, 0});
+             c.a->SetLocalPosition({0.25f, 0, 0});
+         }},
+        {"camera moved and zoomed", [](App& app, Chain&) {
+             app.MainCamera().position = {1, -2, -10};
+             app.MainCamera().orthographicSize = 3;
+         }},
+        {"picture dropped, another shown", [](App&, Chain& c) {
+             c.a->SetPicture("");
              c.grand->CreateChild<Sprite>("N", "tile");
          }},
-        {"moved under another parent", [](Chain& c) { c.a->SetParent(c.grand, false); }},
-        {"a node added as the parent turns", [](Chain& c) {
+        {"moved under another parent", [](App&, Chain& c) { c.a->SetParent(c.grand, false); }},
+        {"a node added as the parent turns", [](App&, Chain& c) {
              c.parent->CreateChild<Node>("E");
              c.parent->SetLocalRotation(5);
          }},
-        {"tinted", [](Chain& c) { c.a->color = Color{1, 0.5f, 0.5f, 1}; }},
-        {"flipped", [](Chain& c) { c.other->flipX = true; }},
-        {"sizes and flips", [](Chain& c) {
-             c.b->size = {3, 1};
-             c.b->flipY = true;
-             c.other->pixelsPerUnit = 50;
+        {"a picture shown", [](App& app, Chain&) { app.FindNodeAs<Sprite>("Blank")->SetPicture("wide"); }},
+        {"tinted", [](App&, Chain& c) { c.a->SetColor(Color{1, 0.5f, 0.5f, 1}); }},
+        {"flipped", [](App&, Chain& c) { c.other->SetFlipX(true); }},
+        {"sizes and flips", [](App&, Chain& c) {
+             c.b->SetSize({3, 1});
+             c.b->SetFlipY(true);
+             c.other->SetPixelsPerUnit(50);
          }},
     };
     const auto items = [](const DrawList& list) {
-        std::vector<std::tuple<std::string, std::string, Vec2, Vec2, float, bool, bool>> out;
+        std::vector<std::tuple<std::string, std::string, Vec2, Vec2, float, bool, bool, Color>> out;
         for (const DrawItem& i : list.items)
-            out.emplace_back(i.node->Name(), i.picture, i.center, i.size, i.angle, i.flipX, i.flipY);
+            out.emplace_back(i.node->Name(), i.picture, i.center, i.size, i.angle, i.flipX, i.flipY, i.tint);
         return out;
     };
     for (const auto& [what, change] : changes) {
@@ -462,13 +483,17 @@ TEST(EngineDrawList, WorldItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
         App changed(Backend{&renderer}), fresh(Backend{&renderer});
         Chain c = build(changed), f = build(fresh);
         changed.Frame(kFrame);
+        changed.Frame(kFrame);
         const DrawList before = changed.LastDrawList();
-        change(c);
-        change(f);
+        change(changed, c);
+        change(fresh, f);
         changed.Frame(kFrame);
         fresh.Frame(kFrame);
         EXPECT_EQ(items(changed.LastDrawList()), items(fresh.LastDrawList()));
         ExpectRevisionFollowsTheLook(before, changed.LastDrawList());
+        const DrawList after = changed.LastDrawList();
+        changed.Frame(kFrame);
+        EXPECT_EQ(changed.LastDrawList().revision, after.revision);
     }
 }
 
@@ -484,15 +509,15 @@ TEST(EngineDrawList, CanvasItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
         Ui u;
         u.canvas = app.Spawn<Canvas>("C");
         u.viewport = u.canvas->CreateChild<RectNode>("Viewport");
-        u.viewport->sizeDelta = {400, 300};
-        u.viewport->clipChildren = true;
+        u.viewport->SetSizeDelta({400, 300});
+        u.viewport->SetClipChildren(true);
         u.group = u.viewport->CreateChild<Node>("Group");
         u.panel = u.group->CreateChild<RectNode>("Panel");
         u.panel->Stretch();
-        u.panel->anchoredPosition = {100, -20};
+        u.panel->SetAnchoredPosition({100, -20});
         u.bar = u.panel->CreateChild<Image>("Bar", "bar");
-        u.bar->sizeDelta = {300, 40};
-        u.bar->fillAmount = 0.5f;
+        u.bar->SetSizeDelta({300, 40});
+        u.bar->SetFillAmount(0.5f);
         u.dot = u.panel->CreateChild<Image>("Dot");
         u.dot->SetAnchors({1, 1}, {1, 1});
         u.label = u.viewport->CreateChild<Text>("Label");
@@ -502,40 +527,52 @@ TEST(EngineDrawList, CanvasItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
         return u;
     };
     const std::vector<std::pair<const char*, std::function<void(App&, Ui&)>>> changes = {
-        {"viewport moved", [](App&, Ui& u) { u.viewport->anchoredPosition = {-50, 30}; }},
-        {"viewport resized", [](App&, Ui& u) { u.viewport->sizeDelta = {500, 100}; }},
+        {"viewport moved", [](App&, Ui& u) { u.viewport->SetAnchoredPosition({-50, 30}); }},
+        {"viewport resized", [](App&, Ui& u) { u.viewport->SetSizeDelta({500, 100}); }},
         {"panel turned and shrunk", [](App&, Ui& u) {
              u.panel->SetLocalRotation(30);
              u.panel->SetLocalScale(Vec3{0.5f, -2, 1});
          }},
         {"anchors and pivot", [](App&, Ui& u) {
              u.dot->SetAnchors({0, 0.2f}, {0.5f, 1});
-             u.dot->pivot = {0, 1};
+             u.dot->SetPivot({0, 1});
          }},
-        {"clip dropped", [](App&, Ui& u) { u.viewport->clipChildren = false; }},
-        {"a clip added", [](App&, Ui& u) { u.panel->clipChildren = true; }},
-        {"a canvas clips", [](App&, Ui& u) { u.popup->clipChildren = true; }},
-        {"fill", [](App&, Ui& u) { u.bar->fillAmount = 0.75f; }},
-        {"tinted", [](App&, Ui& u) { u.dot->color = Color{0, 0, 1, 0.5f}; }},
-        {"fill method", [](App&, Ui& u) { u.bar->fillMethod = FillMethod::Vertical; }},
+        {"clip dropped", [](App&, Ui& u) { u.viewport->SetClipChildren(false); }},
+        {"a clip added", [](App&, Ui& u) { u.panel->SetClipChildren(true); }},
+        {"a canvas clips", [](App&, Ui& u) { u.popup->SetClipChildren(true); }},
+        {"fill", [](App&, Ui& u) { u.bar->SetFillAmount(0.75f); }},
+        {"tinted", [](App&, Ui& u) { u.dot->SetColor(Color{0, 0, 1, 0.5f}); }},
+        {"fill method", [](App&, Ui& u) { u.bar->SetFillMethod(FillMethod::Vertical); }},
         {"picture dropped and another", [](App&, Ui& u) {
-             u.bar->picture.clear();
-             u.dot->picture = "dot";
+             u.bar->SetPicture("");
+             u.dot->SetPicture("dot");
          }},
         {"text, colour and layout", [](App&, Ui& u) {
              u.label->SetText("Lv <size=20>12</size> <b>x</b>");
-             u.label->color = Color{0, 1, 0, 1};
-             u.label->hAlign = HAlign::Left;
-             u.label->wrap = false;
+             u.label->SetColor(Color{0, 1, 0, 1});
+             u.label->SetHAlign(HAlign::Left);
+             u.label->SetWrap(false);
+         }},
+        {"text restyled", [](App&, Ui& u) {
+             u.label->SetFontSize(20);
+             u.label->SetBold(true);
+             u.label->SetVAlign(VAlign::Bottom);
+         }},
+        {"markup shown as it is", [](App&, Ui& u) { u.label->SetRichText(false); }},
+        {"text faded", [](App&, Ui& u) { u.label->SetAlpha(0.5f); }},
+        {"a rectangle and one inside it moved", [](App&, Ui& u) {
+             u.dot->SetAnchoredPosition({-5, 5});
+             u.panel->SetSizeDelta({-40, 10});
+             u.viewport->SetPivot({0, 0});
          }},
         {"text scaled", [](App&, Ui& u) { u.viewport->SetLocalScale(1.5f); }},
-        {"canvases reordered", [](App&, Ui& u) { u.canvas->sortingOrder = 2; }},
+        {"canvases reordered", [](App&, Ui& u) { u.canvas->SetSortingOrder(2); }},
         {"window resized", [](App& app, Ui&) { app.SetScreenSize(1080, 1920); }},
         {"moved under another rectangle", [](App&, Ui& u) { u.dot->SetParent(u.viewport, false); }},
         {"see-through node moved out", [](App&, Ui& u) { u.group->SetParent(u.canvas, false); }},
         {"a rectangle added as its parent moves", [](App&, Ui& u) {
-             u.panel->CreateChild<Image>("New")->sizeDelta = {10, 10};
-             u.panel->anchoredPosition = {0, 0};
+             u.panel->CreateChild<Image>("New")->SetSizeDelta({10, 10});
+             u.panel->SetAnchoredPosition({0, 0});
          }},
         {"hidden", [](App&, Ui& u) { u.panel->SetActive(false); }},
         {"destroyed", [](App&, Ui& u) { u.popup->Destroy(); }},
@@ -554,6 +591,7 @@ TEST(EngineDrawList, CanvasItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
         App changed, fresh;
         Ui c = build(changed), f = build(fresh);
         changed.Frame(kFrame);
+        changed.Frame(kFrame);
         const DrawList before = changed.LastDrawList();
         change(changed, c);
         change(fresh, f);
@@ -561,6 +599,53 @@ TEST(EngineDrawList, CanvasItemsAfterAChangeAreThoseOfATreeBuiltChanged) {
         fresh.Frame(kFrame);
         EXPECT_EQ(items(changed.LastDrawList()), items(fresh.LastDrawList()));
         ExpectRevisionFollowsTheLook(before, changed.LastDrawList());
+        const DrawList after = changed.LastDrawList();
+        changed.Frame(kFrame);
+        EXPECT_EQ(changed.LastDrawList().revision, after.revision);
+    }
+}
+
+// Frames of animation (an Update that turns a chain, tweens on the canvas) draw what a whole walk of
+// the same tree draws: the twin's tree changes every frame, which makes its every list whole.
+TEST(EngineDrawList, AnimatedFramesDrawWhatAWholeWalkDraws) {
+    struct Spinner : Node {
+        void Update(float dt) override {
+            SetLocalRotation(LocalRotation() + 90 * dt);
+            SetLocalPosition(LocalPosition() + Vec3{dt, 0, 0});
+        }
+    };
+    const auto build = [](App& app) {
+        auto* spinner = app.Spawn<Spinner>("Spinner");
+        spinner->CreateChild<Sprite>("Arm", "tile")->SetLocalPosition({1, 0, 0});
+        app.Spawn<Sprite>("Still", "tile");
+        auto* canvas = app.Spawn<Canvas>("C");
+        auto* panel = canvas->CreateChild<RectNode>("Panel");
+        panel->SetClipChildren(true);
+        auto* bar = panel->CreateChild<Image>("Bar", "bar");
+        auto* label = panel->CreateChild<Text>("Label", "Lv <b>3</b>");
+        TweenAnchorPosY(*panel, 200, 0.3f);
+        TweenScale(*bar, 2, 0.2f).SetDelay(0.1f);
+        TweenFade(*label, 0, 0.25f);
+        TweenColor(*bar, Color{1, 0, 0, 1}, 0.4f);
+        TweenValue(*label, 0, 30, 0.5f, [label](float v) { label->SetText(std::to_string(int(v))); });
+    };
+    const auto items = [](const DrawList& list) {
+        std::vector<std::tuple<std::string, Vec2, Vec2, float, Color, Rect, std::vector<TextRun>>> out;
+        for (const DrawItem& i : list.items) out.emplace_back(i.node->Name(), i.center, i.size, i.angle, i.tint, i.clip, i.runs);
+        return out;
+    };
+    NullRenderer renderer;
+    renderer.pictures["tile"] = {100, 100};
+    App noted(Backend{&renderer}), whole(Backend{&renderer});
+    build(noted);
+    build(whole);
+    Node* churn = whole.Spawn<Node>("Churn");
+    for (int f = 0; f < 40; ++f) {
+        SCOPED_TRACE(f);
+        churn->SetActive(f % 2 == 1);
+        noted.Frame(kFrame);
+        whole.Frame(kFrame);
+        ASSERT_EQ(items(noted.LastDrawList()), items(whole.LastDrawList()));
     }
 }
 

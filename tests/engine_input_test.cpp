@@ -42,7 +42,7 @@ TEST(EngineHitTest, TopmostOnLayerMask) {
     auto* high = app.Spawn<Sprite>("High", "a");
     high->SetBox({1, 1});
     high->SetLayer(3);
-    high->sortingOrder = 5;
+    high->SetSortingOrder(5);
     auto* later = app.Spawn<Node>("Later");  // later in tree order, but order 0 < 5
     later->SetBox({1, 1});
     later->SetLayer(3);
@@ -85,10 +85,12 @@ TEST(EngineInput, PressAndReleaseInOneFrameBothSeenWithOwnPositions) {
     EXPECT_EQ(in.PointerDownPosition(), (Vec2{10, 20}));
     EXPECT_EQ(in.PointerUpPosition(), (Vec2{50, 60}));
     EXPECT_TRUE(in.BackPressed());
+    EXPECT_TRUE(in.AnyKeyDown());
     app.Frame(kFrame);
     EXPECT_FALSE(in.GetPointerDown());
     EXPECT_FALSE(in.GetPointerUp());
     EXPECT_FALSE(in.BackPressed());
+    EXPECT_FALSE(in.AnyKeyDown());
 
     in.PressPointer({1, 1});
     app.Frame(kFrame);
@@ -118,8 +120,8 @@ struct Ui {
 template <class T>
 T* Place(Node& parent, const char* name, float x, float y) {
     auto* r = parent.CreateChild<T>(name);
-    r->anchoredPosition = {x - 360, 640 - y};
-    r->sizeDelta = {100, 100};
+    r->SetAnchoredPosition({x - 360, 640 - y});
+    r->SetSizeDelta({100, 100});
     return r;
 }
 
@@ -225,11 +227,11 @@ TEST(EngineWidgets, ButtonHitFollowsItsMovedParentAndClips) {
     Ui ui;
     int clicks = 0;
     auto* viewport = Place<RectNode>(*ui.canvas, "Viewport", 360, 640);  // layout 310..410 each way
-    viewport->clipChildren = true;
+    viewport->SetClipChildren(true);
     auto* list = viewport->CreateChild<Node>("List");  // see-through
     auto* button = list->CreateChild<Button>("B");
-    button->sizeDelta = {100, 100};
-    button->anchoredPosition = {60, 0};  // half outside the viewport: layout x 370..470
+    button->SetSizeDelta({100, 100});
+    button->SetAnchoredPosition({60, 0});  // half outside the viewport: layout x 370..470
     button->onClick.AddListener([&] { ++clicks; });
 
     ui.Tap({440, 640});
@@ -237,7 +239,7 @@ TEST(EngineWidgets, ButtonHitFollowsItsMovedParentAndClips) {
     ui.Tap({390, 640});
     EXPECT_EQ(clicks, 1);
 
-    viewport->anchoredPosition = {0, -300};  // down by 300
+    viewport->SetAnchoredPosition({0, -300});  // down by 300
     ui.Tap({390, 640});
     EXPECT_EQ(clicks, 1) << "the button went with its parent";
     ui.Tap({390, 940});
@@ -245,7 +247,7 @@ TEST(EngineWidgets, ButtonHitFollowsItsMovedParentAndClips) {
 
     // A canvas nested in a clipping rectangle is clipped by it too.
     auto* nested = viewport->CreateChild<Canvas>("Nested");
-    nested->sortingOrder = 5;
+    nested->SetSortingOrder(5);
     auto* cover = nested->CreateChild<Button>("Cover");
     cover->Stretch();
     int covered = 0;

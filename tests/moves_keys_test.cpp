@@ -100,6 +100,19 @@ TEST_F(KeysTest, CursorSkipsPlayedBlocksFollowsTheHintAndGivesWayToThePointer) {
     board->dirHelp = Direction::right;
     Press({Key::Left});
     EXPECT_EQ(Cursor(), (Index{2, 0}));
+
+    // A hint coming up in a frame without a key still takes the shown cursor to its block.
+    OpenMap({"1.", "1.", "1."});
+    Press({Key::Down});
+    ASSERT_EQ(Cursor(), (Index{0, 0}));
+    board->isHint = true;
+    board->cellHelp = At(1, 0);
+    Frames(1);
+    EXPECT_EQ(Cursor(), (Index{1, 0}));
+    // And it keeps to the board's scale without one.
+    board->tfContainerMap->SetLocalScale(0.5f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(app->FindNode("KeyCursor")->LocalScale().x, board->tfContainerMap->LossyScale().x);
 }
 
 // Taking a block and swiping it with an arrow is the move a drag that way makes: the same board,

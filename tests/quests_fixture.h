@@ -160,7 +160,7 @@ private:
     void BuildHome(engine::Node& root) {
         auto* canvas = root.CreateChild<engine::Canvas>("Canvas");
         auto* frame = canvas->CreateChild<engine::RectNode>("rtQuestBoard");
-        frame->sizeDelta = {660, 1000};
+        frame->SetSizeDelta({660, 1000});
         servicesfake::UseAds(services, *ads);
         services.logEventGame = [this](const std::string& name) { fbEvent->LogEventGame(name); };
         services.notify = [this](const std::string& text) { notices.push_back(text); };

@@ -37,14 +37,14 @@ TEST(QuestsScreenshot, BoardWithRowsInEveryStateRendersToPng) {
     app.RegisterScene("Home", [&](engine::App&, engine::Node& root) {
         auto* canvas = root.CreateChild<engine::Canvas>("Canvas");
         auto* bg = canvas->CreateChild<engine::Image>("imgBackground");
-        bg->picture = "screen_bg";
+        bg->SetPicture("screen_bg");
         bg->Stretch();
         // The home screen's quest page: heading band above, menu bar below.
         auto* frame = canvas->CreateChild<engine::Image>("rtQuestBoard");
-        frame->picture = "quest_board";
-        frame->color = engine::Color{1, 1, 1, 0.55f};
-        frame->anchoredPosition = {0, -40};
-        frame->sizeDelta = {680, 940};
+        frame->SetPicture("quest_board");
+        frame->SetColor(engine::Color{1, 1, 1, 0.55f});
+        frame->SetAnchoredPosition({0, -40});
+        frame->SetSizeDelta({680, 940});
         board = QuestBoardLayout::Create(*frame, &home, &services);
     });
     for (int i = 0; i < 150; ++i) backend.Step(app);  // the launch's video loads

@@ -58,6 +58,21 @@ TEST_F(AnalyticsTest, ANormalRunLogsItsEventsInOrderEachWrittenAtOnce) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(AnalyticsTest, ALineOutputTakesTheSameLinesAndNoFileIsWritten) {
+    std::string kept;
+    bool takes = true;
+    FB_Event events(AnalyticsSink([&](const std::string& line) { kept += line; return takes; }, [this] { return now; }));
+    events.LogLevelStart("1");
+    events.LogEventGame("Share Game");
+    EXPECT_EQ(kept, R"({"time": "2026-12-22T21:05:09", "event": "StartLevel", "params": {"Level": "1"}})" "\n"
+                    R"({"time": "2026-12-22T21:05:09", "event": "Share Game", "params": {}})" "\n");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(log.empty());
+    takes = false;
+    events.LogEventGame("Lost");
+    EXPECT_EQ(log.size(), 1u);
+}
+
 TEST_F(AnalyticsTest, TheOtherOperationsSendTheirNamesAndParameters) {
     FB_Event events = Logger(file);
     events.Init();

@@ -314,8 +314,8 @@ TEST(ShellLaunch, LoadingSceneClosesTheDoorsThenRunsTheCaptionAndLoads) {
     app.Frame(shelltest::kFrame);
     Loading* overlay = Loading::loading;
     ASSERT_NE(overlay, nullptr);
-    overlay->imgLeft->anchoredPosition = {-360, 0};
-    overlay->imgRight->anchoredPosition = {360, 0};
+    overlay->imgLeft->SetAnchoredPosition({-360, 0});
+    overlay->imgRight->SetAnchoredPosition({360, 0});
     overlay->LoadingScene("Home");  // the first step runs at once, with the last frame's time
     for (int i = 1; i < kDoorFrames; ++i) app.Frame(shelltest::kFrame);
     EXPECT_EQ(overlay->imgLeft->anchoredPosition, overlay->endLeft);

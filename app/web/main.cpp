@@ -3,9 +3,6 @@
 #include <emscripten.h>
 
 #include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -23,16 +20,15 @@
 #include "engine/Log.h"
 #include "engine/RectNode.h"
 #include "engine/Text.h"
-#include "services/AnalyticsSink.h"
 #include "launch/StartUp.h"
 
 namespace {
 
 constexpr const char* kResources = "/Resources";
-constexpr const char* kSaveDir = "/save";  // in memory: the event log is moved to local storage each frame
+constexpr const char* kSaveDir = "/save";  // with it the hub runs ads and analytics; no file is written there
 constexpr const char* kEventsKey = "frostline.events";
 constexpr int kEventsKept = 500;
-constexpr int kEventsEvery = 30;  // frames between moves of the event log, in idle time (a file check costs more than a frame)
+constexpr int kEventsEvery = 30;  // frames between moves of the event log, in idle time
 
 constexpr double kLookAgainMs = 2000;  // idle time between looks for hidden texts on the same screen
 constexpr double kLeastIdleMs = 1;     // less idle time than this is not worth a look
@@ -44,21 +40,15 @@ struct Game {
     std::unique_ptr<engine::App> app;
     backends::WordsAhead ahead;
     int64_t eventsMovedAt = 0;  // frame count
+    std::string events;         // the analytics lines not moved yet
 };
 Game* game = nullptr;
 
-// The analytics lines written since the last move go to the bounded log in local storage.
+// The analytics lines sent since the last move go to the bounded log in local storage.
 void MoveEventLog() {
-    const std::string path = std::string(kSaveDir) + "/" + AnalyticsSink::FileName;
-    std::error_code ec;
-    if (std::filesystem::file_size(path, ec) == 0 || ec) return;
-    std::string lines;
-    {
-        std::ifstream in(path, std::ios::binary);
-        lines.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    std::ofstream(path, std::ios::trunc);
-    backends::AppendBounded(kEventsKey, lines, kEventsKept);
+    if (game->events.empty()) return;
+    backends::AppendBounded(kEventsKey, game->events, kEventsKept);
+    game->events.clear();
 }
 
 // Renders a text's words ahead, so the frame that shows it only copies them.
@@ -71,7 +61,6 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void fl_start(int width, int height, double seed) {
     if (game) return;
     game = new Game();
-    std::filesystem::create_directories(kSaveDir);
     game->store = std::make_unique<backends::WebStore>(
         game->shelf, [](const std::string& line) { engine::Log::Warning(line); }, engine::UtcStamp);
     game->backend = std::make_unique<backends::WebBackend>(kResources);
@@ -80,7 +69,13 @@ EMSCRIPTEN_KEEPALIVE void fl_start(int width, int height, double seed) {
     game->backend->Resize(app, width, height);
     const StartUpOptions startUp{.resourcesDir = kResources,
                                  .saveDir = std::string(kSaveDir),
-                                 .seed = seed >= 0 ? static_cast<uint64_t>(seed) : std::random_device{}()};
+                                 .seed = seed >= 0 ? static_cast<uint64_t>(seed) : std::random_device{}(),
+                                 // Files here live only in memory: an event is kept in memory too
+                                 // until idle time moves it.
+                                 .eventLines = [](const std::string& line) {
+                                     game->events += line;
+                                     return true;
+                                 }};
     StartUp::Launch(app, *game->store, startUp);
     StartUp::RegisterScreens(app);
     app.LoadSceneAsync(StartUp::FirstScene(startUp));

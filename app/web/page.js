@@ -648,8 +648,8 @@
     makeSpareSoon(name);
   };
   // A source can play only once: each effect keeps one made ahead, buffer set and connected, for its
-  // next play, made outside the frames (when the effect arrives and after each play), so playing one
-  // in a frame is only its start.
+  // next play, made outside the frames (in the idle callback after the effect arrives or plays), so
+  // playing one in a frame is only its start.
   const spares = new Map();  // effect name -> { source, gain }
   function spare(buffer, gain) {
     const source = audio.createBufferSource();
@@ -657,20 +657,14 @@
     source.connect(gain);
     return { source: source, gain: gain };
   }
-  const later = window.requestIdleCallback
-    ? function (f) { requestIdleCallback(f, { timeout: 200 }); } : function (f) { setTimeout(f, 0); };
-  const sparesDue = new Set();  // effects whose next source is yet to be made, in one idle callback
-  function makeSpareSoon(name) {
-    if (sparesDue.size === 0) {
-      later(function () {
-        sparesDue.forEach(function (n) {
-          const buffer = effects.get(n);
-          if (buffer && !spares.has(n)) spares.set(n, spare(buffer, effectsGain));
-        });
-        sparesDue.clear();
-      });
-    }
-    sparesDue.add(name);
+  const sparesDue = new Set();  // effects whose next source is yet to be made
+  function makeSpareSoon(name) { sparesDue.add(name); }
+  function makeSpares() {
+    sparesDue.forEach(function (n) {
+      const buffer = effects.get(n);
+      if (buffer && !spares.has(n)) spares.set(n, spare(buffer, effectsGain));
+    });
+    sparesDue.clear();
   }
   function effectArrived(name, buffer) {
     effects.set(name, buffer);
@@ -889,6 +883,7 @@
   const IDLE_BUDGET_MS = 4, IDLE_FALLBACK_MS = 1;
   function idle(deadline) {
     idlePending = false;
+    if (sparesDue.size) makeSpares();
     if (!running) return;
     Module._fl_idle(deadline ? Math.min(deadline.timeRemaining(), IDLE_BUDGET_MS) : IDLE_FALLBACK_MS);
   }

@@ -28,8 +28,8 @@ add_subdirectory(app/web)
 
 # Each source gets one level of its own: given both, the compiler driver keeps -Oz.
 set(FL_WEB_FAST_SOURCES
-  engine/App.cpp engine/AppDraw.cpp engine/Camera.cpp engine/Canvas.cpp engine/Easing.cpp engine/Input.cpp
-  engine/Math.cpp engine/Node.cpp engine/NodeTree.cpp engine/RectNode.cpp engine/Routine.cpp engine/Text.cpp
+  engine/App.cpp engine/AppDraw.cpp engine/Easing.cpp engine/Input.cpp
+  engine/Math.cpp engine/Node.cpp engine/NodeTree.cpp engine/Routine.cpp
   engine/Tween.cpp engine/TweenRunner.cpp rules/CellState.cpp rules/Direction.cpp rules/PathTrace.cpp
   backends/web/WebCanvas.cpp)
 foreach(target fl_engine fl_rules fl_settings fl_services fl_shell fl_board fl_pieces fl_moves fl_play fl_quests
