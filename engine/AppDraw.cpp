@@ -55,13 +55,18 @@ template <class T>
     changed = true;
 }
 
+// Insertion sort, stable and with no buffer to allocate: for the few noted steps or shown canvases.
+template <class T, class Less>
+void SortFew(std::vector<T>& v, Less less) {
+    for (size_t i = 1; i < v.size(); ++i)
+        for (size_t j = i; j > 0 && less(v[j], v[j - 1]); --j) std::swap(v[j - 1], v[j]);
+}
+
 // The steps below a noted step: those after it whose parent is it or one of them (the steps are in
 // tree order, parents first). Each range is worked out once, nearest the top first.
 template <class Step>
 void ForNotedRanges(std::vector<uint32_t>& noted, std::vector<Step>& steps, const auto& redo) {
-    // Insertion sort: a frame notes few steps, and it needs no buffer.
-    for (size_t i = 1; i < noted.size(); ++i)
-        for (size_t j = i; j > 0 && noted[j - 1] > noted[j]; --j) std::swap(noted[j - 1], noted[j]);
+    SortFew(noted, [](uint32_t a, uint32_t b) { return a < b; });
     size_t covered = 0;
     for (uint32_t head : noted) {
         steps[head].noted = false;
@@ -82,9 +87,7 @@ void DrawListBuilder::CollectCanvases(const App& app, std::vector<Canvas*>& out)
     out.clear();
     for (Canvas* c : app.ShownCanvases())
         if (!c->IsDestroying()) out.push_back(c);
-    // Insertion sort: stable, and no buffer to allocate for the few canvases there are.
-    for (size_t i = 1; i < out.size(); ++i)
-        for (size_t j = i; j > 0 && out[j - 1]->sortingOrder > out[j]->sortingOrder; --j) std::swap(out[j - 1], out[j]);
+    SortFew(out, [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
 DrawItem& DrawListBuilder::Slot(DrawList& list) {
