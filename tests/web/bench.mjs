@@ -8,9 +8,12 @@
 //   of frame (a screen built, new words rendered, drawn whole, drawn in part, nothing drawn), then
 //   the slowest frames, each with what it made (words rendered, draw calls, pictures drawn the first
 //   time) and the pictures it drew.
+//   the work slowed 4 x: four times each frame's unslowed work, what a processor four times slower
+//   spends on it;
 //   the throttle's floor: what the same 4 x slowdown makes of a callback doing a fixed amount of plain
 //   script work (measured unslowed) in a page that does nothing else, for comparison: the slowdown
-//   pauses the page's thread now and then, and a callback a pause falls in is charged the pause.
+//   runs the page's thread in short slices with pauses between (their lengths are printed), and a
+//   callback a pause falls in is charged the pause, so its clock shows more than the work.
 //   node tests/web/bench.mjs [--site build-web/site] [--runs 5] [--draw 2d]
 // (--draw 2d: the page's canvas 2D drawing, as where WebGL cannot be had.)
 // The page is served cross-origin isolated for the benchmark: elsewhere Chromium coarsens its clock
@@ -95,6 +98,7 @@ function report(heading, frames, drawer) {
     : 'nothing drawn';
   console.log(`frame work ${heading} (ms), every frame from the game's start, drawn with ${drawer}:`);
   line('whole callback', frames.map((f) => f.work));
+  if (heading === 'unslowed') line('the work slowed 4x (four times the whole callback)', frames.map((f) => 4 * f.work));
   line('the game (update, draw list and its quads, store, event log)', frames.map((f) => f.work - f.canvas));
   line(`the page's drawing (${drawer} calls) of the frames that drew`, frames.filter((f) => f.canvas > 0).map((f) => f.canvas));
   console.log('whole callback by kind of frame:');
@@ -152,6 +156,20 @@ try {
   for (let i = 0; i < 5; i++)
     perStep = Math.min(perStep, await empty.evaluate(() => { const t = performance.now(); spin(1e6); return (performance.now() - t) / 1e6; }));
   await floor.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  // The throttle's slices and pauses: 400 ms of reading the clock, every gap in it over 0.03 ms.
+  const slices = await empty.evaluate(() => {
+    const pauses = [], runs = [];
+    let last = performance.now(), began = last;
+    for (const end = last + 400; last < end;) {
+      const t = performance.now();
+      if (t - last > 0.03) { pauses.push(t - last); runs.push(last - began); began = t; }
+      last = t;
+    }
+    return { pauses, runs };
+  });
+  const spread = (xs) => [50, 90, 99].map((p) => `p${p} ${ms(pct(xs, p))}`).join(', ');
+  console.log(`the throttle at 4x: the thread runs in slices (ms: ${spread(slices.runs)}) and is paused between ` +
+    `(${slices.pauses.length} pauses in 400 ms, ms: ${spread(slices.pauses)})`);
   console.log('the throttle\'s floor: a callback of plain script work in an otherwise idle page, slowed 4x (600 frames each):');
   for (const real of [0.02, 0.05, 0.1, 0.2]) {
     const xs = await empty.evaluate(([n, count]) => frames(n, count), [600, Math.round(real / perStep)]);
