@@ -555,9 +555,12 @@
   let unlocked = false;
   const musicGain = audio && audio.createGain();
   const effectsGain = audio && audio.createGain();
+  // Kept from the context's own events: asked of the context, the state costs each effect a call.
+  let audioRunning = !!audio && audio.state === 'running';
   if (audio) {
     musicGain.connect(audio.destination);
     effectsGain.connect(audio.destination);
+    audio.addEventListener('statechange', function () { audioRunning = audio.state === 'running'; });
   }
   const clips = new Map();  // name -> Promise<AudioBuffer|null>
   function clip(folder, name) {
@@ -631,38 +634,39 @@
   fl.musicPlaying = function () { return music.playing; };
   fl.audioState = function () { return audio ? audio.state : 'none'; };
   fl.playEffect = function (name, scale) {
-    if (!audio || audio.state !== 'running') return;
+    if (!audioRunning) return;
     const buffer = effects.get(name);
     if (!buffer) {
       if (!clips.has('Sounds/' + name)) clip('Sounds', name).then(function (b) { if (b) effectArrived(name, b); });
       return;
     }
     const gain = scaleGain(scale);
-    let s = spares.get(name);
-    spares.delete(name);
-    if (!s || s.gain !== gain) {
-      if (s) s.source.disconnect();
-      s = spare(buffer, gain);
-    }
-    s.source.start();
+    const ready = spares.get(name);
+    const source = gain === effectsGain && ready && ready.length ? ready.pop() : spare(buffer, gain);
+    source.start();
     makeSpareSoon(name);
   };
-  // A source can play only once: each effect keeps one made ahead, buffer set and connected, for its
-  // next play, made outside the frames (in the idle callback after the effect arrives or plays), so
-  // playing one in a frame is only its start.
-  const spares = new Map();  // effect name -> { source, gain }
+  // A source can play only once: each effect keeps a few made ahead, buffer set and connected to the
+  // channel's gain, made outside the frames (in the idle callback after the effect arrives or plays),
+  // so playing one in a frame is only its start. A few, because while the game animates the browser
+  // may leave the page idle only every dozen frames or so, and a move sounds its steps faster.
+  const SPARES = 3;
+  const spares = new Map();  // effect name -> sources ready to start
   function spare(buffer, gain) {
     const source = audio.createBufferSource();
     source.buffer = buffer;
     source.connect(gain);
-    return { source: source, gain: gain };
+    return source;
   }
-  const sparesDue = new Set();  // effects whose next source is yet to be made
+  const sparesDue = new Set();  // effects with fewer than SPARES sources ready
   function makeSpareSoon(name) { sparesDue.add(name); }
   function makeSpares() {
     sparesDue.forEach(function (n) {
       const buffer = effects.get(n);
-      if (buffer && !spares.has(n)) spares.set(n, spare(buffer, effectsGain));
+      if (!buffer) return;
+      const ready = spares.get(n) || [];
+      while (ready.length < SPARES) ready.push(spare(buffer, effectsGain));
+      spares.set(n, ready);
     });
     sparesDue.clear();
   }

@@ -14,6 +14,12 @@ EM_JS(char*, fl_page_storage_get, (const char* key), {
 });
 EM_JS(int, fl_page_storage_set, (const char* key, const char* text),
       { return Module.fl.storageSet(UTF8ToString(key), UTF8ToString(text)) ? 1 : 0; });
+// The previous value is copied within the page: brought into the module and back, a save of the
+// whole store would cost a frame twice its length in conversions.
+EM_JS(int, fl_page_storage_replace, (const char* key, const char* backup, const char* text), {
+    const fl = Module.fl, name = UTF8ToString(key), previous = fl.storageGet(name);
+    return (previous === null || fl.storageSet(UTF8ToString(backup), previous)) && fl.storageSet(name, UTF8ToString(text)) ? 1 : 0;
+});
 EM_JS(void, fl_page_storage_append, (const char* key, const char* lines, int keep),
       { Module.fl.storageAppend(UTF8ToString(key), UTF8ToString(lines), keep); });
 
@@ -29,6 +35,10 @@ std::optional<std::string> LocalShelf::Get(const std::string& key) const {
 
 bool LocalShelf::Set(const std::string& key, const std::string& text) {
     return fl_page_storage_set(key.c_str(), text.c_str()) != 0;
+}
+
+bool LocalShelf::Replace(const std::string& key, const std::string& backup, const std::string& text) {
+    return fl_page_storage_replace(key.c_str(), backup.c_str(), text.c_str()) != 0;
 }
 
 void AppendBounded(const std::string& key, const std::string& lines, int keep) {

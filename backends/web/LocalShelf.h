@@ -8,6 +8,7 @@ class LocalShelf : public TextShelf {
 public:
     std::optional<std::string> Get(const std::string& key) const override;
     bool Set(const std::string& key, const std::string& text) override;
+    bool Replace(const std::string& key, const std::string& backup, const std::string& text) override;
 };
 
 // Appends lines to a list kept in local storage under key, keeping only the newest `keep`.

@@ -10,6 +10,12 @@ namespace {
 std::string Backup() { return std::string(WebStore::Key) + ".bak"; }
 }  // namespace
 
+bool TextShelf::Replace(const std::string& key, const std::string& backup, const std::string& text) {
+    if (auto previous = Get(key))
+        if (!Set(backup, *previous)) return false;
+    return Set(key, text);
+}
+
 WebStore::WebStore(TextShelf& textShelf, LogSink logSink, std::function<std::string()> utcStamp)
     : shelf(textShelf), log(std::move(logSink)), stamp(std::move(utcStamp)) {
     const bool hasCurrent = shelf.Get(Key).has_value();
@@ -82,12 +88,7 @@ std::string WebStore::SetAside(const std::string& key, const std::string& text) 
 void WebStore::Save() {
     pending = false;
     const std::string text = engine::StoreFormat::Encode(values);
-    bool ok = true;
-    if (currentIsGood) {
-        if (auto previous = shelf.Get(Key)) ok = shelf.Set(Backup(), *previous);
-    }
-    ok = ok && shelf.Set(Key, text);
-    if (ok) {
+    if (currentIsGood ? shelf.Replace(Key, Backup(), text) : shelf.Set(Key, text)) {
         if (failing) log(std::string("store: ") + Key + " is saved again");
         failing = false;
         currentIsGood = true;

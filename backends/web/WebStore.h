@@ -20,6 +20,10 @@ public:
     virtual std::optional<std::string> Get(const std::string& key) const = 0;
     // False when the value could not be stored (quota, storage turned off).
     virtual bool Set(const std::string& key, const std::string& text) = 0;
+    // Stores text under key after copying the value key holds, if any, under backup; false (key
+    // unchanged) when either could not be stored. A shelf that can copy without handing the value
+    // out and back (the page's, within its script) overrides it.
+    virtual bool Replace(const std::string& key, const std::string& backup, const std::string& text);
 };
 
 class WebStore : public engine::KeyValueStore {
