@@ -660,15 +660,23 @@
   }
   const sparesDue = new Set();  // effects with fewer than SPARES sources ready
   function makeSpareSoon(name) { sparesDue.add(name); }
+  // A source takes about 0.1 ms to make: an idle callback spends at most SPARES_MS on them, making
+  // every effect's first before any second, and leaves the rest to the next one.
+  const SPARES_MS = 1;
   function makeSpares() {
-    sparesDue.forEach(function (n) {
-      const buffer = effects.get(n);
-      if (!buffer) return;
-      const ready = spares.get(n) || [];
-      while (ready.length < SPARES) ready.push(spare(buffer, effectsGain));
-      spares.set(n, ready);
-    });
-    sparesDue.clear();
+    const end = performance.now() + SPARES_MS;
+    for (let have = 0; have < SPARES && sparesDue.size; have++) {
+      for (const n of sparesDue) {
+        const buffer = effects.get(n);
+        if (!buffer) { sparesDue.delete(n); continue; }
+        const ready = spares.get(n) || [];
+        spares.set(n, ready);
+        if (ready.length >= SPARES) { sparesDue.delete(n); continue; }
+        if (ready.length > have) continue;
+        if (performance.now() > end) return;
+        ready.push(spare(buffer, effectsGain));
+      }
+    }
   }
   function effectArrived(name, buffer) {
     effects.set(name, buffer);
