@@ -86,16 +86,20 @@ EMSCRIPTEN_KEEPALIVE int fl_frame(double nowMs) {
     if (!game) return 0;
     const std::string scene = game->app->ActiveScene();
     game->backend->Frame(*game->app, nowMs);
-    game->store->Commit();
     if (game->app->ActiveScene() == scene) return 0;
     game->ahead.WordsStarted(game->backend->WordsStarted());
     game->ahead.RenderForeseenShown(*game->app, RenderAhead);
     return 1;
 }
 
-// The page is idle for about budgetMs: texts not shown yet are rendered ahead meanwhile.
+// The page is idle for about budgetMs: the frames' saves are written, the event log moved, and
+// texts not shown yet are rendered ahead meanwhile.
 EMSCRIPTEN_KEEPALIVE void fl_idle(double budgetMs) {
     if (!game) return;
+    // Writing local storage costs a frame 0.15 ms or more, so what frames changed is saved here:
+    // the page asks for an idle callback after every frame, forced within half a second, and saves
+    // at once when it is hidden or closed.
+    game->store->Commit();
     if (game->app->FrameCount() - game->eventsMovedAt >= kEventsEvery) {
         game->eventsMovedAt = game->app->FrameCount();
         MoveEventLog();

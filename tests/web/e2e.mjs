@@ -206,6 +206,9 @@ try {
   check(won.prefs.int.level_current === 1, 'level 1 won: the frontier moves to level 2');
   await page.waitForTimeout(4000);
   await compare(browser, 'complete', await page.screenshot(), path.join(renders, 'complete.png'));
+  // Saved in idle time, not only when the page is hidden.
+  const stored = await page.evaluate(() => JSON.parse(localStorage.getItem('frostline.prefs') || '{}'));
+  check(stored.int && stored.int.level_current === 1, 'the won level is in local storage: ' + JSON.stringify(stored.int));
 
   // The analytics events reach the bounded log in local storage.
   await page.evaluate(() => Module._fl_commit());
