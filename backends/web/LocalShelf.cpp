@@ -15,7 +15,7 @@ EM_JS(char*, fl_page_storage_get, (const char* key), {
 EM_JS(int, fl_page_storage_set, (const char* key, const char* text),
       { return Module.fl.storageSet(UTF8ToString(key), UTF8ToString(text)) ? 1 : 0; });
 // The previous value is copied within the page: brought into the module and back, a save of the
-// whole store would cost a frame twice its length in conversions.
+// whole store would cost twice its length in conversions.
 EM_JS(int, fl_page_storage_replace, (const char* key, const char* backup, const char* text), {
     const fl = Module.fl, name = UTF8ToString(key), previous = fl.storageGet(name);
     return (previous === null || fl.storageSet(UTF8ToString(backup), previous)) && fl.storageSet(name, UTF8ToString(text)) ? 1 : 0;
