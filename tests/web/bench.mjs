@@ -8,6 +8,8 @@
 //   of frame (a screen built, new words rendered, drawn whole, drawn in part, nothing drawn), then
 //   the slowest frames, each with what it made (words rendered, draw calls, pictures drawn the first
 //   time) and the pictures it drew.
+//   the same for level 2 played after it (its code warm: the browser compiled the game's functions
+//   for level 1, and its own for the page, the first time each was called);
 //   the work slowed 4 x: four times each frame's unslowed work, what a processor four times slower
 //   spends on it;
 //   the throttle's floor: what the same 4 x slowdown makes of a callback doing a fixed amount of plain
@@ -58,21 +60,25 @@ async function playThrough(context, rate) {
   await until(page, () => Module.fl.state && Module.fl.state() && Module.fl.state().gameplay !== undefined);
   if (!(await page.evaluate(() => window.crossOriginIsolated))) throw new Error('the page is not cross-origin isolated');
   await page.waitForTimeout(2500);
-  for (const s of levels[0].listHelp) {
-    const [x, y, cell] = await page.evaluate(([r, c]) => Module.fl.cell(r, c), [s.index.row, s.index.column]);
-    const [dx, dy] = DIRS[s.dir];
-    const at = (f) => [{ x: (x + dx * cell * f) / 3, y: (y + dy * cell * f) / 3 }];
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(0) });
-    for (const f of [0.5, 1]) {
+  // A level played by its stored solution, a swipe by touch every 0.75 s, then its completion popup.
+  const play = async (level) => {
+    for (const s of level.listHelp) {
+      const [x, y, cell] = await page.evaluate(([r, c]) => Module.fl.cell(r, c), [s.index.row, s.index.column]);
+      const [dx, dy] = DIRS[s.dir];
+      const at = (f) => [{ x: (x + dx * cell * f) / 3, y: (y + dy * cell * f) / 3 }];
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(0) });
+      for (const f of [0.5, 1]) {
+        await page.waitForTimeout(50);
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(f) });
+      }
       await page.waitForTimeout(50);
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(f) });
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      await page.waitForTimeout(600);
     }
-    await page.waitForTimeout(50);
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-    await page.waitForTimeout(600);
-  }
-  await until(page, () => Module.fl.state().gameplay.popupShow === 2);
-  await page.waitForTimeout(5000);
+    await until(page, () => Module.fl.state().gameplay.popupShow === 2);
+    await page.waitForTimeout(5000);
+  };
+  await play(levels[0]);
   const next = await page.evaluate(() => Module.fl.node('NextLevel'));
   if (!next) throw new Error('the completion popup has no NextLevel button');
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: next[0] / 3, y: next[1] / 3 }] });
@@ -80,6 +86,8 @@ async function playThrough(context, rate) {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await until(page, () => Module.fl.state().gameplay && Module.fl.state().gameplay.numberLevel === 1);
   await page.waitForTimeout(3000);
+  const warmFrom = await page.evaluate(() => Module.fl.frames);
+  await play(levels[1]);
   const frames = await page.evaluate(() => {
     const out = [], fl = Module.fl, n = fl.frameWork.length;
     for (let i = Math.max(0, fl.frames - n); i < fl.frames; i++) {
@@ -89,14 +97,15 @@ async function playThrough(context, rate) {
     }
     return out;
   });
-  return { frames, page, drawer: await page.evaluate(() => Module.fl.drawer()) };
+  return { frames: frames.filter((f) => f.frame < warmFrom), warm: frames.filter((f) => f.frame >= warmFrom), page,
+    drawer: await page.evaluate(() => Module.fl.drawer()) };
 }
 
-function report(heading, frames, drawer) {
+function report(heading, frames, drawer, which = "every frame from the game's start") {
   const kind = (f) => f.built ? 'a screen built' : f.made[0] > 0 ? 'new words rendered' : f.redrawn >= 0.999 ? 'drawn whole'
     : f.redrawn >= 0.1 ? 'drawn in part, 10 % of the screen or more' : f.redrawn > 0 ? 'drawn in part, under 10 %'
     : 'nothing drawn';
-  console.log(`frame work ${heading} (ms), every frame from the game's start, drawn with ${drawer}:`);
+  console.log(`frame work ${heading} (ms), ${which}, drawn with ${drawer}:`);
   line('whole callback', frames.map((f) => f.work));
   if (heading === 'unslowed') line('the work slowed 4x (four times the whole callback)', frames.map((f) => 4 * f.work));
   line('the game (update, draw list and its quads, store, event log)', frames.map((f) => f.work - f.canvas));
@@ -133,11 +142,15 @@ try {
   // The same first launch unslowed (the page's own work), then slowed 4x, each in a fresh profile.
   const plainContext = await browser.newContext(phone);
   const plain = await playThrough(plainContext, 1);
+  const warm = 'every frame of level 2 played after it, its code warm';
   report('unslowed', plain.frames, plain.drawer);
+  report('unslowed', plain.warm, plain.drawer, warm);
   await plainContext.close();
   const context = await browser.newContext(phone);
-  const { frames, page, drawer } = await playThrough(context, 4);
-  report('with the processor slowed 4x', frames, drawer);
+  const throttled = await playThrough(context, 4);
+  const { page, drawer } = throttled;
+  report('with the processor slowed 4x', throttled.frames, drawer);
+  report('with the processor slowed 4x', throttled.warm, drawer, warm);
 
   // The throttle's floor, in a same-origin document with nothing running (the manifest).
   const empty = await context.newPage();
