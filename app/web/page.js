@@ -899,11 +899,20 @@
     if (!running) return;
     Module._fl_idle(deadline ? Math.min(deadline.timeRemaining(), IDLE_BUDGET_MS) : IDLE_FALLBACK_MS);
   }
+  const ENTRY_WARM_CALLS = 1500;
   Module.onRuntimeInitialized = function () {
     fontReady.then(function () {
       const s = size();
       running = true;
       const seed = Number(params.get('seed'));
+      // After about a thousand calls of an entry the browser compiles a faster way into it, on the
+      // page's thread: 0.6-2.9 ms that would land in the thousandth frame, or in the handling of the
+      // thousandth pointer event. Before the game starts both entries return at once, so they are
+      // called here enough times for that to happen now (2-3 ms in all, before the first frame).
+      for (let i = 0; i < ENTRY_WARM_CALLS; i++) {
+        Module._fl_frame(0);
+        Module._fl_pointer(1, 0, 0);
+      }
       Module._fl_start(s[0], s[1], Number.isInteger(seed) && seed > 0 ? seed : -1);
       fl.preloadEffects(Module.flEffects || []);
       requestAnimationFrame(tick);
